@@ -1,0 +1,7 @@
+#include "SharedState.h"
+
+SharedState &Module1()
+{
+    static SharedState state;
+    return state;
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Drawing points of one port of a schematic view: six points, each x then y, in twips.
+struct PortPoints {
+    std::array<int32_t, 12> xy{};
+};
+
+// What the windows of the program share. Plain values, no notification: a window writes
+// one and others read it at their own events. Everything starts at zero or empty and
+// keeps its last value for the program's life. One user-interface thread, no lock.
+struct SharedState {
+    // Connection mode chosen in the start window.
+    int16_t EthernetMode = 0;   // -1: the box is driven through EthernetSwitch
+    int16_t DemoMode = 0;       // 1: demonstration without a box
+    int16_t ConnectionType = 0; // 0 demonstration, 1 USB, 3 Ethernet
+    std::string DemoModelName;
+    std::string MainCaption;
+
+    // Host and ports typed in the start window or picked in the LAN search.
+    std::string SelectedIPAddress;
+    std::string SelectedHttpPort;
+    std::string SelectedTelnetPort;
+    std::string SelectedSSHPort;
+    int16_t SelectedProtocol = 0;
+
+    // USB box identity.
+    std::string ConnectedSN; // serial of the box USBSwitch has open
+    std::string SelectedSN;  // serial to connect or reconnect to; "" = first box found
+
+    int16_t UpdatingFromDevice = 0; // -1 while a window copies the state word into its check boxes
+    QPointer<QObject> CallingForm;  // the panel that opened a network-settings or firmware window
+    int16_t FirmwareRecoveryMode = 0;
+    int16_t SNSelectCancelled = 0;
+    int16_t FirmwareFamilyFlag = 0;
+    std::string SelectedFirmwareFile;
+
+    // Identity read by ReadDeviceInfo.
+    std::string DeviceModelName;
+    std::string DeviceSN;
+    int16_t DeviceFirmware = 0;
+
+    std::array<int32_t, 13> SwitchCounters{};
+    int16_t CountersFromDual = 0;
+    std::array<PortPoints, 8> PortGeometry{};
+    std::array<PortPoints, 12> PortGeometry12{};
+    double Pi = 0;
+    int32_t SchematicBackColor = 0;
+    std::string WorkDir;
+};
+
+// The one shared instance.
+SharedState &Module1();
