@@ -1,0 +1,87 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace boxsim {
+
+// A box's stored network configuration and what it uses at the moment.
+struct NetworkSettings {
+    std::array<uint8_t, 4> ip{192, 168, 9, 40};
+    std::array<uint8_t, 4> mask{255, 255, 255, 0};
+    std::array<uint8_t, 4> gateway{192, 168, 9, 1};
+    int httpPort = 80;
+    int telnetPort = 23;
+    int sshPort = 22;
+    bool usePassword = false;
+    std::string password;              // also the SSH login password
+    bool useDhcp = false;
+    std::string sshLoginName = "ssh_user";
+    std::string dhcpHostName = "RFSWITCH";
+    std::array<uint8_t, 6> mac{0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+    // The configuration in use (with DHCP on, what the network assigned).
+    std::array<uint8_t, 4> ipInUse{192, 168, 9, 40};
+    std::array<uint8_t, 4> maskInUse{255, 255, 255, 0};
+    std::array<uint8_t, 4> gatewayInUse{192, 168, 9, 1};
+    int telnetPromptEnabled = 0;
+};
+
+// Everything a simulated switch box knows. Plain data; BoxModel guards it.
+struct BoxState {
+    std::string modelName = "VK-2SPDT-50";
+    std::string serialNumber = "11501010001";
+    uint8_t firmwareNumber = 19;     // identity byte 2 (command 99)
+    uint8_t familyId = 121;          // identity byte 3
+    char kindLetter1 = 'S';          // identity byte 4
+    char kindLetter2 = 'W';          // identity byte 5
+    std::string firmwareLetters = "E9A1"; // identity bytes 6 to 9
+    std::string ethernetFirmware = "E9"; // reply to "Firmware?" over Ethernet
+
+    uint8_t stateWord = 0;           // relay A = bit 0 ... H = bit 7; SP4T: one-hot nibbles
+    uint8_t sp6tA = 0;               // SP6T positions, 0 = disconnected
+    uint8_t sp6tB = 0;
+    std::array<uint32_t, 12> counters{};
+    uint8_t supply24V = 1;           // 1 = present
+    uint8_t heatAlarm = 0;           // above 0 = too hot
+    std::array<std::string, 3> temperatures{"23.5", "24.0", "25.25"};
+    uint8_t address = 0;             // memory location 40
+    uint8_t powerUpLastState = 0;    // 1 = restore the last state at power-up
+    uint8_t resetCause = 0;
+
+    NetworkSettings net;
+
+    // Firmware loader: product 0x12 while loading; the records flashed so far.
+    bool inLoader = false;
+    std::vector<std::string> flashedRecords;
+
+    // Texts the box received over the network, in order (for assertions).
+    std::vector<std::string> received;
+};
+
+// One box shared by every transport that serves it (HID bus, HTTP, Telnet, SSH, UDP).
+// Network servers run on their own threads, so every access goes through the lock.
+class BoxModel {
+public:
+    explicit BoxModel(BoxState initial = {}) : state_(std::move(initial)) {}
+
+    template <typename F>
+    auto with(F &&f)
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return f(state_);
+    }
+
+    BoxState snapshot() const
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return state_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    BoxState state_;
+};
+
+} // namespace boxsim
