@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// What the start window checks and derives from the Ethernet fields the operator typed.
+
+inline constexpr std::string_view kIllegalAddressMessage = "Illegal IP Address";
+inline constexpr std::string_view kSshPasswordMessage =
+    "SSH protocol, required password!, please enter a valid password.";
+inline constexpr std::string_view kIncorrectPasswordMessage = "Incorrect Password!";
+inline constexpr std::string_view kDeviceNotFoundMessage = "Device is not found!";
+
+// The protocol codes of the Ethernet driver.
+inline constexpr int16_t kProtocolHttp = 0;
+inline constexpr int16_t kProtocolTelnet = 1;
+inline constexpr int16_t kProtocolSsh = 5;
+
+// Per protocol: the port an empty box is refilled with and the message for a bad port.
+struct PortRule {
+    int16_t protocol;
+    std::string_view defaultPort;
+    std::string_view illegalMessage;
+};
+inline constexpr PortRule kHttpPortRule{kProtocolHttp, "80", "Illegal Http Port"};
+inline constexpr PortRule kTelnetPortRule{kProtocolTelnet, "23", "Illegal Telnet Port"};
+inline constexpr PortRule kSshPortRule{kProtocolSsh, "22", "Illegal SSH Port"};
+
+// The host the operator means: the typed text before its first ":".
+std::string HostPart(std::string_view typed);
+
+// At least two characters, and a host made only of the characters a host name or IPv4
+// address can hold. The host goes into a URL and a connect call, so a text that could carry
+// a path or a command ("1.2.3.4/SETP=255?") is refused here.
+bool AddressAcceptable(std::string_view typed);
+
+// A port box passes when the number it begins with lies from 1 to 65535.
+bool PortAcceptable(std::string_view text);
+
+// The port as the driver gets it: the number the box begins with, in decimal, so that
+// characters after the number never reach a URL.
+std::string PortForDriver(std::string_view text);
+
+// "" for no password, else "PWD=" & password & ";".
+std::string PasswordPrefix(std::string_view password);
+
+// The text without leading and trailing blanks.
+std::string TrimBlanks(std::string_view text);
+
+// A number written back as text in its shortest decimal form ("23", "23.5").
+std::string ShortestDecimal(double value);
