@@ -1,0 +1,7 @@
+#include "UsbSettings.h"
+
+UsbSettings &UsbConfig()
+{
+    static UsbSettings settings;
+    return settings;
+}
