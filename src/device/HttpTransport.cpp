@@ -1,0 +1,189 @@
+#include "HttpTransport.h"
+
+#include "DeviceNotice.h"
+#include "IntegerConversion.h"
+#include "LeadingNumber.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Resolve + connect, send and receive each get one stage; the hard limit covers them all with room.
+constexpr int kStagesPerRequest = 4;
+constexpr int kAttempts = 2;
+// A box's reply is a short line; a longer body is not a box.
+constexpr size_t kMaxBodyBytes = 64 * 1024;
+
+struct EasyDeleter {
+    void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
+};
+using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
+
+struct MultiDeleter {
+    void operator()(CURLM *handle) const { curl_multi_cleanup(handle); }
+};
+using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
+
+// Keeps an easy handle inside a multi handle for one transfer.
+class MultiMembership {
+public:
+    MultiMembership(CURLM *multi, CURL *easy) : multi_(multi), easy_(easy)
+    {
+        curl_multi_add_handle(multi_, easy_);
+    }
+    ~MultiMembership() { curl_multi_remove_handle(multi_, easy_); }
+    MultiMembership(const MultiMembership &) = delete;
+    MultiMembership &operator=(const MultiMembership &) = delete;
+
+private:
+    CURLM *multi_;
+    CURL *easy_;
+};
+
+void initialiseCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+    std::string body;
+    Clock::time_point lastActivity;
+};
+
+size_t onBody(char *data, size_t size, size_t count, void *user)
+{
+    auto *transfer = static_cast<Transfer *>(user);
+    const size_t bytes = size * count;
+    transfer->lastActivity = Clock::now();
+    if (transfer->body.size() + bytes > kMaxBodyBytes)
+        return 0; // ends the transfer with an error
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+size_t onHeader(char *, size_t size, size_t count, void *user)
+{
+    static_cast<Transfer *>(user)->lastActivity = Clock::now();
+    return size * count;
+}
+
+std::string urlHost(const std::string &host)
+{
+    const bool bareIpv6 = host.find(':') != std::string::npos && host.front() != '[';
+    return bareIpv6 ? "[" + host + "]" : host;
+}
+
+EasyHandle makeRequest(const EthernetEndpoint &box, const std::string &text, int stageMs)
+{
+    initialiseCurlOnce();
+    EasyHandle easy(curl_easy_init());
+    if (!easy)
+        return easy;
+    // The URL holds the password: it is handed to curl only, never logged or shown.
+    const std::string url =
+        "http://" + urlHost(box.host) + ":" + box.httpPort + "/" + box.passwordPrefix + text;
+    CURL *h = easy.get();
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_TCP_NODELAY, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(stageMs));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(kStagesPerRequest) * stageMs);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);
+    return easy;
+}
+
+// One GET on `easy`: the body, or nothing when the request failed or a stage took too long.
+std::optional<std::string> getOnce(CURL *easy, int stageMs)
+{
+    Transfer transfer;
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+    MultiHandle multi(curl_multi_init());
+    if (!multi)
+        return std::nullopt;
+    MultiMembership member(multi.get(), easy);
+
+    const auto stage = std::chrono::milliseconds(stageMs);
+    transfer.lastActivity = Clock::now();
+    bool connected = false;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+            return std::nullopt;
+        if (running == 0)
+            break;
+        const auto now = Clock::now();
+        if (!connected) {
+            curl_off_t connectTime = 0;
+            curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectTime);
+            if (connectTime > 0) {
+                connected = true;
+                transfer.lastActivity = now;
+            }
+        }
+        // Before the connection stands, curl's own connect time-out wakes the loop.
+        auto wait = stage;
+        if (connected) {
+            const auto idle = now - transfer.lastActivity;
+            if (idle >= stage)
+                return std::nullopt;
+            wait = std::chrono::ceil<std::chrono::milliseconds>(stage - idle);
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(wait.count()), nullptr);
+    }
+    int queued = 0;
+    while (CURLMsg *message = curl_multi_info_read(multi.get(), &queued)) {
+        if (message->msg == CURLMSG_DONE && message->data.result != CURLE_OK)
+            return std::nullopt;
+    }
+    return transfer.body;
+}
+
+} // namespace
+
+HttpTransport::HttpTransport(const EthernetTimings &timings) : timings_(timings)
+{
+    initialiseCurlOnce();
+}
+
+EthernetReply HttpTransport::Query(const EthernetEndpoint &box, const std::string &text)
+{
+    const EasyHandle easy = makeRequest(box, text, timings_.httpStageMs);
+    for (int attempt = 0; easy && attempt < kAttempts; ++attempt) {
+        auto body = getOnce(easy.get(), timings_.httpStageMs);
+        if (!body)
+            continue;
+        if (body->empty() && attempt == 0)
+            DeviceBeep();
+        return {std::move(*body), false};
+    }
+    return {"-1", true};
+}
+
+int16_t HttpTransport::Command(const EthernetEndpoint &box, const std::string &text)
+{
+    const EasyHandle easy = makeRequest(box, text, timings_.httpStageMs);
+    for (int attempt = 0; easy && attempt < kAttempts; ++attempt) {
+        const auto body = getOnce(easy.get(), timings_.httpStageMs);
+        if (!body)
+            continue;
+        if (body->empty() && attempt == 0)
+            DeviceBeep();
+        if (const auto result = ToInt16(LeadingNumber(*body)))
+            return *result;
+    }
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "EthernetTimings.h"
+#include "EthernetTransport.h"
+
+// Texts as HTTP GET paths: "http://" host ":" port "/" password prefix and text, the body of
+// the answer being the reply whatever the status. Each stage (connect, send, receive) may take
+// timings.httpStageMs; a failed request is made once more. No proxy is ever used for a box.
+class HttpTransport : public EthernetTransport {
+public:
+    explicit HttpTransport(const EthernetTimings &timings);
+
+    // "-1" (failed) after two failed attempts; an empty body beeps on the first attempt.
+    EthernetReply Query(const EthernetEndpoint &box, const std::string &text) override;
+
+    // The reply's leading number as a 16-bit integer; 0 for an empty or non-numeric reply and
+    // after two failed attempts (a number beyond 16 bits counts as a failed attempt).
+    int16_t Command(const EthernetEndpoint &box, const std::string &text) override;
+
+private:
+    const EthernetTimings &timings_;
+};
