@@ -1,4 +1,6 @@
 #pragma once
+#include "UsbSettings.h"
+
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -58,6 +60,16 @@ struct BoxState {
 
     // Texts the box received over the network, in order (for assertions).
     std::vector<std::string> received;
+
+    // USB side: what the box answers and keeps beyond the fields above.
+    UsbCommandGuards usbGuards;      // guard bytes the box accepts (the driver's defaults)
+    uint8_t setCommandReply = 1;     // reply byte 2 to a switching command
+    uint8_t secondPortByte = 0;      // second port byte of command 39
+    uint8_t fanOn = 0;
+    uint8_t lastMemoryByte = 0;      // memory location 255
+    int countersStoredCount = 0;     // times the box was told to store its counters
+    int cpuRestarts = 0;             // restarts by command 100
+    int networkRestarts = 0;         // network-part restarts by command 101
 };
 
 // One box shared by every transport that serves it (HID bus, HTTP, Telnet, SSH, UDP).
