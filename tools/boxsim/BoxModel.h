@@ -57,6 +57,8 @@ struct BoxState {
     // Firmware loader: product 0x12 while loading; the records flashed so far.
     bool inLoader = false;
     std::vector<std::string> flashedRecords;
+    int loaderRefuseRecord = -1;      // 0-based record the loader answers with loaderRefusalStatus
+    uint8_t loaderRefusalStatus = 'E';
 
     // Texts the box received over the network, in order (for assertions).
     std::vector<std::string> received;
