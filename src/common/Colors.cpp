@@ -1,0 +1,52 @@
+#include "Colors.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace {
+// The high bit marks a system colour; the low byte says which one.
+constexpr uint32_t kSystemColorFlag = 0x80000000u;
+constexpr uint32_t kSystemWindowText = 0x08;
+constexpr uint32_t kSystemButtonText = 0x12;
+constexpr uint32_t kSystemButtonFace = 0x0F;
+
+QColor paletteColor(QPalette::ColorRole role)
+{
+    return QApplication::palette().color(QPalette::Active, role);
+}
+} // namespace
+
+QColor ColorFromBgr(uint32_t bbggrr)
+{
+    return QColor(int(bbggrr & 0xFF), int((bbggrr >> 8) & 0xFF), int((bbggrr >> 16) & 0xFF));
+}
+
+QColor ColorFromStored(int32_t value)
+{
+    const auto bits = static_cast<uint32_t>(value);
+    if ((bits & kSystemColorFlag) == 0)
+        return ColorFromBgr(bits & 0xFFFFFF);
+    switch (bits & 0xFF) {
+    case kSystemWindowText:
+        return WindowTextColor();
+    case kSystemButtonText:
+        return ButtonTextColor();
+    case kSystemButtonFace:
+        return ButtonFaceColor();
+    default:
+        return WindowTextColor();
+    }
+}
+
+QColor WindowTextColor()
+{
+    return paletteColor(QPalette::WindowText);
+}
+QColor ButtonTextColor()
+{
+    return paletteColor(QPalette::ButtonText);
+}
+QColor ButtonFaceColor()
+{
+    return paletteColor(QPalette::Button);
+}

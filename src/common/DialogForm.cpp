@@ -1,0 +1,35 @@
+#include "DialogForm.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
+
+DialogForm::DialogForm() : QDialog(nullptr), FormBase(this) {}
+
+void DialogForm::ShowModal()
+{
+    if (isUnloaded())
+        return;
+    exec();
+}
+
+void DialogForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    handleShowEvent(event);
+}
+
+void DialogForm::closeEvent(QCloseEvent *event)
+{
+    handleCloseEvent(event);
+}
+
+void DialogForm::keyPressEvent(QKeyEvent *event)
+{
+    // QDialog would reject (hide) on Escape, bypassing the close handlers.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,76 @@
+#pragma once
+#include <QString>
+
+class QCloseEvent;
+class QShowEvent;
+class QWidget;
+
+// How a window is leaving: the operator's close box, or Unload() from code. Panels act only
+// on the operator's close (store counters, show the start window); hand-offs unload by code.
+enum class UnloadMode { Operator = 0, Code = 1 };
+
+// What every window of the program shares, whatever its Qt class (see Form and DialogForm):
+// the handlers the windows override, the unload that forgets the window, and the caption.
+//
+// Life of a window:
+//   created by the registry on first use (Forms().form<T>("Name")), then Form_Load;
+//   Form_Activate on its first showing and whenever it becomes the active window coming
+//     from another window of this program (see ActivationTracker);
+//   Form_QueryUnload (may cancel) and Form_Unload when it closes; the window's timers stop,
+//     the registry forgets it and it is deleted once control is back in the event loop.
+// Code never calls close() on a window: it calls Unload(), so the handlers can tell the
+// operator's close from a hand-off.
+class FormBase {
+public:
+    virtual ~FormBase();
+    FormBase(const FormBase &) = delete;
+    FormBase &operator=(const FormBase &) = delete;
+
+    QWidget *widget() const { return self_; }
+    // The window's name, as other windows know it ("TestForm_2SP6T").
+    QString formName() const;
+
+    // Unloads the window from code (UnloadMode::Code). Returns false when a handler refused.
+    // After it the registry hands out a fresh window under this name.
+    bool Unload();
+    bool isUnloaded() const { return unloaded_; }
+    bool isLoading() const { return loading_; }
+
+    // Runs the activation handler now, as the original called a window's activation
+    // directly (a panel after a reconnect). The tracker uses the same entry.
+    void RunActivate();
+    bool isActivating() const { return activateDepth_ > 0; }
+
+    // The title every panel takes: the shared main caption, with an optional suffix
+    // (" - Two DP4T Configuration").
+    void TakeMainCaption(const QString &suffix = {});
+    // Case-sensitive test of the window's title ("DEMO" marks demonstration mode).
+    bool CaptionContains(const QString &text) const;
+
+protected:
+    explicit FormBase(QWidget *self);
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_QueryUnload(UnloadMode /*mode*/, bool & /*cancel*/) {}
+    virtual void Form_Unload() {}
+
+    // Called by Form and DialogForm from their event handlers.
+    void handleShowEvent(const QShowEvent *event);
+    void handleCloseEvent(QCloseEvent *event);
+
+private:
+    friend class FormRegistry;
+    friend class ActivationTracker;
+
+    void runLoad();
+    void finishUnload();
+
+    QWidget *self_;
+    bool loading_ = false;
+    bool unloadingByCode_ = false;
+    bool closing_ = false;
+    bool unloaded_ = false;
+    int activateDepth_ = 0;
+    bool activationPending_ = false;
+};

@@ -1,0 +1,22 @@
+#include "FormTimers.h"
+
+#include <QTimer>
+
+QTimer *AddFormTimer(QObject *form, const char *name, int intervalMs, bool enabled)
+{
+    auto *timer = new QTimer(form);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(intervalMs);
+    SetTimerEnabled(timer, enabled);
+    return timer;
+}
+
+void SetTimerEnabled(QTimer *timer, bool enabled)
+{
+    if (!timer)
+        return;
+    if (!enabled)
+        timer->stop();
+    else if (!timer->isActive())
+        timer->start();
+}

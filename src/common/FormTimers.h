@@ -1,0 +1,13 @@
+#pragma once
+
+class QObject;
+class QTimer;
+
+// The timers of a window are named like its other controls ("PSTimer", "TimerAlarm1"), so
+// another window can find them by name (see PanelContract.h).
+// Adds a timer to a window; a timer enabled at design time runs from the window's creation.
+QTimer *AddFormTimer(QObject *form, const char *name, int intervalMs, bool enabled);
+
+// Switches a timer on or off. Switching a stopped timer on starts a full interval; switching
+// a running timer on leaves it as it is.
+void SetTimerEnabled(QTimer *timer, bool enabled);

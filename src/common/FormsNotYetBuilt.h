@@ -1,0 +1,33 @@
+#pragma once
+#include <QStringView>
+#include <string_view>
+
+// Windows that other windows open by name but that are not built yet. Opening one tells the
+// operator "<name>: this model's panel is not available yet" and the program goes on.
+// When a window lands and registers itself, remove its name here.
+inline constexpr std::u16string_view kFormsNotYetBuilt[] = {
+    // Start window and device administration
+    u"ChooseDemoForm", u"ListForm", u"EthernetFindDevicesForm", u"EthernetForm", u"FirmwareInfoForm",
+    u"FWForm", u"TestTemperatures", u"ResetSwitchesCountersForm",
+    // Hub and small SPDT panels
+    u"TestForm", u"TestForm1", u"TestForm_2", u"TestForm_21", u"TestForm_3", u"TestForm_31", u"TestForm_32",
+    u"C_IN", u"Aalone_B_IN", u"TestForm_1to2",
+    // Sequences
+    u"UserSeq2", u"SaveRecallSeq", u"SwitchView", u"FormMsg",
+    // Four-switch panels
+    u"TestForm_4", u"TestForm_41", u"TestForm_42", u"TestForm_43", u"Sp_1_5", u"Sp1_1_4", u"Sp2_1_3",
+    u"TRANSFER_SW",
+    // Multi-throw and transfer panels
+    u"TestForm_1to4", u"TestForm_1SP6T", u"TestForm_2SP4T", u"TestForm_2SP4T_Dual", u"TestForm_2SP6T",
+    u"MTSForm", u"SwitchView_1to4", u"SwitchView_2SP4T", u"SwitchView_2SP6T",
+    // Eight-switch panels
+    u"TestForm_8", u"TestForm8_9", u"TestForm8_82_dual", u"TestForm8_82", u"TestForm8_7_3", u"TestForm8_6_4",
+    u"TestForm8_dual6_3", u"TestForm8_5_and_trans", u"TestForm8_DualTransfer", u"TestForm8_4dual"};
+
+inline bool IsFormNotYetBuilt(QStringView name)
+{
+    for (const std::u16string_view entry : kFormsNotYetBuilt)
+        if (name == QStringView(entry.data(), qsizetype(entry.size())))
+            return true;
+    return false;
+}

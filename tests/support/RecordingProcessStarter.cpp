@@ -1,0 +1,24 @@
+#include "RecordingProcessStarter.h"
+
+RecordingProcessStarter::RecordingProcessStarter()
+{
+    previous_ = SetProcessStarter(this);
+}
+
+RecordingProcessStarter::~RecordingProcessStarter()
+{
+    SetProcessStarter(previous_);
+}
+
+bool RecordingProcessStarter::startDetached(const QString &program, const QStringList &arguments,
+                                            const QString &workingDirectory)
+{
+    starts_.push_back({program, arguments, workingDirectory});
+    return result_;
+}
+
+bool RecordingProcessStarter::restartSelf()
+{
+    ++restarts_;
+    return result_;
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "ProcessStarter.h"
+
+#include <vector>
+
+// A process starter for tests: records every start instead of starting anything. Installed
+// while it lives; the starter before it comes back afterwards.
+class RecordingProcessStarter final : public ProcessStarter {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+        QString workingDirectory;
+    };
+
+    RecordingProcessStarter();
+    ~RecordingProcessStarter() override;
+    RecordingProcessStarter(const RecordingProcessStarter &) = delete;
+    RecordingProcessStarter &operator=(const RecordingProcessStarter &) = delete;
+
+    bool startDetached(const QString &program, const QStringList &arguments,
+                       const QString &workingDirectory = {}) override;
+    bool restartSelf() override;
+
+    // What the next starts report (true: started).
+    void setResult(bool started) { result_ = started; }
+
+    const std::vector<Start> &starts() const { return starts_; }
+    int restarts() const { return restarts_; }
+
+private:
+    std::vector<Start> starts_;
+    int restarts_ = 0;
+    bool result_ = true;
+    ProcessStarter *previous_ = nullptr;
+};
