@@ -131,10 +131,11 @@ std::optional<Report> ReadNetworkSetting(const BoxState &state, const Report &re
         reply[2] = static_cast<uint8_t>(value / kPortHighFactor);
         reply[3] = static_cast<uint8_t>(value % kPortHighFactor);
     };
+    // The length byte tells the whole length (a name stored over the network can be longer than a
+    // report holds); the characters fill the report as far as it reaches.
     const auto text = [&](const std::string &value) {
-        const std::size_t n = std::min(value.size(), kReadTextMax);
-        reply[2] = static_cast<uint8_t>(n);
-        PutText(reply, 3, value, n);
+        reply[2] = static_cast<uint8_t>(std::min<std::size_t>(value.size(), 255));
+        PutText(reply, 3, value, kReadTextMax);
     };
     switch (request[2]) {
     case usb::kSettingIp:
