@@ -1,0 +1,465 @@
+#include "BoxTextCommands.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <vector>
+
+namespace boxsim {
+namespace {
+
+constexpr int kCounterCount = 12;
+constexpr int kSp6tPositions = 6;
+constexpr int kMaxPort = 65535;
+constexpr int kMaxByte = 255;
+constexpr std::string_view kPasswordKey = "PWD=";
+
+enum class Kind { Query, Command };
+
+struct Outcome {
+    std::string reply;
+    bool restartsNetwork = false;
+};
+
+using Handler = Outcome (*)(BoxState &, std::string_view argument, bool strict);
+
+struct Entry {
+    std::string_view key; // the spelling the box's clients send
+    bool takesArgument;   // the key is a prefix; the rest of the text is the argument
+    Kind kind;
+    Handler run;
+};
+
+Outcome Reply(std::string text)
+{
+    return {std::move(text), false};
+}
+Outcome Done()
+{
+    return Reply(std::string(BoxTextCommands::kDone));
+}
+Outcome Refused()
+{
+    return Reply(std::string(BoxTextCommands::kRefused));
+}
+
+// A plain decimal number without sign or blanks, as the box accepts in its arguments.
+std::optional<int> ParseDecimal(std::string_view text, int low, int high)
+{
+    constexpr size_t kMaxDigits = 9;
+    if (text.empty() || text.size() > kMaxDigits)
+        return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::array<uint8_t, 4>> ParseDottedQuad(std::string_view text)
+{
+    std::array<uint8_t, 4> octets{};
+    for (size_t i = 0; i < octets.size(); ++i) {
+        const size_t dot = text.find('.');
+        const bool last = i + 1 == octets.size();
+        if (last != (dot == std::string_view::npos))
+            return std::nullopt;
+        const auto octet = ParseDecimal(text.substr(0, dot), 0, kMaxByte);
+        if (!octet)
+            return std::nullopt;
+        octets[i] = static_cast<uint8_t>(*octet);
+        text = last ? std::string_view{} : text.substr(dot + 1);
+    }
+    return octets;
+}
+
+std::string DottedQuad(const std::array<uint8_t, 4> &octets)
+{
+    return std::to_string(octets[0]) + "." + std::to_string(octets[1]) + "." + std::to_string(octets[2]) +
+           "." + std::to_string(octets[3]);
+}
+
+std::string MacText(const std::array<uint8_t, 6> &mac)
+{
+    std::string text;
+    for (size_t i = 0; i < mac.size(); ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02X", mac[i]);
+        text += (i == 0 ? "" : "-");
+        text += pair;
+    }
+    return text;
+}
+
+// A text setting sent as its value followed by ";".
+std::string_view WithoutClosingSemicolon(std::string_view argument)
+{
+    if (!argument.empty() && argument.back() == ';')
+        argument.remove_suffix(1);
+    return argument;
+}
+
+int RelayIndex(char letter, bool strict, char lastLetter)
+{
+    const char upper = strict ? letter : static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (upper < 'A' || upper > lastLetter)
+        return -1;
+    return upper - 'A';
+}
+
+// A switching command is carried out and answered with the box's reply; "2" tells that the
+// 24 V supply is missing.
+Outcome SwitchReply(const BoxState &s)
+{
+    return Reply(s.supply24V ? std::to_string(s.setCommandReply) : std::string(BoxTextCommands::kNoSupply));
+}
+
+Outcome SetStateWord(BoxState &s, uint8_t word)
+{
+    s.stateWord = word;
+    return SwitchReply(s);
+}
+
+Outcome SetRelay(BoxState &s, std::string_view argument, bool strict)
+{
+    if (argument.size() < 3 || argument[1] != '=')
+        return Refused();
+    const int relay = RelayIndex(argument[0], strict, 'H');
+    const auto value = ParseDecimal(argument.substr(2), 0, 1);
+    if (relay < 0 || !value)
+        return Refused();
+    const uint8_t bit = static_cast<uint8_t>(1u << relay);
+    return SetStateWord(s, *value ? (s.stateWord | bit) : (s.stateWord & ~bit));
+}
+
+Outcome SetPort(BoxState &s, std::string_view argument, bool)
+{
+    const auto word = ParseDecimal(argument, 0, kMaxByte);
+    return word ? SetStateWord(s, static_cast<uint8_t>(*word)) : Refused();
+}
+
+Outcome SetSp6t(BoxState &s, uint8_t &position, std::string_view argument)
+{
+    const auto port = ParseDecimal(argument, 0, kSp6tPositions);
+    if (!port)
+        return Refused();
+    position = static_cast<uint8_t>(*port);
+    return SwitchReply(s);
+}
+
+Outcome SwitchCounter(BoxState &s, std::string_view argument, bool strict)
+{
+    if (argument.size() != 2 || argument[1] != '?')
+        return Reply(std::string(BoxTextCommands::kUnknownCommand));
+    const int index = RelayIndex(argument[0], strict, 'A' + kCounterCount - 1);
+    if (index < 0)
+        return Reply(std::string(BoxTextCommands::kUnknownCommand));
+    return Reply(std::to_string(s.counters[index]));
+}
+
+Outcome AllCounters(BoxState &s, std::string_view, bool)
+{
+    std::string text;
+    for (int i = 0; i < kCounterCount; ++i) {
+        text += (i == 0 ? "" : ";");
+        text += static_cast<char>('A' + i);
+        text += "=" + std::to_string(s.counters[i]);
+    }
+    return Reply(text);
+}
+
+Outcome StoreOctets(std::array<uint8_t, 4> &target, std::string_view argument)
+{
+    const auto octets = ParseDottedQuad(argument);
+    if (!octets)
+        return Refused();
+    target = *octets;
+    return Done();
+}
+
+template <typename Number> Outcome StoreNumber(Number &target, std::string_view argument, int low, int high)
+{
+    const auto value = ParseDecimal(argument, low, high);
+    if (!value)
+        return Refused();
+    target = static_cast<Number>(*value);
+    return Done();
+}
+
+Outcome StoreFlag(bool &target, std::string_view argument)
+{
+    const auto flag = ParseDecimal(argument, 0, 1);
+    if (!flag)
+        return Refused();
+    target = *flag == 1;
+    return Done();
+}
+
+Outcome StoreText(std::string &target, std::string_view argument)
+{
+    target = std::string(WithoutClosingSemicolon(argument));
+    return Done();
+}
+
+// The box restarts its network part: with DHCP off, the stored configuration is used.
+void UseStoredConfiguration(BoxState &s)
+{
+    if (!s.net.useDhcp) {
+        s.net.ipInUse = s.net.ip;
+        s.net.maskInUse = s.net.mask;
+        s.net.gatewayInUse = s.net.gateway;
+    }
+}
+
+Outcome RestartNetwork(BoxState &s)
+{
+    ++s.networkRestarts;
+    UseStoredConfiguration(s);
+    return {std::string(BoxTextCommands::kDone), true};
+}
+
+Outcome RestartBox(BoxState &s)
+{
+    ++s.cpuRestarts;
+    UseStoredConfiguration(s);
+    return {std::string(BoxTextCommands::kDone), true};
+}
+
+#define QUERY(key, expr)                                                                                     \
+    {                                                                                                        \
+        key, false, Kind::Query, [](BoxState &s, std::string_view, bool) { return Reply(expr); }             \
+    }
+#define STORE(key, expr)                                                                                     \
+    {                                                                                                        \
+        key, true, Kind::Command, [](BoxState &s, std::string_view a, bool) { return expr; }                 \
+    }
+
+// Exact texts are tried first, then the prefixes from the longest to the shortest.
+const std::vector<Entry> &CommandTable()
+{
+    static const std::vector<Entry> table = [] {
+        std::vector<Entry> t = {
+            // Status and identity. The short spellings are the ones the box's help lists.
+            QUERY("swPORT?", std::to_string(s.stateWord)),
+            QUERY("SWPORT?", std::to_string(s.stateWord)),
+            QUERY("SW_PORT?", std::to_string(s.stateWord)),
+            QUERY(":MN?", "MN=" + s.modelName),
+            QUERY("MN?", "MN=" + s.modelName),
+            QUERY(":SN?", "SN=" + s.serialNumber),
+            QUERY("SN?", "SN=" + s.serialNumber),
+            QUERY("Firmware?", s.ethernetFirmware),
+            QUERY("HeatAlarm?", std::to_string(s.heatAlarm)),
+            QUERY("HEATALARM?", std::to_string(s.heatAlarm)),
+            QUERY("PWR?", std::to_string(s.supply24V)),
+            QUERY("ADD?", std::to_string(s.address)),
+            QUERY("OnPowerUp:LastState?", std::to_string(s.powerUpLastState)),
+            QUERY("SP6TA:STATE?", std::to_string(s.sp6tA)),
+            QUERY("SP6TB:STATE?", std::to_string(s.sp6tB)),
+            QUERY("FAN?", std::to_string(s.fanOn)),
+            QUERY("TEMP1?", s.temperatures[0]),
+            QUERY("TEMP2?", s.temperatures[1]),
+            QUERY("TEMP3?", s.temperatures[2]),
+            {"scALL?", false, Kind::Query, AllCounters},
+            {"sc", true, Kind::Query, SwitchCounter},
+            // Switching and box settings.
+            {"SET", true, Kind::Command, SetRelay},
+            {"SETP=", true, Kind::Command, SetPort},
+            STORE(":SP6TA:State:", SetSp6t(s, s.sp6tA, a)),
+            STORE(":SP6TB:State:", SetSp6t(s, s.sp6tB, a)),
+            STORE("SetADD=", StoreNumber(s.address, a, 0, kMaxByte)),
+            {"SCOUNTERS:STORE:INITIATE", false, Kind::Command,
+             [](BoxState &s, std::string_view, bool) { return ++s.countersStoredCount, Done(); }},
+            {"ONPOWERUP:LASTSTATE:ON", false, Kind::Command,
+             [](BoxState &s, std::string_view, bool) { return s.powerUpLastState = 1, Done(); }},
+            {"ONPOWERUP:LASTSTATE:OFF", false, Kind::Command,
+             [](BoxState &s, std::string_view, bool) { return s.powerUpLastState = 0, Done(); }},
+            // Network settings: reads.
+            QUERY(":ETHERNET:CONFIG:IP?", DottedQuad(s.net.ip)),
+            QUERY(":ETHERNET:CONFIG:SM?", DottedQuad(s.net.mask)),
+            QUERY(":ETHERNET:CONFIG:NG?", DottedQuad(s.net.gateway)),
+            QUERY(":ETHERNET:CONFIG:HTPort?", std::to_string(s.net.httpPort)),
+            QUERY(":ETHERNET:CONFIG:PWDENABLED?", s.net.usePassword ? "1" : "0"),
+            QUERY(":ETHERNET:CONFIG:PWD?", s.net.password),
+            QUERY(":ETHERNET:CONFIG:DHCPENABLED?", s.net.useDhcp ? "1" : "0"),
+            QUERY(":ETHERNET:CONFIG:TELNETPORT?", std::to_string(s.net.telnetPort)),
+            QUERY(":ETHERNET:CONFIG:SSHPORT?", std::to_string(s.net.sshPort)),
+            QUERY(":ETHERNET:CONFIG:SSHLoginName?", s.net.sshLoginName),
+            QUERY(":ETHERNET:CONFIG:DHCPHostName?", s.net.dhcpHostName),
+            QUERY(":ETHERNET:CONFIG:MAC?", MacText(s.net.mac)),
+            QUERY(":ETHERNET:CONFIG:LISTEN?", DottedQuad(s.net.ipInUse) + ";" + DottedQuad(s.net.maskInUse) +
+                                                  ";" + DottedQuad(s.net.gatewayInUse)),
+            // Network settings: stores.
+            STORE(":ETHERNET:Config:IP:", StoreOctets(s.net.ip, a)),
+            STORE(":ETHERNET:Config:SM:", StoreOctets(s.net.mask, a)),
+            STORE(":ETHERNET:Config:NG:", StoreOctets(s.net.gateway, a)),
+            STORE(":ETHERNET:Config:HTPort:", StoreNumber(s.net.httpPort, a, 1, kMaxPort)),
+            STORE(":ETHERNET:Config:PWDEnabled:", StoreFlag(s.net.usePassword, a)),
+            STORE(":ETHERNET:Config:PWD:", StoreText(s.net.password, a)),
+            STORE(":ETHERNET:Config:DHCPEnabled:", StoreFlag(s.net.useDhcp, a)),
+            STORE(":ETHERNET:Config:TELNETPORT:", StoreNumber(s.net.telnetPort, a, 1, kMaxPort)),
+            STORE(":ETHERNET:Config:SSHPORT:", StoreNumber(s.net.sshPort, a, 1, kMaxPort)),
+            STORE(":ETHERNET:CONFIG:SSHLOGINNAME:", StoreText(s.net.sshLoginName, a)),
+            STORE(":ETHERNET:CONFIG:DHCPHostName:", StoreText(s.net.dhcpHostName, a)),
+            STORE(":ETHERNET:Config:TelnetPromptEnabled:", StoreNumber(s.net.telnetPromptEnabled, a, 0, 1)),
+            {":ETHERNET:CONFIG:INIT", false, Kind::Command,
+             [](BoxState &s, std::string_view, bool) { return RestartNetwork(s); }},
+            // Sent as a query; the box answers before it restarts.
+            {":SYSTEM:RESET_CPU", false, Kind::Query,
+             [](BoxState &s, std::string_view, bool) { return RestartBox(s); }},
+        };
+        std::stable_sort(t.begin(), t.end(), [](const Entry &a, const Entry &b) {
+            if (a.takesArgument != b.takesArgument)
+                return !a.takesArgument;
+            return a.takesArgument && a.key.size() > b.key.size();
+        });
+        return t;
+    }();
+    return table;
+}
+
+#undef QUERY
+#undef STORE
+
+bool SameLetters(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view WithoutLeadingColon(std::string_view text)
+{
+    if (!text.empty() && text.front() == ':')
+        text.remove_prefix(1);
+    return text;
+}
+
+// The entry a text names and the argument that follows the key.
+std::optional<std::pair<const Entry *, std::string_view>> FindEntry(std::string_view text, bool strict)
+{
+    const std::string_view bare = strict ? text : WithoutLeadingColon(text);
+    for (const Entry &entry : CommandTable()) {
+        const std::string_view key = strict ? entry.key : WithoutLeadingColon(entry.key);
+        if (!entry.takesArgument) {
+            if (strict ? bare == key : SameLetters(bare, key))
+                return std::make_pair(&entry, std::string_view{});
+            continue;
+        }
+        if (bare.size() <= key.size())
+            continue;
+        const std::string_view head = bare.substr(0, key.size());
+        if (strict ? head == key : SameLetters(head, key))
+            return std::make_pair(&entry, bare.substr(key.size()));
+    }
+    return std::nullopt;
+}
+
+Outcome Run(BoxState &state, std::string_view command, const AnswerOptions &options)
+{
+    const auto found = FindEntry(command, options.strictLetterCase);
+    if (!found)
+        return Reply(std::string(BoxTextCommands::kUnknownCommand));
+    const auto [entry, argument] = *found;
+    if (options.commandsAnsweredZero && entry->kind == Kind::Command)
+        return Refused();
+    return entry->run(state, argument, options.strictLetterCase);
+}
+
+struct PrefixSplit {
+    bool present = false;
+    std::string_view password;
+    std::string_view command;
+};
+
+// "PWD=secret;SETA=1" (the driver's form) or "PWD=secret&SETA=1" (the help page's form).
+PrefixSplit SplitPasswordPrefix(std::string_view text, bool strict)
+{
+    const std::string_view head = text.substr(0, kPasswordKey.size());
+    if (!(strict ? head == kPasswordKey : SameLetters(head, kPasswordKey)))
+        return {false, {}, text};
+    const std::string_view rest = text.substr(kPasswordKey.size());
+    const size_t end = rest.find_first_of(";&");
+    if (end == std::string_view::npos)
+        return {true, rest, {}};
+    return {true, rest.substr(0, end), rest.substr(end + 1)};
+}
+
+struct LoginFields {
+    bool usePassword;
+    std::string password;
+    std::string sshLoginName;
+};
+
+LoginFields LoginOf(const BoxState &s)
+{
+    return {s.net.usePassword, s.net.password, s.net.sshLoginName};
+}
+
+} // namespace
+
+std::string BoxTextCommands::answerCommand(BoxState &state, std::string_view command,
+                                           const AnswerOptions &options)
+{
+    return Run(state, command, options).reply;
+}
+
+void BoxTextCommands::recordOnly(std::string_view text)
+{
+    model_.with([&](BoxState &s) { s.received.emplace_back(text); });
+}
+
+std::string BoxTextCommands::answer(std::string_view text, TextChannel channel, const AnswerOptions &options)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return model_.with([&](BoxState &s) {
+        s.received.emplace_back(text);
+        std::string_view command = text;
+        if (channel != TextChannel::Ssh) {
+            const PrefixSplit split = SplitPasswordPrefix(text, options.strictLetterCase);
+            const bool usePassword = inUse_.usePassword.value_or(s.net.usePassword);
+            const std::string &password = inUse_.password ? *inUse_.password : s.net.password;
+            if (usePassword && (!split.present || split.password != password))
+                return std::string(kIncorrectPassword);
+            command = split.command;
+        }
+        const LoginFields before = LoginOf(s);
+        Outcome outcome = Run(s, command, options);
+        if (outcome.restartsNetwork) {
+            inUse_ = {};
+            return outcome.reply;
+        }
+        // A login setting stored now guards the box only after its network part restarts.
+        if (!inUse_.usePassword && before.usePassword != s.net.usePassword)
+            inUse_.usePassword = before.usePassword;
+        if (!inUse_.password && before.password != s.net.password)
+            inUse_.password = before.password;
+        if (!inUse_.sshLoginName && before.sshLoginName != s.net.sshLoginName)
+            inUse_.sshLoginName = before.sshLoginName;
+        return outcome.reply;
+    });
+}
+
+bool BoxTextCommands::sshLoginAccepted(std::string_view user, std::string_view password)
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    return model_.with([&](BoxState &s) {
+        const std::string &login = inUse_.sshLoginName ? *inUse_.sshLoginName : s.net.sshLoginName;
+        const std::string &expected = inUse_.password ? *inUse_.password : s.net.password;
+        return user == login && password == expected;
+    });
+}
+
+void BoxTextCommands::applyStoredSettings()
+{
+    std::lock_guard<std::mutex> guard(mutex_);
+    inUse_ = {};
+    model_.with([](BoxState &s) { UseStoredConfiguration(s); });
+}
+
+} // namespace boxsim
