@@ -1,0 +1,98 @@
+// USB driver cost against zero-latency simulated boxes: one exchange, and the box listing.
+#include "SharedState.h"
+#include "SimHidBus.h"
+#include "USB_RF_Switch.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+UsbSettings SimSettings()
+{
+    UsbSettings settings;
+    settings.BoxVendorId = boxsim::SimHidBus::kVendorId;
+    return settings;
+}
+
+boxsim::BoxState NamedBox(int index)
+{
+    boxsim::BoxState state;
+    state.serialNumber = "SN" + std::to_string(index);
+    return state;
+}
+
+void Wire(USB_RF_Switch &usb, boxsim::SimHidBus &bus, const UsbWaits &waits)
+{
+    usb.setBus(&bus);
+    usb.setSettings(SimSettings());
+    usb.setWaits(waits);
+}
+
+// One request and its reply: the heat-alarm read is a single exchange with no gate.
+void BM_Exchange(benchmark::State &state)
+{
+    boxsim::SimHidBus bus;
+    bus.addBox();
+    USB_RF_Switch usb;
+    Wire(usb, bus, UsbWaits{});
+    Module1().DemoMode = 0;
+    if (usb.Connect() != 1) {
+        state.SkipWithError("no box");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(usb.GetHeatAlarm());
+}
+BENCHMARK(BM_Exchange);
+
+// A relay command on firmware 19: the set command and the 24 V read.
+void BM_SetSwitch(benchmark::State &state)
+{
+    boxsim::SimHidBus bus;
+    bus.addBox();
+    USB_RF_Switch usb;
+    Wire(usb, bus, UsbWaits{});
+    Module1().DemoMode = 0;
+    if (usb.Connect() != 1) {
+        state.SkipWithError("no box");
+        return;
+    }
+    int16_t value = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(usb.Set_Switch("A", value));
+        value ^= 1;
+    }
+}
+BENCHMARK(BM_SetSwitch);
+
+// The listing with the driver's own waits: the serial query's 5 ms pause per box dominates.
+void BM_ListingDefaultWaits(benchmark::State &state)
+{
+    boxsim::SimHidBus bus;
+    for (int i = 0; i < state.range(0); ++i)
+        bus.addBox(NamedBox(i));
+    USB_RF_Switch usb;
+    Wire(usb, bus, UsbWaits{});
+    std::string list;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(usb.Get_Available_SN_List(list));
+}
+BENCHMARK(BM_ListingDefaultWaits)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+
+// The listing's own cost (enumerations, opens, three exchanges per box) without the pause.
+void BM_ListingDriverOverhead(benchmark::State &state)
+{
+    boxsim::SimHidBus bus;
+    for (int i = 0; i < state.range(0); ++i)
+        bus.addBox(NamedBox(i));
+    USB_RF_Switch usb;
+    UsbWaits waits;
+    waits.serialPauseMs = 0;
+    Wire(usb, bus, waits);
+    std::string list;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(usb.Get_Available_SN_List(list));
+}
+BENCHMARK(BM_ListingDriverOverhead)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+} // namespace
