@@ -132,7 +132,8 @@ EthernetReply EthernetDriver::SendQuery(const std::string &text)
             if (openTelnet(box) == 0) {
                 checkHttpInputs(box);
                 PreferedProtocol = kProtocolHttp;
-                return http_->Query(box, text);
+                // Cut like every other reply: a model name with its line end matches no model.
+                return cut(http_->Query(box, text));
             }
         }
         return cut(telnet_->Query(box, text));

@@ -111,7 +111,11 @@ int16_t TelnetTransport::Open(const EthernetEndpoint &box)
     const int on = 1;
     ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     socket_ = std::move(fd);
-    waitForGreeting();
+    if (!waitForGreeting()) {
+        socket_.reset();
+        parser_.Reset();
+        return 0;
+    }
     return 1;
 }
 
@@ -123,19 +127,21 @@ void TelnetTransport::Close()
     PumpEvents();
 }
 
-void TelnetTransport::waitForGreeting()
+bool TelnetTransport::waitForGreeting()
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timings_.telnetGreetingMs);
     while (socket_.valid()) {
         bool peerClosed = false;
-        if (!receiveAvailable(peerClosed) || peerClosed)
-            return;
+        // A box that drops the connection before its greeting has not let us in.
+        if (!receiveAvailable(peerClosed) || (peerClosed && !parser_.TakeLine()))
+            return false;
         sendAll(parser_.TakeNegotiationReplies());
-        if (parser_.TakeLine() || Clock::now() >= deadline)
-            return;
+        if (peerClosed || parser_.TakeLine() || Clock::now() >= deadline)
+            return true;
         waitFor(socket_.get(), POLLIN, msUntil(deadline));
         PumpEvents();
     }
+    return false;
 }
 
 bool TelnetTransport::sendAll(const std::string &bytes)

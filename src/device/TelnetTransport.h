@@ -39,7 +39,8 @@ private:
     bool sendAll(const std::string &bytes);
     bool receiveAvailable(bool &peerClosed);
     void discardPending();
-    void waitForGreeting();
+    // False when the box closed the connection instead of greeting.
+    bool waitForGreeting();
 
     const EthernetTimings &timings_;
     UniqueFd socket_;
