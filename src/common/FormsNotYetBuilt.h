@@ -7,7 +7,7 @@
 // When a window lands and registers itself, remove its name here.
 inline constexpr std::u16string_view kFormsNotYetBuilt[] = {
     // Start window and device administration
-    u"ChooseDemoForm", u"ListForm", u"EthernetFindDevicesForm", u"EthernetForm", u"FirmwareInfoForm",
+    u"EthernetForm", u"FirmwareInfoForm",
     u"FWForm", u"TestTemperatures", u"ResetSwitchesCountersForm",
     // Hub and small SPDT panels
     u"TestForm", u"TestForm1", u"TestForm_2", u"TestForm_21", u"TestForm_3", u"TestForm_31", u"TestForm_32",

@@ -67,6 +67,14 @@ std::string PasswordPrefix(std::string_view password)
     return "PWD=" + std::string(password) + ";";
 }
 
+bool IsPasswordRefusal(std::string_view serial)
+{
+    constexpr std::string_view kRefusal = "Incorrect Password";
+    constexpr size_t kCutByIdentityRead = 3;
+    return serial.find(kRefusal) != std::string_view::npos ||
+           serial.rfind(kRefusal.substr(kCutByIdentityRead), 0) == 0;
+}
+
 std::string TrimBlanks(std::string_view text)
 {
     const size_t first = text.find_first_not_of(' ');

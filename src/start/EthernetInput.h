@@ -44,6 +44,11 @@ std::string PortForDriver(std::string_view text);
 // "" for no password, else "PWD=" & password & ";".
 std::string PasswordPrefix(std::string_view password);
 
+// Whether the serial number read over Ethernet is the box refusing the password. The identity
+// read drops the first three characters of the reply, so a box that answers with nothing but
+// "Incorrect Password" leaves "orrect Password".
+bool IsPasswordRefusal(std::string_view serial);
+
 // The text without leading and trailing blanks.
 std::string TrimBlanks(std::string_view text);
 

@@ -66,6 +66,16 @@ TEST(EthernetInput, PasswordPrefixAndTrimming)
     EXPECT_EQ(TrimBlanks("  a b  "), "a b");
 }
 
+TEST(EthernetInput, PasswordRefusalIsRecognisedAlsoWhenTheIdentityReadCutItsStart)
+{
+    EXPECT_TRUE(IsPasswordRefusal("Incorrect Password"));
+    EXPECT_TRUE(IsPasswordRefusal("=Incorrect Password!"));
+    EXPECT_TRUE(IsPasswordRefusal("orrect Password")); // the reply was "Incorrect Password"
+    EXPECT_FALSE(IsPasswordRefusal("11501010042"));
+    EXPECT_FALSE(IsPasswordRefusal("incorrect password"));
+    EXPECT_FALSE(IsPasswordRefusal(""));
+}
+
 TEST(EthernetInput, ShortestDecimal)
 {
     EXPECT_EQ(ShortestDecimal(23), "23");

@@ -1,0 +1,217 @@
+#include "EthernetFindDevicesForm.h"
+
+#include "CenterOnScreen.h"
+#include "Colors.h"
+#include "DialogService.h"
+#include "LanSearchNetwork.h"
+#include "LanSearchReply.h"
+#include "Latin1Text.h"
+#include "SharedState.h"
+#include "Twips.h"
+
+#include <QHostAddress>
+#include <QLabel>
+#include <QListWidget>
+#include <QNetworkDatagram>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QUdpSocket>
+
+namespace {
+
+constexpr double kWidth = 12495;
+constexpr double kHeight = 6000;
+constexpr double kHeadingPoints = 9.75;
+constexpr char kExplanation[] =
+    "Search for Models (that support Ethernet Communication) on the Entire Local Network";
+constexpr char kFirewallNote[] = "Please note to allow UDP Ports 4950 && 4951 on your Windows Firewall !";
+constexpr char kNoTargetMessage[] = "No address to send the search to.";
+constexpr char kLimitedBroadcast[] = "255.255.255.255";
+
+QFont arialBold(bool underline = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(kHeadingPoints);
+    font.setBold(true);
+    font.setUnderline(underline);
+    return font;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &where, bool heading)
+{
+    auto *result = new QLabel(text, parent);
+    result->setObjectName(QString::fromLatin1(name));
+    result->setTextFormat(Qt::PlainText);
+    result->setFont(arialBold(heading));
+    result->setGeometry(where);
+    if (heading) {
+        QPalette colours = result->palette();
+        colours.setColor(QPalette::WindowText, Colors::Navy);
+        result->setPalette(colours);
+    }
+    return result;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &where)
+{
+    auto *result = new QPushButton(caption, parent);
+    result->setObjectName(QString::fromLatin1(name));
+    result->setFont(arialBold());
+    result->setGeometry(where);
+    result->setAutoDefault(false);
+    return result;
+}
+
+// A reply as the results box shows it: its line ends as line breaks.
+QString displayText(const QByteArray &reply)
+{
+    QString text =
+        QString::fromStdString(Latin1ToUtf8(std::string_view(reply.constData(), size_t(reply.size()))));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+EthernetFindDevicesForm::EthernetFindDevicesForm()
+{
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setFixedSize(TwipsSize(kWidth, kHeight));
+    buildControls();
+}
+
+void EthernetFindDevicesForm::buildControls()
+{
+    Label2 = label(this, "Label2", QString::fromLatin1(kExplanation), TwipsRect(240, 120, 9600, 300), false);
+    // The designed caption doubles the ampersand so that it shows as one.
+    Label1 = label(this, "Label1",
+                   QString::fromLatin1(kFirewallNote).replace(QStringLiteral("&&"), QStringLiteral("&")),
+                   TwipsRect(240, 480, 9600, 300), false);
+    Command1 = button(this, "Command1", QStringLiteral("Search..."), TwipsRect(10200, 180, 1920, 540));
+    connect(Command1, &QPushButton::clicked, this, &EthernetFindDevicesForm::Command1_Click);
+
+    Label3 = label(this, "Label3", QStringLiteral("IP List:"), TwipsRect(240, 960, 3000, 300), true);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(arialBold());
+    List1->setGeometry(TwipsRect(240, 1290, 5640, 3840));
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Command2_Click(); });
+
+    Label44 =
+        label(this, "Label44", QStringLiteral("Search Results:"), TwipsRect(6120, 960, 3000, 300), true);
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setGeometry(TwipsRect(6120, 1290, 6120, 3840));
+
+    Command2 = button(this, "Command2", QStringLiteral("Select"), TwipsRect(240, 5280, 1920, 540));
+    connect(Command2, &QPushButton::clicked, this, &EthernetFindDevicesForm::Command2_Click);
+    Command3 = button(this, "Command3", QStringLiteral("Cancel"), TwipsRect(2400, 5280, 1920, 540));
+    connect(Command3, &QPushButton::clicked, this, &EthernetFindDevicesForm::Command3_Click);
+}
+
+quint16 EthernetFindDevicesForm::listeningPort() const
+{
+    return Winsock1 ? Winsock1->localPort() : 0;
+}
+
+void EthernetFindDevicesForm::Form_Load()
+{
+    CenterOnScreen(this);
+    const LanSearchNetwork &network = LanSearchConfig();
+    Winsock1 = new QUdpSocket(this);
+    Winsock1->setObjectName(QStringLiteral("Winsock1"));
+    connect(Winsock1, &QUdpSocket::readyRead, this, &EthernetFindDevicesForm::Winsock1_DataArrival);
+    if (!Winsock1->bind(network.listenAddress, network.replyPort)) {
+        // Another program holds the reply port: the search can still be sent, but no reply
+        // will reach this window. Say so once, with the system's reason.
+        Dialogs().messageBox(
+            QStringLiteral("UDP port %1: %2").arg(network.replyPort).arg(Winsock1->errorString()));
+    }
+}
+
+void EthernetFindDevicesForm::Form_Activate()
+{
+    Command1_Click();
+}
+
+void EthernetFindDevicesForm::Form_Unload()
+{
+    if (Winsock1)
+        Winsock1->close();
+}
+
+void EthernetFindDevicesForm::Command1_Click()
+{
+    Text1->clear();
+    List1->clear();
+    const LanSearchNetwork &network = LanSearchConfig();
+
+    // The query port must be free on this computer.
+    {
+        QUdpSocket probe;
+        if (!probe.bind(QHostAddress::AnyIPv4, network.queryBindPort)) {
+            Dialogs().messageBox(probe.errorString());
+            return;
+        }
+    }
+
+    std::string error;
+    const std::string target = network.target ? network.target(error) : std::string();
+    const QHostAddress address(QString::fromStdString(target));
+    if (target.empty() || address.isNull() || target == kLimitedBroadcast) {
+        Dialogs().messageBox(error.empty() ? QString::fromLatin1(kNoTargetMessage)
+                                           : QString::fromStdString(error));
+        return;
+    }
+    QUdpSocket sender;
+    const QByteArray query(kLanSearchQuery.data(), qsizetype(kLanSearchQuery.size()));
+    if (sender.writeDatagram(query, address, network.queryPort) != query.size())
+        Dialogs().messageBox(sender.errorString());
+}
+
+void EthernetFindDevicesForm::Winsock1_DataArrival()
+{
+    QPointer<EthernetFindDevicesForm> alive(this);
+    while (alive && Winsock1->hasPendingDatagrams())
+        showReply(Winsock1->receiveDatagram().data());
+}
+
+void EthernetFindDevicesForm::showReply(const QByteArray &reply)
+{
+    Text1->moveCursor(QTextCursor::End);
+    Text1->insertPlainText(displayText(reply) + QLatin1Char('\n'));
+    const auto entry = LanSearchEntry(std::string_view(reply.constData(), size_t(reply.size())));
+    if (!entry)
+        return;
+    auto *item = new QListWidgetItem(QString::fromStdString(Latin1ToUtf8(*entry)));
+    List1->addItem(item);
+    List1->setCurrentRow(0);
+}
+
+void EthernetFindDevicesForm::Command2_Click()
+{
+    const QListWidgetItem *selected = List1->currentItem();
+    if (!selected || !selected->isSelected()) {
+        Dialogs().messageBox(QString::fromLatin1(kSelectFirstMessage));
+        return;
+    }
+    const LanSearchSelection selection = ParseLanSearchEntry(selected->text().toStdString());
+    SharedState &shared = Module1();
+    shared.SelectedIPAddress = selection.address;
+    if (selection.httpPort)
+        shared.SelectedHttpPort = *selection.httpPort;
+    if (selection.telnetPort)
+        shared.SelectedTelnetPort = *selection.telnetPort;
+    if (selection.sshPort)
+        shared.SelectedSSHPort = *selection.sshPort;
+    Unload();
+}
+
+void EthernetFindDevicesForm::Command3_Click()
+{
+    hide();
+}

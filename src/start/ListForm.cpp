@@ -1,0 +1,154 @@
+#include "ListForm.h"
+
+#include "BoxIdentity.h"
+#include "CenterOnScreen.h"
+#include "ChooseDemoForm.h"
+#include "DialogService.h"
+#include "FormRegistry.h"
+#include "SharedDrivers.h"
+#include "SharedState.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <sstream>
+
+namespace {
+
+constexpr double kWidth = 6330;
+constexpr double kHeight = 4215;
+constexpr double kPoints = 9.75;
+constexpr char kFirmwareNeedsRecovery[] = "FN";
+
+QFont arialBold()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(kPoints);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &where)
+{
+    auto *result = new QPushButton(caption, parent);
+    result->setObjectName(QString::fromLatin1(name));
+    result->setFont(arialBold());
+    result->setGeometry(where);
+    result->setAutoDefault(false);
+    return result;
+}
+
+} // namespace
+
+ListForm::ListForm()
+{
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(TwipsSize(kWidth, kHeight));
+
+    Label1 = new QLabel(QStringLiteral("Select SN:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(arialBold());
+    Label1->setGeometry(TwipsRect(240, 180, 5760, 330));
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(arialBold());
+    List1->setGeometry(TwipsRect(240, 600, 5760, 2400));
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Command1_Click(); });
+    Command1 = button(this, "Command1", QStringLiteral("O.K"), TwipsRect(600, 3240, 2160, 540));
+    connect(Command1, &QPushButton::clicked, this, &ListForm::Command1_Click);
+    Command2 = button(this, "Command2", QStringLiteral("Cancel"), TwipsRect(3480, 3240, 2160, 540));
+    connect(Command2, &QPushButton::clicked, this, &ListForm::Command2_Click);
+}
+
+void ListForm::Form_Load()
+{
+    CenterOnScreen(this);
+    QPointer<ListForm> alive(this);
+    std::string list;
+    const int16_t count = USBSwitch().Get_Available_SN_List(list);
+    if (!alive)
+        return;
+    Label1->setText(QString::number(count) + QStringLiteral(" devices found:"));
+    listSupportedBoxes(list);
+    if (!alive)
+        return;
+    if (list == kFirmwareNeedsRecovery)
+        List1->addItem(QString::fromLatin1(kRecoveryEntry));
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+    // Nothing to choose: only "Cancel" is left.
+    Command1->setEnabled(List1->count() > 0);
+}
+
+// Each listed box is opened and asked who it is; only supported boxes are offered. A box that
+// does not open is passed over: it brings no readings of its own to judge it by.
+void ListForm::listSupportedBoxes(const std::string &list)
+{
+    QPointer<ListForm> alive(this);
+    USB_RF_Switch &usb = USBSwitch();
+    std::istringstream serials(list);
+    std::string serial;
+    while (serials >> serial) {
+        usb.Disconnect();
+        const int16_t connected = usb.Connect(serial);
+        if (!alive)
+            return;
+        int16_t firmware = 0, family = 0, kind1 = 0, kind2 = 0;
+        std::string firmwareText, model;
+        if (connected > 0) {
+            usb.GetExtFirmware(firmware, family, kind1, kind2, firmwareText);
+            usb.Read_ModelName(model);
+            if (IsSupportedBox(family, kind1, kind2, model))
+                List1->addItem(QString::fromStdString(serial));
+        }
+        usb.Disconnect();
+    }
+}
+
+void ListForm::Command1_Click()
+{
+    const QListWidgetItem *selected = List1->currentItem();
+    if (!selected)
+        return;
+    const QString text = selected->text();
+    if (text.contains(QStringLiteral("Firmware Recovery is Required"))) {
+        Dialogs().beep();
+        Dialogs().messageBox(QString::fromLatin1(kRecoveryMessage), MsgButtons::OK, MsgIcon::Critical);
+        return;
+    }
+    chosen_ = text;
+    if (QWidget *hub = Forms().loaded(QString::fromLatin1(kHubPanel)))
+        hub->setProperty(kHubChoiceProperty, text);
+    Module1().SNSelectCancelled = 0;
+    Unload();
+}
+
+void ListForm::Command2_Click()
+{
+    Module1().SNSelectCancelled = -1;
+    Unload();
+    cancelChoice();
+}
+
+void ListForm::Form_QueryUnload(UnloadMode mode, bool &)
+{
+    // The buttons unload by code; the close box is the operator's cancellation.
+    if (mode == UnloadMode::Code)
+        return;
+    Module1().SNSelectCancelled = -1;
+    hide();
+    cancelChoice();
+}
+
+// Back to the start window, loaded afresh when it was unloaded, ready to end the program.
+void ListForm::cancelChoice()
+{
+    QPointer<ChooseDemoForm> start = Forms().form<ChooseDemoForm>(QString::fromLatin1(ChooseDemoForm::kName));
+    if (!start)
+        return;
+    start->EndProg = true;
+    start->show();
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include "DialogForm.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The box picker: lists the supported USB boxes by serial number when several are plugged in.
+// "O.K" hands the chosen serial number to the hub panel (its property "SN_Selected");
+// "Cancel" or the close box cancel the choice and bring the start window back.
+class ListForm : public DialogForm {
+    Q_OBJECT
+public:
+    static constexpr char kName[] = "ListForm";
+    static constexpr char kTitle[] = "Quorvane   ZO Zureve Ruverevido";
+    static constexpr char kRecoveryEntry[] = "SN unknown: Firmware Recovery is Required";
+    static constexpr char kRecoveryMessage[] = "Firmware of current unit appears to be damaged, please "
+                                               "disconnect all other units before starting firmware recovery";
+    // The hub panel and the property of it that receives the choice.
+    static constexpr char kHubPanel[] = "TestForm";
+    static constexpr char kHubChoiceProperty[] = "SN_Selected";
+
+    ListForm();
+
+    void Command1_Click(); // "O.K" (and a double click on an entry)
+    void Command2_Click(); // "Cancel"
+
+    // The serial number chosen by "O.K"; empty before a choice.
+    QString chosenSN() const { return chosen_; }
+
+    QLabel *Label1 = nullptr;
+    QListWidget *List1 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(UnloadMode mode, bool &cancel) override;
+
+private:
+    void listSupportedBoxes(const std::string &list);
+    void cancelChoice();
+
+    QString chosen_;
+};
