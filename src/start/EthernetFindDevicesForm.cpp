@@ -28,6 +28,8 @@ constexpr char kExplanation[] =
 constexpr char kFirewallNote[] = "Please note to allow UDP Ports 4950 && 4951 on your Windows Firewall !";
 constexpr char kNoTargetMessage[] = "No address to send the search to.";
 constexpr char kLimitedBroadcast[] = "255.255.255.255";
+// A port another program holds must be seen as taken, not silently shared.
+constexpr QAbstractSocket::BindMode kExclusive = QAbstractSocket::DontShareAddress;
 
 QFont arialBold(bool underline = false)
 {
@@ -125,7 +127,7 @@ void EthernetFindDevicesForm::Form_Load()
     Winsock1 = new QUdpSocket(this);
     Winsock1->setObjectName(QStringLiteral("Winsock1"));
     connect(Winsock1, &QUdpSocket::readyRead, this, &EthernetFindDevicesForm::Winsock1_DataArrival);
-    if (!Winsock1->bind(network.listenAddress, network.replyPort)) {
+    if (!Winsock1->bind(network.listenAddress, network.replyPort, kExclusive)) {
         // Another program holds the reply port: the search can still be sent, but no reply
         // will reach this window. Say so once, with the system's reason.
         Dialogs().messageBox(
@@ -153,7 +155,7 @@ void EthernetFindDevicesForm::Command1_Click()
     // The query port must be free on this computer.
     {
         QUdpSocket probe;
-        if (!probe.bind(QHostAddress::AnyIPv4, network.queryBindPort)) {
+        if (!probe.bind(QHostAddress::AnyIPv4, network.queryBindPort, kExclusive)) {
             Dialogs().messageBox(probe.errorString());
             return;
         }
