@@ -1,0 +1,20 @@
+// rfswitch-temperature: the temperature service window on its own. It connects to the first
+// USB box and ends when its window closes.
+#include "FormRegistry.h"
+#include "ProductionServices.h"
+#include "TestTemperatures.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName("QVN");
+    QApplication::setApplicationName("RF Switch Controller");
+    InstallProductionServices();
+    const QString name = QString::fromLatin1(TestTemperatures::kName);
+    Forms().registerForm<TestTemperatures>(name);
+    if (!Forms().show(name))
+        return 1;
+    return app.exec();
+}

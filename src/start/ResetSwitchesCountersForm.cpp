@@ -1,0 +1,237 @@
+#include "ResetSwitchesCountersForm.h"
+
+#include "CenterOnScreen.h"
+#include "CounterDisplay.h"
+#include "CounterResetPassword.h"
+#include "DialogService.h"
+#include "FormTimers.h"
+#include "PlainText.h"
+#include "ProgramEnd.h"
+#include "SharedDrivers.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+constexpr int kFindAttempts = 2;
+constexpr int kFindPauseMs = 100;
+constexpr int kFirmwareWithCounters = 17;
+constexpr char kUnknownCounter[] = "?";
+
+QLabel *label(QWidget *parent, const QString &text, const QRect &where, const char *name = nullptr)
+{
+    auto *result = new QLabel(text, parent);
+    if (name)
+        result->setObjectName(QString::fromLatin1(name));
+    result->setGeometry(where);
+    return result;
+}
+
+QPushButton *button(QWidget *parent, const QString &caption, const QRect &where, const QString &name)
+{
+    auto *result = new QPushButton(caption, parent);
+    result->setObjectName(name);
+    result->setGeometry(where);
+    result->setAutoDefault(false);
+    return result;
+}
+
+} // namespace
+
+ResetSwitchesCountersForm::ResetSwitchesCountersForm()
+{
+    setWindowTitle(QString::fromLatin1(kTitle));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    setFixedSize(TwipsSize(10500, 6300));
+
+    label(this, QStringLiteral("Quorvane Internal Use Only !"), TwipsRect(240, 120, 6000, 300));
+    label(this, QStringLiteral("Model Name:"), TwipsRect(240, 480, 2400, 300));
+    Label6 = label(this, QStringLiteral("xxx"), TwipsRect(240, 780, 3000, 300), "Label6");
+    label(this, QStringLiteral("Serial Number:"), TwipsRect(3600, 480, 2400, 300));
+    Label8 = label(this, QStringLiteral("Not Exist"), TwipsRect(3600, 780, 3000, 300), "Label8");
+    for (QLabel *identity : {Label6, Label8}) {
+        identity->setTextFormat(Qt::PlainText);
+        identity->setFrameShape(QFrame::Panel);
+    }
+
+    label(this, QStringLiteral("Current Switches Cycle Count:"), TwipsRect(240, 1260, 6000, 300));
+    label(this, QStringLiteral("Reset Switch Counters to Zero Cycle Count:"),
+          TwipsRect(240, 2700, 6000, 300));
+    for (int i = 0; i < kSwitches; ++i) {
+        const double left = 240 + i * 1260;
+        label(this, QString(QChar('A' + i)), TwipsRect(left, 1620, 1200, 300))->setAlignment(Qt::AlignCenter);
+        Label3[i] = label(this, QStringLiteral("99,999,999"), TwipsRect(left, 1980, 1200, 360));
+        Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
+        Label3[i]->setAlignment(Qt::AlignCenter);
+        Label3[i]->setFrameShape(QFrame::Panel);
+        Command1[i] = button(this, QStringLiteral("Reset Switch %1").arg(QChar('A' + i)),
+                             TwipsRect(left, 3060, 1200, 600), QStringLiteral("Command1_%1").arg(i));
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+    Command2 = button(this, QStringLiteral("Reset All Switches Counters"), TwipsRect(240, 3840, 4000, 480),
+                      QStringLiteral("Command2"));
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    label(this, QStringLiteral("Approved By:"), TwipsRect(240, 4560, 2400, 300));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(TwipsRect(240, 4860, 3000, 360));
+    label(this, QStringLiteral("Password:"), TwipsRect(3600, 4560, 2400, 300));
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setEchoMode(QLineEdit::Password);
+    Text2->setGeometry(TwipsRect(3600, 4860, 3000, 360));
+
+    Command3 = button(this, QStringLiteral("Re-Connect"), TwipsRect(7200, 4800, 2400, 480),
+                      QStringLiteral("Command3"));
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+
+    Timer1 = AddFormTimer(this, "Timer1", kWatchIntervalMs, false);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+int ResetSwitchesCountersForm::findBoxes(std::string &list)
+{
+    int count = 0;
+    for (int attempt = 0; attempt < kFindAttempts && list.empty(); ++attempt) {
+        QThread::msleep(kFindPauseMs);
+        count = USBSwitch().Get_Available_SN_List(list);
+    }
+    return list.empty() ? 0 : count;
+}
+
+void ResetSwitchesCountersForm::Form_Load()
+{
+    CenterOnScreen(this);
+    Label6->clear();
+    Label8->clear();
+    showNoCounters();
+
+    std::string list;
+    const int boxes = findBoxes(list);
+    if (boxes >= 2) {
+        Dialogs().messageBox(QString::fromLatin1(kSeveralBoxes) + "\n" +
+                             QString::fromLatin1(kNoMultipleBoxes) + "\n" + QString::fromStdString(list));
+        return;
+    }
+    if (boxes == 0 || USBSwitch().Connect("") == 0)
+        return;
+    showCountersAndWatch();
+}
+
+void ResetSwitchesCountersForm::Command3_Click()
+{
+    std::string list;
+    const int boxes = findBoxes(list);
+    if (USBSwitch().GetConnectionStatus() == 0 && boxes > 1) {
+        Dialogs().messageBox(QString::fromLatin1(kSeveralBoxes) + "\n" +
+                             QString::fromLatin1(kNoMultipleBoxes));
+        return;
+    }
+    if (boxes == 0 || USBSwitch().Connect("") == 0)
+        return;
+    showCountersAndWatch();
+}
+
+void ResetSwitchesCountersForm::showNoCounters()
+{
+    for (QLabel *counter : Label3)
+        counter->setText(QString::fromLatin1(kUnknownCounter));
+}
+
+void ResetSwitchesCountersForm::showCountersAndWatch()
+{
+    if (USBSwitch().GetFirmware() < kFirmwareWithCounters) {
+        Dialogs().messageBox(QString::fromLatin1(kOldFirmware));
+        return;
+    }
+    std::string text;
+    USBSwitch().Read_ModelName(text);
+    SetPlainText(Label6, QString::fromStdString(text));
+    text.clear();
+    USBSwitch().Read_SN(text);
+    SetPlainText(Label8, QString::fromStdString(text));
+    // The box sends twelve counters; with room for all of them the result says whether they
+    // were read, and counters that were not read are never shown as numbers.
+    std::array<int32_t, 12> counters{};
+    if (USBSwitch().GetAllSwitchCounters(counters) > 0) {
+        for (int i = 0; i < kSwitches; ++i)
+            Label3[i]->setText(FormatCounter(counters[i]));
+    } else {
+        showNoCounters();
+    }
+    SetTimerEnabled(Timer1, true);
+}
+
+void ResetSwitchesCountersForm::Timer1_Timer()
+{
+    if (USBSwitch().GetUSBConnectionStatus() != 0)
+        return;
+    SetTimerEnabled(Timer1, false);
+    Label8->clear();
+    Label6->clear();
+    showNoCounters();
+}
+
+bool ResetSwitchesCountersForm::resetAllowed()
+{
+    if (Label6->text().isEmpty() || Label8->text().isEmpty()) {
+        Dialogs().messageBox(QString::fromLatin1(kNoBox));
+        return false;
+    }
+    if (Text1->text().isEmpty()) {
+        Dialogs().messageBox(QString::fromLatin1(kNoApprover));
+        return false;
+    }
+    QSettings settings;
+    if (!CounterResetPassword(settings).Matches(Text2->text())) {
+        QPointer<ResetSwitchesCountersForm> alive(this);
+        Dialogs().messageBox(QString::fromLatin1(kWrongPassword));
+        if (alive)
+            Unload();
+        return false;
+    }
+    return true;
+}
+
+void ResetSwitchesCountersForm::Command1_Click(int Index)
+{
+    if (!resetAllowed())
+        return;
+    afterReset(USBSwitch().ResetSwitchCounter(static_cast<int16_t>(Index)) == 1);
+}
+
+void ResetSwitchesCountersForm::Command2_Click()
+{
+    if (!resetAllowed())
+        return;
+    int done = 0;
+    for (int i = 0; i < kSwitches; ++i)
+        done += USBSwitch().ResetSwitchCounter(static_cast<int16_t>(i));
+    afterReset(done == kSwitches);
+}
+
+void ResetSwitchesCountersForm::afterReset(bool done)
+{
+    QPointer<ResetSwitchesCountersForm> alive(this);
+    Dialogs().messageBox(QString::fromLatin1(done ? kDone : kError));
+    if (alive && done)
+        showCountersAndWatch();
+}
+
+void ResetSwitchesCountersForm::Form_Unload()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    USBSwitch().Disconnect();
+    EndProgram();
+}
