@@ -1,13 +1,29 @@
+// rfswitch: the program starts on its start window, from which the operator chooses USB,
+// Ethernet or the demonstration mode.
+#include "AppSettings.h"
+#include "CenterOnScreen.h"
+#include "ChooseDemoForm.h"
+#include "FormRegistry.h"
+#include "LanSearchNetwork.h"
+#include "ProductionServices.h"
+#include "StartForms.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QSettings>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("QVN");
     QApplication::setApplicationName("RF Switch Controller");
-    QMainWindow window;
-    window.setWindowTitle("RF Switch Controller");
-    window.show();
+    InstallProductionServices();
+    LoadUsbSettings(QSettings());
+    LanSearchConfig().target = &SubnetBroadcastTarget;
+
+    RegisterStartForms();
+    const QString start = QString::fromLatin1(ChooseDemoForm::kName);
+    if (!Forms().show(start))
+        return 1;
+    CenterOnScreen(Forms().loaded(start));
     return app.exec();
 }
