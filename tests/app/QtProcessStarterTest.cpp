@@ -1,0 +1,44 @@
+#include "QtProcessStarter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+bool WaitForFile(const QString &path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFileInfo::exists(path)) {
+        if (clock.elapsed() > 5000)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+TEST(QtProcessStarter, ArgumentsReachTheProgramAsTheyAreWithoutAShell)
+{
+    const QString touch = QStandardPaths::findExecutable("touch");
+    if (touch.isEmpty())
+        GTEST_SKIP() << "no touch program";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QtProcessStarter starter;
+    // A shell would split this at the blank and the semicolon and run "rm".
+    const QString name = "a b;rm -rf x";
+    ASSERT_TRUE(starter.startDetached(touch, {name}, dir.path()));
+    EXPECT_TRUE(WaitForFile(QDir(dir.path()).filePath(name)));
+}
+
+TEST(QtProcessStarter, ProgramThatCannotStart)
+{
+    QtProcessStarter starter;
+    EXPECT_FALSE(starter.startDetached("", {}));
+    EXPECT_FALSE(starter.startDetached("/nonexistent/FlashLoader", {"FILE$?"}));
+}
+} // namespace

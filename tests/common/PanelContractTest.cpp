@@ -1,0 +1,115 @@
+#include "PanelContract.h"
+#include "FormTimers.h"
+#include "ProbeForms.h"
+#include "ScriptedDialogs.h"
+
+#include <QTimer>
+
+namespace {
+using PanelContractTest = FormTest;
+
+// A panel with the timers the contract looks up by name.
+ProbeForm *LoadPanel(const QString &name, bool withHeatAlarm)
+{
+    ProbeForm *panel = LoadProbe(name);
+    AddFormTimer(panel, kPollTimerName, 1000, true);
+    if (withHeatAlarm)
+        AddFormTimer(panel, kHeatAlarmTimerName, 5000, true);
+    return panel;
+}
+
+QTimer *TimerOf(QWidget *panel, const char *name)
+{
+    return panel->findChild<QTimer *>(name);
+}
+
+TEST_F(PanelContractTest, OpeningADialogDisablesThePanelWhoseTimersKeepRunning)
+{
+    ProbeForm *panel = LoadPanel("TestForm", true);
+    panel->show();
+    RegisterProbe<ProbeDialog>("EthernetForm");
+    ASSERT_TRUE(OpenFromPanel(panel, "EthernetForm"));
+    EXPECT_FALSE(panel->isEnabled());
+    EXPECT_EQ(Module1().CallingForm.data(), panel);
+    ASSERT_TRUE(Forms().isLoaded("EthernetForm"));
+    EXPECT_TRUE(Forms().loaded("EthernetForm")->isVisible());
+    EXPECT_TRUE(TimerOf(panel, kPollTimerName)->isActive());
+    EXPECT_TRUE(TimerOf(panel, kHeatAlarmTimerName)->isActive());
+}
+
+TEST_F(PanelContractTest, ClosingTheDialogEnablesThePanelAgain)
+{
+    ProbeHooks dialogHooks;
+    dialogHooks.onQueryUnload = [](UnloadMode, bool &) { EnableCallingForm(); };
+    ProbeForm *panel = LoadPanel("TestForm_4", true);
+    panel->show();
+    RegisterProbe<ProbeDialog>("EthernetForm", dialogHooks);
+    ASSERT_TRUE(OpenFromPanel(panel, "EthernetForm"));
+    Forms().loadedForm("EthernetForm")->widget()->close(); // the operator's close box
+    EXPECT_TRUE(panel->isEnabled());
+}
+
+TEST_F(PanelContractTest, DialogThatCannotOpenLeavesThePanelEnabled)
+{
+    ScriptedDialogs dialogs;
+    dialogs.answer(MsgResult::OK);
+    ProbeForm *panel = LoadPanel("TestForm", true);
+    EXPECT_FALSE(OpenFromPanel(panel, "FirmwareInfoForm"));
+    EXPECT_TRUE(panel->isEnabled());
+    EXPECT_EQ(dialogs.messages(), QStringList{"FirmwareInfoForm: this model's panel is not available yet"});
+}
+
+TEST_F(PanelContractTest, FirmwareUpdateStopsThePanelTimersItHas)
+{
+    struct Case {
+        const char *panel;
+        bool hasHeatAlarm;
+        bool alarmRunsAfter;
+    };
+    const Case cases[] = {
+        {"TestForm", true, false},
+        {"TestForm_2SP6T", false, false}, // no heat-alarm timer: passed over
+        {"TestForm_1to4", true, true},    // its alarm timer is left alone
+    };
+    for (const Case &c : cases) {
+        ProbeForm *panel = LoadPanel(c.panel, c.hasHeatAlarm);
+        Module1().CallingForm = panel;
+        StopCallingFormTimers();
+        EXPECT_FALSE(TimerOf(panel, kPollTimerName)->isActive()) << c.panel;
+        if (c.hasHeatAlarm)
+            EXPECT_EQ(TimerOf(panel, kHeatAlarmTimerName)->isActive(), c.alarmRunsAfter) << c.panel;
+        else
+            EXPECT_EQ(TimerOf(panel, kHeatAlarmTimerName), nullptr) << c.panel;
+        panel->Unload();
+    }
+}
+
+TEST_F(PanelContractTest, NamedTimerLookUp)
+{
+    ProbeForm *panel = LoadPanel("MTSForm", false);
+    EXPECT_TRUE(SetNamedTimerEnabled(panel, kPollTimerName, false));
+    EXPECT_FALSE(SetNamedTimerEnabled(panel, kHeatAlarmTimerName, false));
+    EXPECT_FALSE(SetNamedTimerEnabled(nullptr, kPollTimerName, false));
+}
+
+TEST_F(PanelContractTest, AGoneCallingPanelIsPassedOver)
+{
+    ProbeForm *panel = LoadPanel("TestForm", true);
+    Module1().CallingForm = panel;
+    panel->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(Module1().CallingForm);
+    EnableCallingForm();
+    StopCallingFormTimers();
+    UnloadCallingForm();
+}
+
+TEST_F(PanelContractTest, SuccessfulUpdateUnloadsTheCallingPanelByCode)
+{
+    ProbeForm *panel = LoadPanel("TestForm_8", true);
+    Module1().CallingForm = panel;
+    UnloadCallingForm();
+    EXPECT_EQ(panel->queryModes, std::vector<UnloadMode>{UnloadMode::Code});
+    EXPECT_FALSE(Forms().isLoaded("TestForm_8"));
+}
+} // namespace
