@@ -81,47 +81,20 @@ std::string urlHost(const std::string &host)
     return bareIpv6 ? "[" + host + "]" : host;
 }
 
-EasyHandle makeRequest(const EthernetEndpoint &box, const std::string &text, int stageMs)
-{
-    initialiseCurlOnce();
-    EasyHandle easy(curl_easy_init());
-    if (!easy)
-        return easy;
-    // The URL holds the password: it is handed to curl only, never logged or shown.
-    const std::string url =
-        "http://" + urlHost(box.host) + ":" + box.httpPort + "/" + box.passwordPrefix + text;
-    CURL *h = easy.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_TCP_NODELAY, 1L);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(stageMs));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(kStagesPerRequest) * stageMs);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);
-    return easy;
-}
-
 // One GET on `easy`: the body, or nothing when the request failed or a stage took too long.
-std::optional<std::string> getOnce(CURL *easy, int stageMs)
+std::optional<std::string> getOnce(CURLM *multi, CURL *easy, int stageMs)
 {
     Transfer transfer;
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-    MultiHandle multi(curl_multi_init());
-    if (!multi)
-        return std::nullopt;
-    MultiMembership member(multi.get(), easy);
+    MultiMembership member(multi, easy);
 
     const auto stage = std::chrono::milliseconds(stageMs);
     transfer.lastActivity = Clock::now();
     bool connected = false;
     for (;;) {
         int running = 0;
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+        if (curl_multi_perform(multi, &running) != CURLM_OK)
             return std::nullopt;
         if (running == 0)
             break;
@@ -142,10 +115,10 @@ std::optional<std::string> getOnce(CURL *easy, int stageMs)
                 return std::nullopt;
             wait = std::chrono::ceil<std::chrono::milliseconds>(stage - idle);
         }
-        curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(wait.count()), nullptr);
+        curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
     }
     int queued = 0;
-    while (CURLMsg *message = curl_multi_info_read(multi.get(), &queued)) {
+    while (CURLMsg *message = curl_multi_info_read(multi, &queued)) {
         if (message->msg == CURLMSG_DONE && message->data.result != CURLE_OK)
             return std::nullopt;
     }
@@ -154,16 +127,52 @@ std::optional<std::string> getOnce(CURL *easy, int stageMs)
 
 } // namespace
 
+struct HttpTransport::Handles {
+    EasyHandle easy;
+    MultiHandle multi;
+};
+
 HttpTransport::HttpTransport(const EthernetTimings &timings) : timings_(timings)
 {
     initialiseCurlOnce();
+    handles_ = std::make_unique<Handles>();
+    handles_->easy.reset(curl_easy_init());
+    handles_->multi.reset(curl_multi_init());
+    CURL *h = handles_->easy.get();
+    if (!h)
+        return;
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_TCP_NODELAY, 1L);
+    curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);
+}
+
+HttpTransport::~HttpTransport() = default;
+
+bool HttpTransport::prepare(const EthernetEndpoint &box, const std::string &text)
+{
+    CURL *h = handles_->easy.get();
+    if (!h || !handles_->multi)
+        return false;
+    // The URL holds the password: it is handed to curl only, never logged or shown.
+    const std::string url =
+        "http://" + urlHost(box.host) + ":" + box.httpPort + "/" + box.passwordPrefix + text;
+    const long stageMs = timings_.httpStageMs;
+    return curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+           curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, stageMs) == CURLE_OK &&
+           curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, kStagesPerRequest * stageMs) == CURLE_OK;
 }
 
 EthernetReply HttpTransport::Query(const EthernetEndpoint &box, const std::string &text)
 {
-    const EasyHandle easy = makeRequest(box, text, timings_.httpStageMs);
-    for (int attempt = 0; easy && attempt < kAttempts; ++attempt) {
-        auto body = getOnce(easy.get(), timings_.httpStageMs);
+    const bool ready = prepare(box, text);
+    for (int attempt = 0; ready && attempt < kAttempts; ++attempt) {
+        auto body = getOnce(handles_->multi.get(), handles_->easy.get(), timings_.httpStageMs);
         if (!body)
             continue;
         if (body->empty() && attempt == 0)
@@ -175,9 +184,9 @@ EthernetReply HttpTransport::Query(const EthernetEndpoint &box, const std::strin
 
 int16_t HttpTransport::Command(const EthernetEndpoint &box, const std::string &text)
 {
-    const EasyHandle easy = makeRequest(box, text, timings_.httpStageMs);
-    for (int attempt = 0; easy && attempt < kAttempts; ++attempt) {
-        const auto body = getOnce(easy.get(), timings_.httpStageMs);
+    const bool ready = prepare(box, text);
+    for (int attempt = 0; ready && attempt < kAttempts; ++attempt) {
+        const auto body = getOnce(handles_->multi.get(), handles_->easy.get(), timings_.httpStageMs);
         if (!body)
             continue;
         if (body->empty() && attempt == 0)

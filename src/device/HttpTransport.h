@@ -2,12 +2,15 @@
 #include "EthernetTimings.h"
 #include "EthernetTransport.h"
 
+#include <memory>
+
 // Texts as HTTP GET paths: "http://" host ":" port "/" password prefix and text, the body of
 // the answer being the reply whatever the status. Each stage (connect, send, receive) may take
 // timings.httpStageMs; a failed request is made once more. No proxy is ever used for a box.
 class HttpTransport : public EthernetTransport {
 public:
     explicit HttpTransport(const EthernetTimings &timings);
+    ~HttpTransport() override;
 
     // "-1" (failed) after two failed attempts; an empty body beeps on the first attempt.
     EthernetReply Query(const EthernetEndpoint &box, const std::string &text) override;
@@ -17,5 +20,11 @@ public:
     int16_t Command(const EthernetEndpoint &box, const std::string &text) override;
 
 private:
+    // The HTTP client's handles, made once and kept; each request still opens its own
+    // connection, as the box expects a new one per request.
+    struct Handles;
+    bool prepare(const EthernetEndpoint &box, const std::string &text);
+
     const EthernetTimings &timings_;
+    std::unique_ptr<Handles> handles_;
 };

@@ -85,6 +85,7 @@ bool configure(ssh_session session, const EthernetEndpoint &box, int timeoutMs, 
 {
     const int verbosity = SSH_LOG_NOLOG;
     const bool processConfig = false;
+    const int noDelay = 1; // short lines both ways: never hold one back
     const int port = box.sshPort;
     const long seconds = timeoutMs / 1000;
     const long microseconds = (timeoutMs % 1000) * 1000L;
@@ -92,6 +93,7 @@ bool configure(ssh_session session, const EthernetEndpoint &box, int timeoutMs, 
     const std::string sshDir = std::filesystem::path(knownHosts).parent_path().string();
     return ssh_options_set(session, SSH_OPTIONS_LOG_VERBOSITY, &verbosity) == SSH_OK &&
            ssh_options_set(session, SSH_OPTIONS_PROCESS_CONFIG, &processConfig) == SSH_OK &&
+           ssh_options_set(session, SSH_OPTIONS_NODELAY, &noDelay) == SSH_OK &&
            ssh_options_set(session, SSH_OPTIONS_SSH_DIR, sshDir.c_str()) == SSH_OK &&
            ssh_options_set(session, SSH_OPTIONS_KNOWNHOSTS, knownHosts.c_str()) == SSH_OK &&
            ssh_options_set(session, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, kNoGlobalKnownHosts) == SSH_OK &&

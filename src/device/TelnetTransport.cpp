@@ -3,11 +3,13 @@
 #include "EthernetError.h"
 #include "EventPump.h"
 
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 
 #include <algorithm>
 #include <cctype>
@@ -23,12 +25,23 @@ constexpr int kAttempts = 2;
 // Events run at least this often while a Telnet wait lasts.
 constexpr int kPumpSliceMs = 10;
 constexpr size_t kReadChunk = 4096;
+// recv flags: wait up to the socket's receive time-out (one pump slice), or not at all.
+constexpr int kWait = 0;
+constexpr int kNoWait = MSG_DONTWAIT;
 constexpr const char *kLineEnd = "\r\n";
 
 int msUntil(Clock::time_point deadline)
 {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return static_cast<int>(std::clamp<long long>(left, 0, kPumpSliceMs));
+}
+
+timeval timeFromMs(int ms)
+{
+    timeval t{};
+    t.tv_sec = ms / 1000;
+    t.tv_usec = (ms % 1000) * 1000;
+    return t;
 }
 
 bool waitFor(int fd, short events, int timeoutMs)
@@ -110,6 +123,13 @@ int16_t TelnetTransport::Open(const EthernetEndpoint &box)
         return 0;
     const int on = 1;
     ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    // From here a receive waits at most one pump slice and a send at most a command's wait,
+    // so each step of a wait is one call.
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    const timeval slice = timeFromMs(kPumpSliceMs);
+    const timeval sendWait = timeFromMs(timings_.telnetCommandWaitMs);
+    ::setsockopt(fd.get(), SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof slice);
+    ::setsockopt(fd.get(), SOL_SOCKET, SO_SNDTIMEO, &sendWait, sizeof sendWait);
     socket_ = std::move(fd);
     if (!waitForGreeting()) {
         socket_.reset();
@@ -133,12 +153,11 @@ bool TelnetTransport::waitForGreeting()
     while (socket_.valid()) {
         bool peerClosed = false;
         // A box that drops the connection before its greeting has not let us in.
-        if (!receiveAvailable(peerClosed) || (peerClosed && !parser_.TakeLine()))
+        if (!receive(kWait, peerClosed) || (peerClosed && !parser_.TakeLine()))
             return false;
         sendAll(parser_.TakeNegotiationReplies());
         if (peerClosed || parser_.TakeLine() || Clock::now() >= deadline)
             return true;
-        waitFor(socket_.get(), POLLIN, msUntil(deadline));
         PumpEvents();
     }
     return false;
@@ -157,21 +176,23 @@ bool TelnetTransport::sendAll(const std::string &bytes)
         }
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) &&
-            waitFor(socket_.get(), POLLOUT, timings_.telnetCommandWaitMs))
-            continue;
         return false;
     }
     return true;
 }
 
-bool TelnetTransport::receiveAvailable(bool &peerClosed)
+bool TelnetTransport::receive(int firstFlags, bool &peerClosed)
 {
     char chunk[kReadChunk];
+    int flags = firstFlags;
     for (;;) {
-        const ssize_t n = ::recv(socket_.get(), chunk, sizeof chunk, MSG_DONTWAIT);
+        const ssize_t n = ::recv(socket_.get(), chunk, sizeof chunk, flags);
         if (n > 0) {
             parser_.Feed(std::string_view(chunk, static_cast<size_t>(n)));
+            // A short read emptied the socket; asking again would only say so.
+            if (static_cast<size_t>(n) < sizeof chunk)
+                return true;
+            flags = kNoWait;
             continue;
         }
         if (n == 0) {
@@ -187,7 +208,7 @@ bool TelnetTransport::receiveAvailable(bool &peerClosed)
 void TelnetTransport::discardPending()
 {
     bool peerClosed = false;
-    receiveAvailable(peerClosed);
+    receive(kNoWait, peerClosed);
     parser_.StartExchange();
     if (peerClosed)
         needsFreshConnection_ = true;
@@ -209,7 +230,7 @@ TelnetTransport::Attempt TelnetTransport::exchangeOnce(const EthernetEndpoint &b
         if (!socket_.valid())
             return {Outcome::Broken, {}};
         bool peerClosed = false;
-        if (!receiveAvailable(peerClosed))
+        if (!receive(kWait, peerClosed))
             return {Outcome::Broken, {}};
         sendAll(parser_.TakeNegotiationReplies());
         if (auto line = parser_.TakeLine())
@@ -222,7 +243,6 @@ TelnetTransport::Attempt TelnetTransport::exchangeOnce(const EthernetEndpoint &b
             needsFreshConnection_ = true;
             return {Outcome::Reply, parser_.TakePartialText()};
         }
-        waitFor(socket_.get(), POLLIN, msUntil(deadline));
         PumpEvents();
     }
 }

@@ -37,7 +37,8 @@ private:
     Attempt exchangeOnce(const EthernetEndpoint &box, const std::string &text, int waitMs);
     // Both give false when the connection broke.
     bool sendAll(const std::string &bytes);
-    bool receiveAvailable(bool &peerClosed);
+    // Feeds what arrives to the parser; `firstFlags` says whether the first read may wait.
+    bool receive(int firstFlags, bool &peerClosed);
     void discardPending();
     // False when the box closed the connection instead of greeting.
     bool waitForGreeting();
