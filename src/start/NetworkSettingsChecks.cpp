@@ -30,13 +30,16 @@ bool octetsValid(const std::array<std::string, 12> &octets, int first)
 
 std::string ValidateAddresses(const std::array<std::string, 12> &octets, std::string_view httpPort)
 {
-    if (!octetsValid(octets, 0))
-        return std::string(kIllegalIpAddress);
-    if (!octetsValid(octets, 4))
-        return std::string(kIllegalSubnetMask);
-    if (!octetsValid(octets, 8))
-        return std::string(kIllegalGateway);
-    if (!inRange(httpPort, kPortMin, kPortMax))
+    return ValidateAddresses(AddressFields{octets, std::string(httpPort)});
+}
+
+std::string ValidateAddresses(const AddressFields &fields)
+{
+    const std::string_view messages[] = {kIllegalIpAddress, kIllegalSubnetMask, kIllegalGateway};
+    for (int group = 0; group < 3; ++group)
+        if (fields.checkGroup[group] && !octetsValid(fields.octets, 4 * group))
+            return std::string(messages[group]);
+    if (fields.checkHttpPort && !inRange(fields.httpPort, kPortMin, kPortMax))
         return std::string(kIllegalTcpIpPort);
     return {};
 }

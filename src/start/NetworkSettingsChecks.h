@@ -24,6 +24,15 @@ inline constexpr int kSearchReplyPort = 4951;
 // HTTP port 1 to 65535. Returns the first failure's message, or "" when all are valid.
 std::string ValidateAddresses(const std::array<std::string, 12> &octets, std::string_view httpPort);
 
+// The same, leaving out the fields that will not be stored (a box whose read failed).
+struct AddressFields {
+    std::array<std::string, 12> octets;
+    std::string httpPort;
+    std::array<bool, 3> checkGroup{true, true, true}; // address, mask, gateway
+    bool checkHttpPort = true;
+};
+std::string ValidateAddresses(const AddressFields &fields);
+
 // A Telnet, HTTP or SSH port box: 1 to 65535 and neither LAN search port.
 bool IsUsableServicePort(std::string_view text);
 
