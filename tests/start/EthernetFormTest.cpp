@@ -490,11 +490,13 @@ TEST_F(EthernetFormTest, AFailedReadIsShownAndNeverWrittenBack)
     EXPECT_TRUE(s.net.usePassword) << "a failed read never switches password protection off";
     EXPECT_EQ(s.net.password, std::string(70, 'Q'));
     EXPECT_EQ(s.net.telnetPort, 2323);
-    for (const auto &report : bus.writes(box.path))
-        if (report[1] == usb::kStoreNetworkSetting)
-            EXPECT_TRUE(report[2] != usb::kSettingUsePassword && report[2] != usb::kSettingPassword &&
-                        report[2] != usb::kSettingTelnetPort)
-                << "setting " << int(report[2]);
+    for (const auto &report : bus.writes(box.path)) {
+        if (report[1] != usb::kStoreNetworkSetting)
+            continue;
+        EXPECT_TRUE(report[2] != usb::kSettingUsePassword && report[2] != usb::kSettingPassword &&
+                    report[2] != usb::kSettingTelnetPort)
+            << "setting " << int(report[2]);
+    }
 }
 
 TEST_F(EthernetFormTest, StoringStopsAtTheFirstRefusedSetting)
