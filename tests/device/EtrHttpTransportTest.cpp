@@ -5,9 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -165,6 +172,96 @@ TEST_F(EtrHttpTransport, NetworkSettingsRoundTrip)
     EXPECT_EQ(net.ip, (std::array<uint8_t, 4>{10, 0, 0, 5}));
     EXPECT_EQ(net.sshLoginName, "admin");
     EXPECT_TRUE(services.endings.empty());
+}
+
+// An HTTP box that answers every request with one fixed body, for bodies boxsim never sends.
+class FixedBodyHttpBox {
+public:
+    explicit FixedBodyHttpBox(std::string body) : body_(std::move(body))
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        ::listen(listener_, 8);
+        socklen_t length = sizeof address;
+        ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~FixedBodyHttpBox()
+    {
+        stopping_ = true;
+        thread_.join();
+        ::close(listener_);
+    }
+    FixedBodyHttpBox(const FixedBodyHttpBox &) = delete;
+    FixedBodyHttpBox &operator=(const FixedBodyHttpBox &) = delete;
+
+    std::string port() const { return std::to_string(port_); }
+
+private:
+    void serve()
+    {
+        while (!stopping_) {
+            pollfd p{listener_, POLLIN, 0};
+            if (::poll(&p, 1, 5) <= 0)
+                continue;
+            const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0)
+                continue;
+            std::string request;
+            char chunk[1024];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+                if (n <= 0)
+                    break;
+                request.append(chunk, static_cast<size_t>(n));
+            }
+            const std::string response =
+                "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body_.size()) +
+                "\r\nConnection: close\r\n\r\n" + body_;
+            ::send(fd, response.data(), response.size(), MSG_NOSIGNAL);
+            ::close(fd);
+        }
+    }
+
+    std::string body_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
+TEST(EtrHttpReplies, AnEmptyBodyBeepsAndACommandGivenOneEndsTheProgram)
+{
+    etrtest::ServiceRecorder services;
+    FixedBodyHttpBox box("");
+    ETR_RF_Switch driver;
+    driver.SetTimings(etrtest::ShortTimings());
+    driver.DeviceIPAddress = "127.0.0.1";
+    driver.DeviceHttpPort = box.port();
+    EXPECT_EQ(driver.GetHeatAlarm(), "");
+    EXPECT_EQ(services.beeps, 1);
+    EXPECT_EQ(driver.Set_Switch("A", 1), 0);
+    EXPECT_EQ(services.beeps, 2);
+    EXPECT_EQ(services.endings, std::vector<std::string>{kEthernetErrorMessage});
+}
+
+TEST(EtrHttpReplies, AtMostTwoLineEndsAreCutFromAReply)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"1\r\n", "1"}, {"1\r\n\r\n", "1\r\n"}, {"1", "1"}, {"\r\n", ""}};
+    for (const auto &[body, reply] : cases) {
+        etrtest::ServiceRecorder services;
+        FixedBodyHttpBox box(body);
+        ETR_RF_Switch driver;
+        driver.SetTimings(etrtest::ShortTimings());
+        driver.DeviceIPAddress = "127.0.0.1";
+        driver.DeviceHttpPort = box.port();
+        EXPECT_EQ(driver.GetHeatAlarm(), reply) << "body \"" << body << "\"";
+    }
 }
 
 } // namespace
