@@ -38,8 +38,9 @@ int16_t GetFirmwareNumber();
 // that is no number, or one outside the 16-bit range.
 std::optional<int16_t> FirmwareNumberFromText(std::string_view text);
 
-// The colour of a panel's firmware label, as 0xRRGGBB: dark grey, the same value in the boxes'
-// original blue-first notation (&H404040). As its effect, sets FirmwareFamilyFlag to 1 when the
-// USB box's family code is 28 or 38, else 0 (always 0 over Ethernet, where nothing is sent).
+// The colour of a panel's firmware label: dark grey, written blue-first (&HBBGGRR) as the panels
+// keep their colours; a window turns it into a QColor with ColorFromBgr (common/Colors.h). As its
+// effect, sets FirmwareFamilyFlag to 1 when the USB box's family code is 28 or 38, else 0 (always
+// 0 over Ethernet, where nothing is sent).
 inline constexpr int32_t kFirmwareLabelColor = 0x404040;
 int32_t GetFirmwareLabelColor();
