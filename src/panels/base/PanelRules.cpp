@@ -1,0 +1,73 @@
+#include "PanelRules.h"
+
+#include "IntegerConversion.h"
+#include "LeadingNumber.h"
+#include "OrdinalText.h"
+#include "SharedDrivers.h"
+
+#include <random>
+
+namespace {
+constexpr std::string_view kFamily121 = "121";
+constexpr std::string_view kEthernetConfigFloor = "E9";
+constexpr std::string_view kPowerUpFloor = "D2";
+constexpr std::string_view kId95 = "ID95";
+constexpr double kDemoCounterScale = 1'000'000.0;
+constexpr unsigned kDemoSeed = 327680; // fixed: the same counters at every start
+
+bool Contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+} // namespace
+
+bool EthernetConfigAllowed(std::string_view firmwareText)
+{
+    return Contains(firmwareText, kFamily121) || OrdinalAtLeast(firmwareText, kEthernetConfigFloor);
+}
+
+bool PowerUpSettingAllowed(std::string_view firmwareText)
+{
+    return OrdinalAtLeast(firmwareText.substr(0, 2), kPowerUpFloor) || Contains(firmwareText, kFamily121);
+}
+
+bool EthernetCounterRule(std::string_view firmwareText, bool acceptId95)
+{
+    if (acceptId95 && Contains(firmwareText, kId95))
+        return true;
+    if (firmwareText.empty())
+        return false;
+    const auto first = static_cast<unsigned char>(firmwareText[0]);
+    if (first > static_cast<unsigned char>('C'))
+        return true;
+    return first == 'C' && firmwareText.size() > 1 && LeadingNumber(firmwareText.substr(1, 1)) > 2;
+}
+
+QString EthernetControlCaption()
+{
+    const ETR_RF_Switch &ethernet = EthernetSwitch();
+    const QString host = QString::fromStdString(ethernet.DeviceIPAddress);
+    QString caption;
+    switch (ethernet.PreferedProtocol) {
+    case 1:
+        caption = QStringLiteral("Ethernet Control - Telnet - ") + host + ':' +
+                  QString::fromStdString(ethernet.DeviceTelnetPort);
+        break;
+    case 5:
+        caption = QStringLiteral("Ethernet Control - SSH - ") + host + ':' +
+                  QString::number(ethernet.DeviceSSHPort);
+        break;
+    default:
+        caption = QStringLiteral("Ethernet Control - HTTP - ") + host + ':' +
+                  QString::fromStdString(ethernet.DeviceHttpPort);
+        break;
+    }
+    return QStringLiteral("   ") + caption + QStringLiteral("   ");
+}
+
+int32_t DemoCounterValue()
+{
+    static std::minstd_rand generator(kDemoSeed);
+    static std::uniform_real_distribution<double> fraction(0.0, 1.0);
+    return ToInt32(fraction(generator) * kDemoCounterScale).value_or(0);
+}

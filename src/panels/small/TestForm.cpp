@@ -1,0 +1,403 @@
+#include "TestForm.h"
+
+#include "BoxIdentity.h"
+#include "CenterOnScreen.h"
+#include "CheckBoxControl.h"
+#include "ClickableLabel.h"
+#include "Colors.h"
+#include "DeviceRouting.h"
+#include "DialogForm.h"
+#include "DialogService.h"
+#include "EventPump.h"
+#include "FormRegistry.h"
+#include "HubRouting.h"
+#include "PanelWaits.h"
+#include "PowerSupplyFrame.h"
+#include "RelayFigure.h"
+#include "SharedDrivers.h"
+#include "SharedState.h"
+#include "Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
+namespace {
+constexpr int kWidthTwips = 11820;
+constexpr int kHeightTwips = 7020;
+constexpr int kListingAttempts = 2;
+constexpr char kBoxPicker[] = "ListForm";
+constexpr char kSp3tPanel[] = "TestForm_2";
+constexpr char kDpdtPanel[] = "TestForm_21";
+
+PanelQuirks TwoRelayQuirks()
+{
+    PanelQuirks quirks; // the defaults are this panel's
+    quirks.relayCount = 2;
+    quirks.boxKindCode = 2;
+    return quirks;
+}
+
+QLabel *AddLabel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+bool IsBlank(const std::string &text)
+{
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+} // namespace
+
+TestForm::TestForm() : FreeControlPanel(TwoRelayQuirks())
+{
+    Label6 = ModelLabel;
+    Label8 = SerialLabel;
+    Frame3 = AddressFrame;
+    Text1 = AddressText;
+    Command4 = AddressButton;
+    Command3 = SequenceButton;
+    buildLayout();
+}
+
+void TestForm::buildLayout()
+{
+    setWindowTitle(QString::fromLatin1(kDesignCaption));
+    setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
+
+    Place(PSFrame, 120, 120, 3700, 960);
+    Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
+
+    Label12 = AddLabel(this, "Label12", QStringLiteral("Main Control"));
+    Label12->setAlignment(Qt::AlignCenter);
+    QFont heading(QStringLiteral("Arial"));
+    heading.setPointSize(18);
+    heading.setBold(true);
+    Label12->setFont(heading);
+    Label12->setAutoFillBackground(true);
+    QPalette headingPalette = Label12->palette();
+    headingPalette.setColor(QPalette::Window, Colors::DarkBlue);
+    headingPalette.setColor(QPalette::WindowText, Colors::Yellow);
+    Label12->setPalette(headingPalette);
+    Place(Label12, 3900, 120, 3000, 540);
+    Place(LabelControl, 3900, 750, 3000, 330);
+    LabelControl->adjustSize();
+    Place(Ethernet_Command, 4500, 1140, 1800, 400);
+
+    // Relay A on the left, relay B in the middle; each check box above its drawing.
+    const int relayLeft[] = {300, 3600};
+    for (int i = 0; i < relayCount(); ++i) {
+        Place(Check1[i], relayLeft[i] + 600, 1650, 1500, 420);
+        Place(Relay[i], relayLeft[i], 2160, RelayFigure::kWidthTwips, RelayFigure::kHeightTwips);
+        Place(LabelCS[i], relayLeft[i] + 150, 4650, 2400, 330);
+    }
+    Place(AddLabel(this, "Label22", QStringLiteral("Note:")), 300, 5300, 600, 300);
+    Place(AddLabel(this, "Label25", QStringLiteral(" Switches A,B move independently.")), 900, 5300, 4000,
+          300);
+
+    // The right column: identity, address, configurations, sequence editor.
+    Place(AddLabel(this, "Label5", QStringLiteral("Model Name:")), 7200, 1300, 2000, 300);
+    Place(Label6, 7200, 1600, 4300, 450);
+    Place(AddLabel(this, "Label7", QStringLiteral("Serial Number:")), 7200, 2150, 2000, 300);
+    Place(LabelFW, 9300, 2150, 600, 300);
+    Place(Label8, 7200, 2450, 4300, 450);
+    Place(Frame3, 7200, 3050, 2400, 800);
+
+    Frame2 = new QGroupBox(QStringLiteral("Standard Switch Configurations:"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    QPalette navy = Frame2->palette();
+    navy.setColor(QPalette::WindowText, Colors::Navy);
+    Frame2->setPalette(navy);
+    Command2 = new QPushButton(QStringLiteral("Use as  SP3T Switch"), Frame2);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1 = new QPushButton(QStringLiteral("Use as  DPDT Switch"), Frame2);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Place(Command2, 240, 300, 3800, 420);
+    Place(Command1, 240, 780, 3800, 420);
+    Place(Frame2, 7200, 3950, 4300, 1350);
+    connect(Command2, &QPushButton::clicked, this, &TestForm::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &TestForm::Command1_Click);
+    Place(Command3, 7200, 5450, 4300, 450);
+}
+
+// ---- Load ------------------------------------------------------------------------------------
+
+void TestForm::Form_Load()
+{
+    if (Module1().FirmwareRecoveryMode)
+        return;
+    CenterOnScreen(this);
+    RunGuarded([this] {
+        if (IsEthernet())
+            LoadEthernetIdentity(); // the relay state comes with the activation's poll
+        else
+            loadUsb();
+    });
+}
+
+void TestForm::loadUsb()
+{
+    QPointer<TestForm> self(this);
+    USB_RF_Switch &usb = USBSwitch();
+    ApplyUsbPowerUpGate();
+    if (Module1().MainCaption.empty())
+        Module1().MainCaption = kDesignCaption;
+    if (usb.GetConnectionStatus() == 1)
+        return; // shown again while the box is open: nothing to list or read
+
+    const int16_t ok = connectUsbBox();
+    if (!self || isUnloaded())
+        return;
+    if (ok > 0)
+        RefreshPortStatus(1);
+    if (!self)
+        return;
+    const bool demo = Module1().DemoMode != 0;
+    if (ok != 0 && !demo) {
+        std::string model;
+        std::string serial;
+        usb.Read_ModelName(model);
+        if (!model.empty())
+            SetModelText(Text(model));
+        usb.Read_SN(serial);
+        if (!serial.empty())
+            SetSerialText(Text(serial));
+    }
+    if (ok == 0 && !demo) {
+        Dialogs().messageBox(QString::fromLatin1(kNotFoundMessage), MsgButtons::OK, MsgIcon::Information);
+        if (self)
+            Unload();
+        return;
+    }
+    const std::string shownModel = Label6->text().toStdString();
+    if (shownModel.empty() || IsTwoRelayModel(shownModel)) {
+        ApplyUsbPowerUpGate();
+        SetPollTimer(true);
+        show();
+    }
+    if (demo) {
+        auto &counters = Module1().SwitchCounters;
+        counters[0] = DemoCounterValue();
+        counters[1] = DemoCounterValue();
+        counters[1] = kDemoHighlightedCount; // relay B shows the service highlight
+    }
+}
+
+int16_t TestForm::connectUsbBox()
+{
+    QPointer<TestForm> self(this);
+    USB_RF_Switch &usb = USBSwitch();
+    std::string list;
+    int16_t found = 0;
+    // A demonstration touches no box, not even to list it.
+    if (Module1().DemoMode == 0) {
+        for (int attempt = 0; attempt < kListingAttempts && found == 0; ++attempt) {
+            PanelPause(PanelWaitTimes().listingPauseMs);
+            found = usb.Get_Available_SN_List(list);
+            if (!self)
+                return 0;
+            if (list.empty())
+                found = 0;
+        }
+    }
+
+    if (usb.GetConnectionStatus() != 0 || found <= 1 || Module1().DemoMode != 0) {
+        if (found == 1)
+            SN_Selected = Text(list);
+        if (found > 0)
+            usb.Connect(SN_Selected.toStdString());
+        if (!self)
+            return 0;
+        int16_t firmwareNumber = 0, family = 0, letter = 0, kind = 0;
+        std::string firmwareText;
+        std::string model;
+        usb.GetExtFirmware(firmwareNumber, family, letter, kind, firmwareText);
+        usb.Read_ModelName(model);
+        int16_t ok = 1;
+        // Also what notices that no box could be opened: nothing answered the identity read.
+        if (!IsSupportedBox(family, letter, kind, model)) {
+            usb.Disconnect();
+            ok = 0;
+        }
+        Module1().SelectedSN.clear(); // later reconnects take the first box
+        return ok;
+    }
+
+    SN_Selected.clear();
+    if (!pickBox()) {
+        if (self)
+            Unload(); // the picker has shown the start window again
+        return 0;
+    }
+    const int16_t ok = usb.Connect(SN_Selected.toStdString());
+    Module1().SelectedSN = SN_Selected.toStdString();
+    return ok;
+}
+
+bool TestForm::pickBox()
+{
+    QPointer<TestForm> self(this);
+    Module1().SNSelectCancelled = 0;
+    QPointer<QWidget> picker = Forms().load(QString::fromLatin1(kBoxPicker));
+    if (auto *dialog = qobject_cast<DialogForm *>(picker.data()))
+        dialog->ShowModal();
+    // Without a picker the first box found is taken (SN_Selected stays empty).
+    return self && Module1().SNSelectCancelled == 0;
+}
+
+// ---- Activation ------------------------------------------------------------------------------
+
+void TestForm::Form_Activate()
+{
+    QPointer<TestForm> self(this);
+    hide();
+    PumpEvents();
+    if (!self || isUnloaded())
+        return;
+    TakeMainCaption();
+    const bool done = RunGuarded([this] {
+        if (IsEthernet())
+            activateEthernet();
+        else
+            activateUsb();
+    });
+    if (!done && self && !isUnloaded())
+        show();
+}
+
+void TestForm::activateEthernet()
+{
+    QPointer<TestForm> self(this);
+    LabelControl->setText(EthernetControlCaption());
+    LabelControl->adjustSize();
+    LabelFW->hide();
+    ShowAddress(EthernetSwitch().Get_Address());
+    PSFrame->show();
+    SetPollTimer(true);
+    const QString model = Label6->text();
+    if (!model.contains(QLatin1String("SPDT-A26")) &&
+        (model.contains(QLatin1String("SPDT-50")) || model.contains(QLatin1String("SPDT-40"))))
+        HideTerminationPictures();
+    PSTimer_Timer();
+    if (self && !isUnloaded())
+        show();
+}
+
+void TestForm::activateUsb()
+{
+    QPointer<TestForm> self(this);
+    USB_RF_Switch &usb = USBSwitch();
+    SharedState &shared = Module1();
+    LabelControl->setText(QStringLiteral(" USB Control "));
+    if (shared.DemoMode == 1) {
+        LabelControl->setText(QStringLiteral("DEMO Control"));
+        SetModelText(Text(shared.DemoModelName));
+    }
+    LabelControl->adjustSize();
+    QPalette fwPalette = LabelFW->palette();
+    fwPalette.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(GetFirmwareLabelColor())));
+    LabelFW->setPalette(fwPalette);
+
+    std::string name;
+    usb.Read_ModelName(name);
+    Ethernet_Command->setVisible(name.find("VK") != std::string::npos);
+    std::string serial;
+    usb.Read_SN(serial);
+    if (!IsBlank(serial))
+        SetSerialText(Text(serial));
+    std::string model;
+    usb.Read_ModelName(model);
+    usb.Read_SN(shared.SelectedSN);
+    if (shared.DemoMode != 1 && !IsBlank(model))
+        SetModelText(Text(model));
+    if (shared.DemoMode > 0)
+        model = kDemoModelStays; // a demonstration always stays as the two-relay panel
+
+    ShowPowerFrameForFirmware(usb.GetFirmware());
+    SetPollTimer(true);
+    route(model);
+}
+
+void TestForm::route(const std::string &model)
+{
+    QPointer<TestForm> self(this);
+    const HubRoute target = RouteForModel(model);
+    switch (target.kind) {
+    case HubRouteKind::ShowPanel:
+        // A panel that cannot be shown is not offered again at every activation: this window
+        // stays as the two-relay panel so the program remains usable.
+        if (refusedModel_ != model) {
+            if (Forms().show(QString::fromLatin1(target.panel.data(), qsizetype(target.panel.size())))) {
+                if (self)
+                    Unload();
+                return;
+            }
+            refusedModel_ = model;
+        }
+        break;
+    case HubRouteKind::NoPanel:
+        if (refusedModel_ != model) {
+            refusedModel_ = model;
+            Dialogs().messageBox(Text(model) +
+                                 QStringLiteral(": no panel of this program drives this model"));
+            if (!self)
+                return;
+        }
+        break;
+    case HubRouteKind::EmptyName:
+        // A real box that names no model is not a demonstration: say so and go back to the start.
+        Dialogs().messageBox(QString::fromLatin1(kNoModelNameMessage), MsgButtons::OK, MsgIcon::Information);
+        if (!self)
+            return;
+        USBSwitch().Disconnect();
+        ShowStartWindowAgain();
+        Unload();
+        return;
+    case HubRouteKind::StayTwoRelay:
+        // Both relays are sent the state their check boxes hold.
+        Check1_Click(0);
+        if (!self)
+            return;
+        Check1_Click(1);
+        if (!self)
+            return;
+        if (!CaptionContains(QStringLiteral("DEMO")))
+            ShowAddress(USBSwitch().Get_Address());
+        break;
+    case HubRouteKind::UnknownTwoRelay:
+        break;
+    }
+    hideTerminations();
+    show();
+    PSTimer_Timer();
+}
+
+void TestForm::hideTerminations()
+{
+    const QString model = Label6->text();
+    if (model.contains(QLatin1String("-A26")))
+        return;
+    if (model.contains(QLatin1String("-40")) || model.contains(QLatin1String("-50")))
+        HideTerminationPictures();
+}
+
+// ---- Configuration panels --------------------------------------------------------------------
+
+void TestForm::Command2_Click()
+{
+    HandOffTo(QString::fromLatin1(kSp3tPanel));
+}
+
+void TestForm::Command1_Click()
+{
+    HandOffTo(QString::fromLatin1(kDpdtPanel));
+}

@@ -1,0 +1,184 @@
+#pragma once
+// What the small-panel window tests share: scripted dialogs, a program-end recorder, a
+// simulated HID bus behind the shared USB driver, short Ethernet waits, fresh shared state and a
+// registry holding the start windows and this folder's panels.
+#include "BoxServers.h"
+#include "CheckBoxControl.h"
+#include "ChooseDemoForm.h"
+#include "DeviceNotice.h"
+#include "FormRegistry.h"
+#include "HeatAlarm.h"
+#include "PanelWaits.h"
+#include "ProgramEndRecorder.h"
+#include "ScriptedDialogs.h"
+#include "SharedDrivers.h"
+#include "SharedState.h"
+#include "SimHidBus.h"
+#include "SmallPanels.h"
+#include "StartForms.h"
+#include "TestForm.h"
+#include "UsbProtocol.h"
+#include "UsbSettings.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class PanelTest : public ::testing::Test {
+protected:
+    static constexpr int kQuietMs = 3'600'000; // timers the test drives by hand
+
+    void SetUp() override
+    {
+        savedUsbConfig_ = UsbConfig();
+        UsbConfig().BoxVendorId = boxsim::SimHidBus::kVendorId;
+        device::SetDefaultHidBus(&bus);
+        ResetSharedDriversForTests();
+        USBSwitch().setWaits({/*exchangeMs=*/40, /*serialStepMs=*/2, /*serialPauseMs=*/1});
+        EthernetTimings quick;
+        quick.httpStageMs = 1000;
+        quick.telnetConnectMs = 1000;
+        quick.telnetGreetingMs = 500;
+        quick.telnetCommandWaitMs = 500;
+        quick.telnetQueryWaitMs = 1000;
+        quick.telnetReopenPauseMs = 10;
+        quick.sshTimeoutMs = 2000;
+        EthernetSwitch().SetTimings(quick);
+        EthernetPollSwitch().SetTimings(quick);
+        EthernetSwitch().SetSshKnownHostsFile(QDir(folder.path()).filePath("known_hosts").toStdString());
+        EthernetPollSwitch().SetSshKnownHostsFile(QDir(folder.path()).filePath("known_hosts").toStdString());
+        SetDeviceMessageHandler([this](const std::string &message) { deviceMessages.push_back(message); });
+
+        Module1() = SharedState{};
+        PanelWaitTimes() = PanelWaits{0, 0};
+        Forms().clear();
+        RegisterStartForms();
+        RegisterSmallPanels();
+    }
+
+    void TearDown() override
+    {
+        Forms().clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResetSharedDriversForTests();
+        device::SetDefaultHidBus(nullptr);
+        UsbConfig() = savedUsbConfig_;
+        Module1() = SharedState{};
+        PanelWaitTimes() = PanelWaits{};
+        SetDeviceMessageHandler({});
+    }
+
+    // Opens the hub as the start window's "USB" does, and lets its activation run.
+    QPointer<TestForm> openHub()
+    {
+        Module1().ConnectionType = 1;
+        Module1().MainCaption = ChooseDemoForm::kTitle;
+        Forms().show(QString::fromLatin1(TestForm::kName));
+        QPointer<TestForm> panel = hub();
+        quietTimers(panel);
+        settle();
+        return panel;
+    }
+
+    static QPointer<TestForm> hub()
+    {
+        return QPointer<TestForm>(
+            qobject_cast<TestForm *>(Forms().loaded(QString::fromLatin1(TestForm::kName))));
+    }
+
+    // The panel's timers tick only when a test calls their handlers.
+    static void quietTimers(TestForm *panel)
+    {
+        if (!panel)
+            return;
+        panel->PSTimer->setInterval(kQuietMs);
+        panel->Alarm->TimerAlarm1->setInterval(kQuietMs);
+        panel->Alarm->TimerAlarm2->setInterval(kQuietMs);
+    }
+
+    // Lets queued work run: activations, deferred deletes.
+    static void settle(int ms = 30)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static bool waitFor(const std::function<bool()> &done, int ms = 5000)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return true;
+    }
+
+    // Runs `step` from inside the modal loop that `openModal` starts, once `ready` holds.
+    static void whileModal(std::function<bool()> ready, std::function<void()> step,
+                           const std::function<void()> &openModal, int ms = 5000)
+    {
+        auto *poll = new QTimer;
+        QDeadlineTimer deadline(ms);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, ready, step, deadline] {
+            if (!ready() && !deadline.hasExpired())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            step();
+        });
+        poll->start(5);
+        openModal();
+    }
+
+    static boxsim::BoxState Box(const std::string &serial = "11501010001",
+                                const std::string &model = "HNX-2SPDT-A18", uint8_t firmware = 19)
+    {
+        boxsim::BoxState state;
+        state.serialNumber = serial;
+        state.modelName = model;
+        state.firmwareNumber = firmware;
+        return state;
+    }
+
+    // The relay commands (codes 1 to 8) the box received, as (code, value) pairs.
+    std::vector<std::pair<int, int>> relayCommands(const std::string &path) const
+    {
+        std::vector<std::pair<int, int>> sent;
+        for (const device::Report &report : bus.writes(path))
+            if (report[1] >= usb::kSetRelayA && report[1] <= usb::kSetRelayH)
+                sent.emplace_back(report[1], report[2]);
+        return sent;
+    }
+
+    int writesWithCode(const std::string &path, uint8_t code) const
+    {
+        int count = 0;
+        for (const device::Report &report : bus.writes(path))
+            count += report[1] == code ? 1 : 0;
+        return count;
+    }
+
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    ProgramEndRecorder ends;
+    boxsim::SimHidBus bus;
+    std::vector<std::string> deviceMessages;
+
+private:
+    UsbSettings savedUsbConfig_;
+};
