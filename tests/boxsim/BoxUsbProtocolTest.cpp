@@ -99,3 +99,16 @@ TEST(BoxUsbProtocolTest, NetworkSettingsRoundTrip)
     EXPECT_EQ((*inUse)[9], 0);
     EXPECT_EQ((*inUse)[13], 1);
 }
+
+TEST(BoxUsbProtocolTest, TextCommandAnswersAsOverTheNetwork)
+{
+    BoxState state;
+    Report request = MakeRequest(usb::kTextCommand);
+    const std::string text = "SETA=1";
+    std::copy(text.begin(), text.end(), request.begin() + 2);
+    const auto reply = AnswerUsbRequest(state, request).reply;
+    ASSERT_TRUE(reply);
+    EXPECT_EQ((*reply)[1], usb::kTextCommand);
+    EXPECT_EQ(state.stateWord & 0x01, 0x01);
+    EXPECT_EQ((*reply)[64], 0) << "the reply text leaves the last byte 0";
+}

@@ -181,9 +181,7 @@ TEST_F(UsbNetworkSettingsTest, TextCommand)
     std::string reply = "old";
     EXPECT_EQ(usb.Send_SCPI(std::string(64, 'x'), reply), 0) << "with no box the handle test comes first";
 
-    BoxState state = Box();
-    state.modelName = "";
-    const auto box = connectTo(state);
+    const auto box = connectTo();
     EXPECT_EQ(usb.Send_SCPI(std::string(64, 'x'), reply), 99);
     EXPECT_TRUE(writes(box).empty());
 
@@ -193,8 +191,10 @@ TEST_F(UsbNetworkSettingsTest, TextCommand)
     EXPECT_EQ(sent[1], usb::kTextCommand);
     EXPECT_EQ(std::string(sent.begin() + 2, sent.end()), longest);
 
-    EXPECT_EQ(usb.Send_SCPI(":MN?", reply), 1);
-    EXPECT_EQ(reply, "") << "the empty model name answers with byte 2 = 0";
     EXPECT_EQ(usb.Send_SCPI(":SN?", reply), 1);
-    EXPECT_EQ(reply, "11501010001");
+    EXPECT_EQ(reply, "SN=11501010001");
+
+    setFaults(box, boxsim::UsbFaults{.shortReplyLength = 2}); // the echo alone: byte 2 reads as 0
+    EXPECT_EQ(usb.Send_SCPI(":SN?", reply), 1);
+    EXPECT_EQ(reply, "");
 }

@@ -1,5 +1,6 @@
 #include "BoxUsbProtocol.h"
 
+#include "BoxTextCommands.h"
 #include "UsbProtocol.h"
 
 #include <algorithm>
@@ -54,22 +55,6 @@ template <std::size_t N> void PutBytes(Report &reply, std::size_t first, const s
 bool GuardMatches(const Report &request, std::size_t first, std::span<const uint8_t> guard)
 {
     return std::equal(guard.begin(), guard.end(), request.begin() + first);
-}
-
-// Texts answered by command 42: the box's own queries; anything else is unknown to it.
-std::string TextCommandReply(const BoxState &state, std::string_view text)
-{
-    if (!text.empty() && text.front() == ':')
-        text.remove_prefix(1);
-    if (text == "MN?")
-        return state.modelName;
-    if (text == "SN?")
-        return state.serialNumber;
-    if (text == "FIRMWARE?" || text == "Firmware?")
-        return state.ethernetFirmware;
-    if (text == "SWPORT?" || text == "swPORT?")
-        return std::to_string(state.stateWord);
-    return "Unknown Command";
 }
 
 std::optional<Report> StoreNetworkSetting(BoxState &state, const Report &request)
@@ -286,10 +271,12 @@ std::optional<Report> Answer(BoxState &state, const Report &request, bool &resta
         return reply;
     }
     case usb::kTextCommand: {
+        // The text command answers what the box answers over the network (no password prefix).
         const auto text = reinterpret_cast<const char *>(request.data() + 2);
+        const std::string answer =
+            BoxTextCommands::answerCommand(state, std::string_view(text, strnlen(text, request.size() - 2)));
         Report reply = Echo(request);
-        PutText(reply, 2, TextCommandReply(state, std::string_view(text, strnlen(text, request.size() - 2))),
-                kTextCommandMax);
+        PutText(reply, 2, answer, kTextCommandMax);
         return reply;
     }
     case usb::kStoreCounters:
