@@ -6,6 +6,7 @@
 #include "FormRegistry.h"
 #include "LanSearchNetwork.h"
 #include "ProductionServices.h"
+#include "SmallPanels.h"
 #include "StartForms.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
     LanSearchConfig().target = &SubnetBroadcastTarget;
 
     RegisterStartForms();
+    RegisterSmallPanels();
     const QString start = QString::fromLatin1(ChooseDemoForm::kName);
     if (!Forms().show(start))
         return 1;

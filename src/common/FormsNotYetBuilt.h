@@ -10,7 +10,7 @@ inline constexpr std::u16string_view kFormsNotYetBuilt[] = {
     u"EthernetForm", u"FirmwareInfoForm",
     u"FWForm", u"TestTemperatures", u"ResetSwitchesCountersForm",
     // Hub and small SPDT panels
-    u"TestForm", u"TestForm1", u"TestForm_2", u"TestForm_21", u"TestForm_3", u"TestForm_31", u"TestForm_32",
+    u"TestForm1", u"TestForm_2", u"TestForm_21", u"TestForm_3", u"TestForm_31", u"TestForm_32",
     u"C_IN", u"Aalone_B_IN", u"TestForm_1to2",
     // Sequences
     u"UserSeq2", u"SaveRecallSeq", u"SwitchView", u"FormMsg",
