@@ -106,7 +106,9 @@ TEST(BoxTextCommands, SwitchesAndStoresBoxSettings)
         {"SETB=1", "1", [](BoxState &s) { s.stateWord = 7; }},
         {"SETC=0", "1", [](BoxState &s) { s.stateWord = 1; }},
         {"SETH=1", "1", [](BoxState &s) { s.stateWord = 133; }},
-        {"SETA=5", "0", {}}, // the box takes 0 or 1 only
+        {"SETB=5", "1", [](BoxState &s) { s.stateWord = 7; }}, // any value but 0 energizes
+        {"SETB=256", "0", {}},
+        {"SETB=x", "0", {}},
         {"SETI=1", "0", {}},
         {"SETA=", "0", {}},
         {"SETP=255", "1", [](BoxState &s) { s.stateWord = 255; }},

@@ -130,7 +130,8 @@ Outcome SetRelay(BoxState &s, std::string_view argument, bool strict)
     if (argument.size() < 3 || argument[1] != '=')
         return Refused();
     const int relay = RelayIndex(argument[0], strict, 'H');
-    const auto value = ParseDecimal(argument.substr(2), 0, 1);
+    // Any value other than 0 energizes, as the USB side treats it.
+    const auto value = ParseDecimal(argument.substr(2), 0, kMaxByte);
     if (relay < 0 || !value)
         return Refused();
     const uint8_t bit = static_cast<uint8_t>(1u << relay);
