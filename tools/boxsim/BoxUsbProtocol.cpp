@@ -1,5 +1,6 @@
 #include "BoxUsbProtocol.h"
 
+#include "BoxLoaderProtocol.h"
 #include "BoxTextCommands.h"
 #include "UsbProtocol.h"
 
@@ -347,10 +348,14 @@ std::optional<Report> Answer(BoxState &state, const Report &request, bool &resta
 UsbAnswer AnswerUsbRequest(BoxState &state, const Report &request)
 {
     UsbAnswer answer;
-    // The loader speaks its own record protocol, which is not simulated here.
-    if (state.inLoader)
+    // The loader speaks its own record protocol (BoxLoaderProtocol).
+    if (BoxLoaderProtocol::TakesReport(state, request)) {
+        answer.reply = BoxLoaderProtocol::Answer(state, request);
         return answer;
+    }
     answer.reply = Answer(state, request, answer.restarts);
+    if (answer.restarts)
+        BoxLoaderProtocol::AfterRestart(state);
     return answer;
 }
 
