@@ -1,3 +1,5 @@
+#include "ProgramEnd.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +11,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // A test that ends the program without a recorder would otherwise leave the process
+    // with "success"; make it a failure instead.
+    SetProgramEndHandler([](const std::string &message) {
+        ADD_FAILURE() << "the program was ended without a recorder: " << message;
+    });
     return RUN_ALL_TESTS();
 }
