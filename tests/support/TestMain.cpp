@@ -1,6 +1,7 @@
 #include "ProgramEnd.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Every test program runs with a QApplication on the offscreen platform, so window
@@ -9,6 +10,11 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test program gets a settings folder of its own, so settings and remembered SSH
+    // host keys never leak between runs or into the user's own folder.
+    QTemporaryDir configHome;
+    if (configHome.isValid())
+        qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // A test that ends the program without a recorder would otherwise leave the process
