@@ -194,8 +194,9 @@ TEST_F(EthernetFindDevicesFormTest, ProblemsBeforeSendingAreShownAndNothingIsSen
         QPointer<EthernetFindDevicesForm> search = loadSearch();
         search->Command1_Click();
         ASSERT_EQ(dialogs.messages().size(), 1) << c.name;
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(dialogs.messages()[0], c.message) << c.name;
+        }
         EXPECT_TRUE(search) << c.name;
         search->Unload();
         settle(1);
