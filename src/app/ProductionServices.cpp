@@ -1,5 +1,6 @@
 #include "ProductionServices.h"
 
+#include "DeviceNotice.h"
 #include "DialogService.h"
 #include "EventPump.h"
 #include "EventPumps.h"
@@ -30,6 +31,8 @@ void InstallProductionServices()
     SetProcessStarter(&processes);
     SetProgramEndHandler(&endProgramAtOnce);
     SetEventPump(&PumpPendingEvents);
+    SetDeviceMessageHandler([](const std::string &message) { Dialogs().messageBox(QString::fromStdString(message)); });
+    SetDeviceBeepHandler([] { QApplication::beep(); });
     QApplication::setQuitOnLastWindowClosed(false);
     Forms().setNoFormLeftHandler([] { QCoreApplication::quit(); });
 }
