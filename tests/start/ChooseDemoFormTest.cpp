@@ -451,3 +451,23 @@ TEST_F(ChooseDemoFormTest, SearchSelectFillsTheEthernetBoxes)
     settle();
     EXPECT_FALSE(search) << "Select unloads the search";
 }
+
+// What a panel does when the operator closes it: mark the start window so that closing it
+// ends the program, and show it; by name, through the registry, without this class.
+TEST_F(ChooseDemoFormTest, APanelHandsBackThroughTheRegistryByName)
+{
+    QPointer<ChooseDemoForm> start = startWindow();
+    start->SetButton_Click(); // demonstration: the start window unloads
+    settle();
+    ASSERT_FALSE(start);
+
+    QPointer<QWidget> again = Forms().load(ChooseDemoForm::kName);
+    ASSERT_TRUE(again);
+    again->setProperty("EndProg", false);
+    EXPECT_TRUE(again->setProperty("EndProg", true)) << "EndProg is a declared property";
+    EXPECT_TRUE(again->property("EndProg").toBool());
+    again->show();
+    EXPECT_EQ(QString::fromStdString(Module1().MainCaption), kTitle) << "loaded afresh: the plain title";
+    again->close();
+    EXPECT_EQ(ends.count(), 1);
+}
