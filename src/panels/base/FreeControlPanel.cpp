@@ -403,7 +403,7 @@ void FreeControlPanel::usbPoll()
 
 void FreeControlPanel::finishPoll()
 {
-    if (!quirks_.pollTimerOnAtCreation)
+    if (quirks_.pollSwitchesTimerOn)
         SetPollTimer(true);
     PollBusy = false;
 }

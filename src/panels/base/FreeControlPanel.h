@@ -44,8 +44,9 @@ struct PanelQuirks {
     int relayCount = 2;                    // relays "A".. with a check box and a drawing each
     int counterCount = -1;                 // cycle-counter labels; -1: one per relay
     int16_t boxKindCode = 2;               // handed to the sequence editor
-    bool pollTimerOnAtCreation = false;    // PSTimer runs from creation; then the poll itself never
-                                           // switches it on (a click or the activation does)
+    bool pollTimerOnAtCreation = false;    // PSTimer runs from the window's creation
+    bool pollSwitchesTimerOn = true;       // the poll switches PSTimer on at its end (else a click
+                                           // or the activation does)
     bool heatAlarm = true;                 // TimerAlarm1/TimerAlarm2 and the warning
     bool demoClickCounts = true;           // in demonstration a tick adds one cycle to the relay
     bool countersForId95 = false;          // Ethernet counters also for a firmware text holding "ID95"

@@ -49,10 +49,7 @@ void drawTermination(QPainter &p, double x, double y)
 
 } // namespace
 
-RelayFigure::RelayFigure(const QString &title, QWidget *parent) : QWidget(parent), title_(title)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+RelayFigure::RelayFigure(const QString &title, QWidget *parent) : QWidget(parent), title_(title) {}
 
 void RelayFigure::setEnergized(bool energized)
 {

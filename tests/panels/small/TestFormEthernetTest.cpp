@@ -187,6 +187,23 @@ TEST_P(EthernetPanelTest, CancelInTheEthernetPromptEndsTheProgram)
     EXPECT_FALSE(panel->PollBusy);
 }
 
+TEST_P(EthernetPanelTest, TheOperatorsCloseStoresTheCountersAndBringsTheStartWindowBack)
+{
+    QPointer<TestForm> panel = connectThroughStartWindow();
+    ASSERT_TRUE(panel);
+    auto *start = qobject_cast<ChooseDemoForm *>(Forms().loaded(ChooseDemoForm::kName).data());
+    ASSERT_TRUE(start) << "the Ethernet road keeps the start window loaded";
+    EXPECT_FALSE(start->isVisible());
+    forgetReceived();
+    panel->close();
+    settle();
+    EXPECT_FALSE(panel);
+    EXPECT_TRUE(Holds(received(), "SCOUNTERS:STORE:INITIATE"));
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_TRUE(start->EndProg);
+    EXPECT_EQ(start->Text5->text(), "127.0.0.1") << "shown as it was left";
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, EthernetPanelTest,
                          ::testing::Values(Transport{"HTTP", 0}, Transport{"Telnet", 1}, Transport{"SSH", 2}),
                          [](const ::testing::TestParamInfo<Transport> &info) {
