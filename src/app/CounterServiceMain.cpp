@@ -3,6 +3,7 @@
 //   rfswitch-counters                  opens the window
 //   rfswitch-counters --set-password   reads a new CounterResetPassword from standard input
 //                                      (one line) and stores its salted hash in the settings
+#include "AppSettings.h"
 #include "CounterResetPassword.h"
 #include "FormRegistry.h"
 #include "ProductionServices.h"
@@ -45,6 +46,7 @@ int main(int argc, char **argv)
     if (QApplication::arguments().contains(QStringLiteral("--set-password")))
         return setPassword();
     InstallProductionServices();
+    LoadUsbSettings(QSettings());
     const QString name = QString::fromLatin1(ResetSwitchesCountersForm::kName);
     Forms().registerForm<ResetSwitchesCountersForm>(name);
     if (!Forms().show(name))

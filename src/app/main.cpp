@@ -1,5 +1,6 @@
 // rfswitch: the program starts on its start window, from which the operator chooses USB,
 // Ethernet or the demonstration mode.
+#include "AdminForms.h"
 #include "AppSettings.h"
 #include "CenterOnScreen.h"
 #include "ChooseDemoForm.h"
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
     LanSearchConfig().target = &SubnetBroadcastTarget;
 
     RegisterStartForms();
+    RegisterAdminForms();
     RegisterSmallPanels();
     const QString start = QString::fromLatin1(ChooseDemoForm::kName);
     if (!Forms().show(start))
