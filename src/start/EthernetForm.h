@@ -113,6 +113,7 @@ private:
     std::bitset<kSettingCount> read_;
     bool fieldUsed_[kSettingCount] = {};
     bool inUseRead_ = false;
+    bool storing_ = false;
     std::string FirmwareText_;
     int16_t BoxFamilyID_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "NetworkSettingsGates.h"
 #include "ProcessStarter.h"
 #include "ProgramEnd.h"
+#include "ReentryGuard.h"
 #include "SharedDrivers.h"
 
 #include <QApplication>
@@ -49,6 +50,10 @@ int16_t flag(const CheckBoxControl *box)
 
 void EthernetForm::Command7_Click()
 {
+    // A Telnet wait lets events run: a second "Store..." meanwhile is ignored.
+    ReentryGuard guard(storing_);
+    if (!guard.entered())
+        return;
     QPointer<EthernetForm> alive(this);
     bool storing = false;
     try {
