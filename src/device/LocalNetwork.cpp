@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kOctets = 4;
 constexpr int kOctetMax = 255;
+// Every host on every network: never a search target, whatever address and mask led to it.
+constexpr std::string_view kLimitedBroadcast = "255.255.255.255";
 
 std::string dotted(const QHostAddress &address)
 {
@@ -101,9 +103,15 @@ std::string GetBroadcastAddress(const std::string &address, const std::string &m
         const auto inverted = ToInt16(kOctetMax - LeadingNumber((*maskParts)[i]));
         if (!octet || !inverted)
             return {};
+        const int value = *octet | *inverted;
+        // An octet outside 0 to 255 makes no address to send to.
+        if (value < 0 || value > kOctetMax)
+            return {};
         if (i > 0)
             result += '.';
-        result += std::to_string(static_cast<int16_t>(*octet | *inverted));
+        result += std::to_string(value);
     }
+    if (result == kLimitedBroadcast)
+        return {};
     return result;
 }

@@ -29,5 +29,7 @@ std::string GetLocalSubnetMask(const std::string &address, std::string &mask, co
 
 // The broadcast address of an address and a mask: each octet is the address octet OR the
 // inverted mask octet. Octets are read as leading numbers and rounded; a text with fewer than
-// three dots, or a number out of range, gives "".
+// three dots, a number out of range, or an octet outside 0 to 255 gives "". So does a result of
+// 255.255.255.255 (a mask of 0.0.0.0, for one): that would reach every network this computer
+// is on, not one subnet, so it is refused rather than handed out as a target.
 std::string GetBroadcastAddress(const std::string &address, const std::string &mask);

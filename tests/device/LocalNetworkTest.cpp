@@ -94,9 +94,34 @@ TEST(LocalNetworkTest, BroadcastAddressSetsTheHostBitsOfEachOctet)
         {"192.168.1.20", "255.255.255", ""},
         {"99999.168.1.20", "255.255.255.0", ""}, // out of the 16-bit range
         {"192.168.1.20", "-99999.255.255.0", ""},
+        {"300.168.1.20", "255.255.255.0", ""}, // an octet past 255 is no address
+        {"192.168.1.20", "-1.255.255.0", ""},  // nor is one that an inverted mask pushes past 255
+        {"192.168.1.-5", "255.255.255.255", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(GetBroadcastAddress(c.address, c.mask), c.broadcast) << c.address << " / " << c.mask;
+}
+
+TEST(LocalNetworkTest, BroadcastAddressNeverGivesTheLimitedBroadcast)
+{
+    // A mask of 0.0.0.0 (or an address already all ones) would turn the search into a broadcast
+    // to every network: the routine refuses instead of handing that address on.
+    struct Case {
+        const char *address;
+        const char *mask;
+    };
+    const Case cases[] = {
+        {"192.168.1.20", "0.0.0.0"},
+        {"0.0.0.0", "0.0.0.0"},
+        {"127.0.0.1", "0.0.0.0"},
+        {"255.255.255.255", "255.255.255.255"},
+        {"255.255.255.255", "255.255.255.0"},
+        {"255.255.255.0", "255.255.255.0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(GetBroadcastAddress(c.address, c.mask), "") << c.address << " / " << c.mask;
+    // One host bit short of the limited broadcast is still a subnet's broadcast address.
+    EXPECT_EQ(GetBroadcastAddress("255.255.255.254", "255.255.255.255"), "255.255.255.254");
 }
 
 } // namespace
