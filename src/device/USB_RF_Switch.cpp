@@ -48,37 +48,34 @@ void USB_RF_Switch::letEventsRun()
 
 // ---- Opening --------------------------------------------------------------------------------
 
-bool USB_RF_Switch::OpenDevice(const std::string &path)
+bool USB_RF_Switch::openPair(const std::string &path, HandlePtr &request, HandlePtr &reply)
 {
     if (bus_ == nullptr || path.empty())
         return false;
-    HandlePtr request = bus_->open(path);
-    if (!request)
+    HandlePtr requestHandle = bus_->open(path);
+    if (!requestHandle)
         return false;
     // Replies are read on a second handle of the same path. A box whose second handle does not open
     // could never be read, so the open fails as a whole.
-    HandlePtr reply = bus_->open(path);
-    if (!reply)
+    HandlePtr replyHandle = bus_->open(path);
+    if (!replyHandle)
         return false;
-    WriteHandle = std::move(request);
-    ReadHandle = std::move(reply);
+    request = std::move(requestHandle);
+    reply = std::move(replyHandle);
+    return true;
+}
+
+bool USB_RF_Switch::OpenDevice(const std::string &path)
+{
+    if (!openPair(path, WriteHandle, ReadHandle))
+        return false;
     DevicePath = path;
     return true;
 }
 
 bool USB_RF_Switch::OpenDevice_Special(const std::string &path)
 {
-    if (bus_ == nullptr || path.empty())
-        return false;
-    HandlePtr request = bus_->open(path);
-    if (!request)
-        return false;
-    HandlePtr reply = bus_->open(path);
-    if (!reply)
-        return false;
-    ProbeWriteHandle = std::move(request);
-    ProbeReadHandle = std::move(reply);
-    return true;
+    return openPair(path, ProbeWriteHandle, ProbeReadHandle);
 }
 
 void USB_RF_Switch::closeMain()
@@ -116,6 +113,16 @@ int16_t USB_RF_Switch::CountDevices()
     return count;
 }
 
+std::string USB_RF_Switch::boxPath(int16_t index)
+{
+    // Each lookup starts from an empty path: a box unplugged meanwhile gives "" instead of the
+    // path of the box before it.
+    std::string path;
+    int16_t count = 0;
+    FindDevicePath(count, index, path);
+    return path;
+}
+
 int16_t USB_RF_Switch::CheckHowManyPID_0x12_Exist()
 {
     if (busy_ || BoxVendorIdMissing() || bus_ == nullptr)
@@ -144,19 +151,21 @@ int16_t USB_RF_Switch::Read_SN(std::string &SN)
     return Read_SN_Retry(SN);
 }
 
-int16_t USB_RF_Switch::Read_SN_Retry(std::string &SN)
+int16_t USB_RF_Switch::serialQuery(HidHandle *request, HandlePtr &reply, ReplyHandle replyHandle,
+                                   std::string &SN)
 {
-    if (!WriteHandle || !ReadHandle || bus_ == nullptr)
-        return 0;
-    const Report request = MakeRequest(usb::kReadSerial);
+    const Report query = MakeRequest(usb::kReadSerial);
     ExchangeOutcome outcome;
     for (int attempt = 0; attempt < usb::kSerialAttempts; ++attempt) {
-        // A fresh reply handle starts with an empty queue, so an old report cannot answer this query.
-        ReadHandle.reset();
-        ReadHandle = bus_->open(DevicePath);
+        if (replyHandle == ReplyHandle::Reopen) {
+            // A fresh reply handle starts with an empty queue, so an old report cannot answer this
+            // query.
+            reply.reset();
+            reply = bus_->open(DevicePath);
+        }
         const int wait = (attempt + 1) * waits_.serialStepMs;
-        outcome = ReportExchange(WriteHandle.get(), ReadHandle.get(), request, wait, OnWriteTimeout::ReadOn,
-                                 waits_.serialPauseMs);
+        outcome =
+            ReportExchange(request, reply.get(), query, wait, OnWriteTimeout::ReadOn, waits_.serialPauseMs);
         if (outcome.echoed)
             break;
     }
@@ -164,21 +173,18 @@ int16_t USB_RF_Switch::Read_SN_Retry(std::string &SN)
     return outcome.echoed ? 1 : 0;
 }
 
+int16_t USB_RF_Switch::Read_SN_Retry(std::string &SN)
+{
+    if (!WriteHandle || !ReadHandle || bus_ == nullptr)
+        return 0;
+    return serialQuery(WriteHandle.get(), ReadHandle, ReplyHandle::Reopen, SN);
+}
+
 int16_t USB_RF_Switch::Read_SN_Special(std::string &SN)
 {
     if (!ProbeWriteHandle || !ProbeReadHandle)
         return 0;
-    const Report request = MakeRequest(usb::kReadSerial);
-    ExchangeOutcome outcome;
-    for (int attempt = 0; attempt < usb::kSerialAttempts; ++attempt) {
-        const int wait = (attempt + 1) * waits_.serialStepMs;
-        outcome = ReportExchange(ProbeWriteHandle.get(), ProbeReadHandle.get(), request, wait,
-                                 OnWriteTimeout::ReadOn, waits_.serialPauseMs);
-        if (outcome.echoed)
-            break;
-    }
-    SN = usb::ReplyText(outcome, usb::kIdentityTextFirst, usb::kIdentityTextLast);
-    return outcome.echoed ? 1 : 0;
+    return serialQuery(ProbeWriteHandle.get(), ProbeReadHandle, ReplyHandle::Keep, SN);
 }
 
 int16_t USB_RF_Switch::readModelName(HidHandle *request, HidHandle *reply, std::string &ModelName)
@@ -285,22 +291,28 @@ int16_t USB_RF_Switch::Get_Available_SN_List(std::string &SN_List)
     return static_cast<int16_t>(serials.size());
 }
 
-std::vector<std::string> USB_RF_Switch::Build_SN_List(int16_t count)
+void USB_RF_Switch::forEachBoxOnProbe(int16_t count, const std::function<void()> &examine)
 {
-    std::vector<std::string> serials;
     for (int16_t index = 0; index < count; ++index) {
         letEventsRun();
-        // Each box starts from an empty path: a box unplugged meanwhile is passed over instead of
-        // taking the path of the box before it.
-        std::string path;
-        int16_t found = 0;
-        FindDevicePath(found, index, path);
+        const std::string path = boxPath(index);
         letEventsRun();
         letEventsRun();
         const bool opened = OpenDevice_Special(path);
         letEventsRun();
         if (!opened)
             continue;
+        examine();
+        letEventsRun();
+        closeProbe();
+        letEventsRun();
+    }
+}
+
+std::vector<std::string> USB_RF_Switch::Build_SN_List(int16_t count)
+{
+    std::vector<std::string> serials;
+    forEachBoxOnProbe(count, [this, &serials] {
         std::string serial;
         std::string model;
         std::string firmwareText;
@@ -309,13 +321,9 @@ std::vector<std::string> USB_RF_Switch::Build_SN_List(int16_t count)
         readModelName(ProbeWriteHandle.get(), ProbeReadHandle.get(), model);
         readExtFirmware(ProbeWriteHandle.get(), ProbeReadHandle.get(), FamilyNaming::Family95Only, a0, a1,
                         a22, a3, firmwareText);
-        const bool listed = IsSupportedBox(a1, a22, a3, model) || serial == usb::kDamagedFirmwareSerial;
-        letEventsRun();
-        closeProbe();
-        letEventsRun();
-        if (listed)
+        if (IsSupportedBox(a1, a22, a3, model) || serial == usb::kDamagedFirmwareSerial)
             serials.push_back(serial);
-    }
+    });
     return serials;
 }
 
@@ -334,43 +342,24 @@ int16_t USB_RF_Switch::Get_Available_Address_List(std::string &SN_List)
 std::string USB_RF_Switch::Build_Address_List(int16_t count)
 {
     std::string list;
-    for (int16_t index = 0; index < count; ++index) {
-        letEventsRun();
-        std::string path;
-        int16_t found = 0;
-        FindDevicePath(found, index, path);
-        letEventsRun();
-        letEventsRun();
-        const bool opened = OpenDevice_Special(path);
-        letEventsRun();
-        if (!opened)
-            continue;
-        const int16_t address = Get_Address_Special();
-        letEventsRun();
-        closeProbe();
-        letEventsRun();
-        list += ' ' + std::to_string(address);
-    }
+    forEachBoxOnProbe(count, [this, &list] { list += ' ' + std::to_string(Get_Address_Special()); });
     return TrimBlanks(list);
 }
 
 // ---- Searching and opening for a connection -------------------------------------------------
 
-std::string USB_RF_Switch::FindDeviceBySN(const std::string &SN)
+std::string USB_RF_Switch::findOnMain(const std::function<bool()> &matches)
 {
     std::string match;
     const int16_t count = CountDevices();
     for (int16_t index = 0; index < count; ++index) {
         letEventsRun();
-        std::string path;
-        int16_t found = 0;
-        FindDevicePath(found, index, path);
+        const std::string path = boxPath(index);
         letEventsRun();
         if (!OpenDevice(path))
             continue;
-        std::string serial;
-        // The walk goes on after a match: the last box with that serial number wins.
-        if (Read_SN_Retry(serial) == 1 && serial == SN)
+        // The walk goes on after a match: the last box in box-index order wins.
+        if (matches())
             match = path;
         closeMain();
         Connected = 0;
@@ -379,25 +368,17 @@ std::string USB_RF_Switch::FindDeviceBySN(const std::string &SN)
     return match;
 }
 
+std::string USB_RF_Switch::FindDeviceBySN(const std::string &SN)
+{
+    return findOnMain([this, &SN] {
+        std::string serial;
+        return Read_SN_Retry(serial) == 1 && serial == SN;
+    });
+}
+
 std::string USB_RF_Switch::FindDeviceByAddress(int16_t Address)
 {
-    std::string match;
-    const int16_t count = CountDevices();
-    for (int16_t index = 0; index < count; ++index) {
-        letEventsRun();
-        std::string path;
-        int16_t found = 0;
-        FindDevicePath(found, index, path);
-        letEventsRun();
-        if (!OpenDevice(path))
-            continue;
-        if (Get_Address_OnHandle() == Address)
-            match = path;
-        closeMain();
-        Connected = 0;
-        letEventsRun();
-    }
-    return match;
+    return findOnMain([this, Address] { return Get_Address_OnHandle() == Address; });
 }
 
 void USB_RF_Switch::openFoundPath(const std::string &path)
@@ -408,7 +389,7 @@ void USB_RF_Switch::openFoundPath(const std::string &path)
     DeviceOpened = WriteHandle ? usb::kOpenedFlag : 0;
 }
 
-void USB_RF_Switch::OpenDeviceBySN(const std::string &SN)
+void USB_RF_Switch::openForConnection(bool searched, const std::function<std::string()> &search)
 {
     if (WriteHandle) {
         closeMain();
@@ -418,40 +399,27 @@ void USB_RF_Switch::OpenDeviceBySN(const std::string &SN)
         DeviceOpened = 0;
         return;
     }
-    if (!SN.empty()) {
-        openFoundPath(FindDeviceBySN(SN));
+    if (searched) {
+        // A search that found nothing leaves an empty path, which does not open.
+        openFoundPath(search());
         return;
     }
-    std::string first;
-    int16_t found = 0;
-    if (!FindDevicePath(found, 0, first) || first.empty()) {
+    const std::string first = boxPath(0);
+    if (first.empty()) {
         DeviceOpened = 0;
         return;
     }
     openFoundPath(first);
 }
 
+void USB_RF_Switch::OpenDeviceBySN(const std::string &SN)
+{
+    openForConnection(!SN.empty(), [this, &SN] { return FindDeviceBySN(SN); });
+}
+
 void USB_RF_Switch::OpenDeviceByAddress(int16_t Address)
 {
-    if (WriteHandle) {
-        closeMain();
-        Connected = 0;
-    }
-    if (CountDevices() == 0) {
-        DeviceOpened = 0;
-        return;
-    }
-    if (Address != 0) {
-        openFoundPath(FindDeviceByAddress(Address));
-        return;
-    }
-    std::string first;
-    int16_t found = 0;
-    if (!FindDevicePath(found, 0, first) || first.empty()) {
-        DeviceOpened = 0;
-        return;
-    }
-    openFoundPath(first);
+    openForConnection(Address != 0, [this, Address] { return FindDeviceByAddress(Address); });
 }
 
 // ---- Connection -------------------------------------------------------------------------------

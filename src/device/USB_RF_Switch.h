@@ -5,6 +5,7 @@
 #include "UsbSettings.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -142,15 +143,20 @@ private:
     using HandlePtr = std::unique_ptr<device::HidHandle>;
 
     // Opening and enumeration.
+    bool openPair(const std::string &path, HandlePtr &request, HandlePtr &reply);
     bool OpenDevice(const std::string &path);
     bool OpenDevice_Special(const std::string &path);
     bool FindDevicePath(int16_t &count, int16_t wantedIndex, std::string &path);
     int16_t CountDevices();
+    std::string boxPath(int16_t index); // "" when there is no box at that index
     void closeMain();
     void closeProbe();
     void letEventsRun();
 
     // Identity on either pair of handles.
+    enum class ReplyHandle { Reopen, Keep };
+    int16_t serialQuery(device::HidHandle *request, HandlePtr &reply, ReplyHandle replyHandle,
+                        std::string &SN);
     int16_t Read_SN_Retry(std::string &SN);
     int16_t Read_SN_Special(std::string &SN);
     int16_t readModelName(device::HidHandle *request, device::HidHandle *reply, std::string &ModelName);
@@ -160,13 +166,16 @@ private:
     int16_t Get_Address_Special();
     int16_t Get_Address_OnHandle();
 
-    // Listing and searching.
+    // Listing and searching. The walks let events run between their steps.
+    void forEachBoxOnProbe(int16_t count, const std::function<void()> &examine);
+    std::string findOnMain(const std::function<bool()> &matches);
     std::vector<std::string> Build_SN_List(int16_t count);
     std::string Build_Address_List(int16_t count);
     std::string FindDeviceBySN(const std::string &SN);
     std::string FindDeviceByAddress(int16_t Address);
     void OpenDeviceBySN(const std::string &SN);
     void OpenDeviceByAddress(int16_t Address);
+    void openForConnection(bool searched, const std::function<std::string()> &search);
     void openFoundPath(const std::string &path);
     int16_t connectedAndAnswering();
 
