@@ -190,6 +190,7 @@ private:
     int16_t setSp6t(uint8_t which, int16_t p);
     int16_t getSp6t(uint8_t letter);
     uint8_t restart(const device::Report &request);
+    int16_t setFan(uint8_t on);
     int16_t simpleByteRead(uint8_t code, std::initializer_list<uint8_t> params = {});
 
     // Network settings over USB.

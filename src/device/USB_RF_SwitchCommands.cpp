@@ -395,20 +395,22 @@ int16_t USB_RF_Switch::Get_OnPowerUp_LastState_Indicator()
     return simpleByteRead(usb::kGetPowerUpMode);
 }
 
-int16_t USB_RF_Switch::Set_FAN_ON()
+int16_t USB_RF_Switch::setFan(uint8_t on)
 {
     if (!mainOpen())
         return 0;
     const auto &fan = settings_.guards.fan;
-    return exchange(MakeRequest(usb::kSetFan, {fan[0], fan[1], 1})).echoed ? 1 : 0;
+    return exchange(MakeRequest(usb::kSetFan, {fan[0], fan[1], on})).echoed ? 1 : 0;
+}
+
+int16_t USB_RF_Switch::Set_FAN_ON()
+{
+    return setFan(1);
 }
 
 int16_t USB_RF_Switch::Set_FAN_OFF()
 {
-    if (!mainOpen())
-        return 0;
-    const auto &fan = settings_.guards.fan;
-    return exchange(MakeRequest(usb::kSetFan, {fan[0], fan[1], 0})).echoed ? 1 : 0;
+    return setFan(0);
 }
 
 // ---- Restarts ---------------------------------------------------------------------------------

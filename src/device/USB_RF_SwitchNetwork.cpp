@@ -27,6 +27,18 @@ bool FitsByte(int value)
     return value >= 0 && value < kByteValues;
 }
 
+// Hands reply bytes 2 onward to `values`, one byte each; 0 and nothing written unless the echo
+// came and covered them all.
+int16_t TakeReplyBytes(const ExchangeOutcome &outcome, std::span<int16_t *const> values)
+{
+    constexpr std::size_t kFirst = 2;
+    if (!outcome.echoed || !outcome.covers(kFirst + values.size() - 1))
+        return 0;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        *values[i] = outcome.byte(kFirst + i);
+    return 1;
+}
+
 } // namespace
 
 bool USB_RF_Switch::networkGateOpen() const
@@ -147,12 +159,7 @@ int16_t USB_RF_Switch::readOctets(uint8_t setting, std::span<int16_t *const, 4> 
             request[3 + i] = static_cast<uint8_t>(*octets[i]);
         }
     }
-    const ExchangeOutcome outcome = exchange(request);
-    if (!outcome.echoed || !outcome.covers(2 + octets.size() - 1))
-        return 0;
-    for (std::size_t i = 0; i < octets.size(); ++i)
-        *octets[i] = outcome.byte(2 + i);
-    return 1;
+    return TakeReplyBytes(exchange(request), octets);
 }
 
 int16_t USB_RF_Switch::readPort(uint8_t setting, int32_t &port, bool gated)
@@ -258,13 +265,8 @@ int16_t USB_RF_Switch::GetEthernet_MACAddress(int16_t &MAC1, int16_t &MAC2, int1
 {
     if (!networkGateOpen() || !mainOpen())
         return 0;
-    const ExchangeOutcome outcome = exchange(MakeRequest(usb::kReadMac, {0}));
     const std::array<int16_t *, 6> mac{&MAC1, &MAC2, &MAC3, &MAC4, &MAC5, &MAC6};
-    if (!outcome.echoed || !outcome.covers(2 + mac.size() - 1))
-        return 0;
-    for (std::size_t i = 0; i < mac.size(); ++i)
-        *mac[i] = outcome.byte(2 + i);
-    return 1;
+    return TakeReplyBytes(exchange(MakeRequest(usb::kReadMac, {0})), mac);
 }
 
 int16_t USB_RF_Switch::GetEthernet_CurrentConfig(int16_t &IP1, int16_t &IP2, int16_t &IP3, int16_t &IP4,
@@ -274,14 +276,9 @@ int16_t USB_RF_Switch::GetEthernet_CurrentConfig(int16_t &IP1, int16_t &IP2, int
 {
     if (!networkGateOpen() || !mainOpen())
         return 0;
-    const ExchangeOutcome outcome = exchange(MakeRequest(usb::kReadConfigInUse, {0}));
     const std::array<int16_t *, 12> values{&IP1,   &IP2,   &IP3,      &IP4,      &Mask1,    &Mask2,
                                            &Mask3, &Mask4, &Gateway1, &Gateway2, &Gateway3, &Gateway4};
-    if (!outcome.echoed || !outcome.covers(2 + values.size() - 1))
-        return 0;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        *values[i] = outcome.byte(2 + i);
-    return 1;
+    return TakeReplyBytes(exchange(MakeRequest(usb::kReadConfigInUse, {0})), values);
 }
 
 // ---- Text command ---------------------------------------------------------------------------
