@@ -6,6 +6,7 @@
 #include "EthernetReplyParsing.h"
 #include "HttpTransport.h"
 #include "ProgramEnd.h"
+#include "ScopedFlag.h"
 #include "SshTransport.h"
 #include "TelnetTransport.h"
 
@@ -32,18 +33,6 @@ void refuseIf(const std::optional<std::string> &reason)
     if (reason)
         throw EthernetInputError(*reason);
 }
-
-// Marks the driver busy for one exchange.
-class BusyScope {
-public:
-    explicit BusyScope(bool &busy) : busy_(busy) { busy_ = true; }
-    ~BusyScope() { busy_ = false; }
-    BusyScope(const BusyScope &) = delete;
-    BusyScope &operator=(const BusyScope &) = delete;
-
-private:
-    bool &busy_;
-};
 
 EthernetReply cut(EthernetReply reply)
 {
@@ -124,7 +113,7 @@ EthernetReply EthernetDriver::SendQuery(const std::string &text)
     checkInputs(box, text);
     if (busy_)
         return {"-1", true};
-    const BusyScope scope(busy_);
+    const ScopedFlag busy(busy_);
 
     if (PreferedProtocol == kProtocolTelnet) {
         if (!TelNetIsOpen && openTelnet(box) == 0) {
@@ -157,7 +146,7 @@ int16_t EthernetDriver::SendCommand(const std::string &text)
     checkInputs(box, text);
     if (busy_)
         throw EthernetBusyError("The box is still busy with an earlier exchange; the command was not sent.");
-    const BusyScope scope(busy_);
+    const ScopedFlag busy(busy_);
 
     int16_t result = 0;
     if (PreferedProtocol == kProtocolTelnet) {
@@ -185,7 +174,7 @@ int16_t EthernetDriver::OpenTelNet()
 {
     if (busy_)
         return 0;
-    const BusyScope scope(busy_);
+    const ScopedFlag busy(busy_);
     return openTelnet(endpoint());
 }
 

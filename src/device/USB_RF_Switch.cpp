@@ -3,6 +3,7 @@
 
 #include "EventPump.h"
 #include "Latin1Text.h"
+#include "ScopedFlag.h"
 #include "SharedState.h"
 #include "UsbProtocol.h"
 
@@ -12,19 +13,6 @@ using device::HidHandle;
 using device::Report;
 
 namespace {
-
-// Marks the object busy while the app's pump runs, so a timer or click served meanwhile cannot
-// reach it.
-class BusyWhilePumping {
-public:
-    explicit BusyWhilePumping(bool &busy) : busy_(busy) { busy_ = true; }
-    ~BusyWhilePumping() { busy_ = false; }
-    BusyWhilePumping(const BusyWhilePumping &) = delete;
-    BusyWhilePumping &operator=(const BusyWhilePumping &) = delete;
-
-private:
-    bool &busy_;
-};
 
 std::string TrimBlanks(const std::string &text)
 {
@@ -42,7 +30,8 @@ USB_RF_Switch::~USB_RF_Switch() = default;
 
 void USB_RF_Switch::letEventsRun()
 {
-    BusyWhilePumping busy(busy_);
+    // A timer or click served by the pump cannot reach this object meanwhile.
+    const ScopedFlag busy(busy_);
     PumpEvents();
 }
 
