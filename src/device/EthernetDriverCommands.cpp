@@ -20,11 +20,6 @@ constexpr int16_t kLowNibble = 0x0F;
 constexpr int16_t kHighNibble = 0xF0;
 constexpr int kNibbleBits = 4;
 
-bool isFailure(const EthernetReply &reply)
-{
-    return reply.failed || reply.text == "-1";
-}
-
 bool isSp4tPort(int16_t p)
 {
     return p >= 0 && p <= kSp4tHighestPort;
@@ -35,7 +30,7 @@ bool isSp4tPort(int16_t p)
 int16_t EthernetDriver::numberQuery(const std::string &text)
 {
     const EthernetReply reply = SendQuery(text);
-    if (isFailure(reply))
+    if (reply.IsFailure())
         return -1;
     const auto value = ToInt16(LeadingNumber(reply.text));
     if (!value)
@@ -48,7 +43,7 @@ int16_t EthernetDriver::GetSwitchesStatus(int16_t &StatusRet)
     const std::string query = "swPORT?";
     const EthernetReply reply = SendQuery(query);
     // A reply without a number (an empty body, a failed SSH exchange) is no state either.
-    if (isFailure(reply) || !EthernetReplyParsing::BeginsWithNumber(reply.text)) {
+    if (reply.IsFailure() || !EthernetReplyParsing::BeginsWithNumber(reply.text)) {
         StatusRet = -1;
         return -1;
     }
@@ -65,7 +60,7 @@ std::string EthernetDriver::GetFirmware()
         return FirmwareCache;
     const EthernetReply reply = SendQuery("Firmware?");
     // A failure text is handed back but never kept: the next call asks the box again.
-    if (isFailure(reply))
+    if (reply.IsFailure())
         return reply.text;
     FirmwareCache = reply.text;
     return FirmwareCache;
@@ -79,7 +74,7 @@ std::string EthernetDriver::GetHeatAlarm()
 int16_t EthernetDriver::GetAllSwitchCounters(std::span<int32_t> swc)
 {
     const EthernetReply reply = SendQuery("scALL?");
-    if (isFailure(reply))
+    if (reply.IsFailure())
         return 0;
     const auto counters = EthernetReplyParsing::Counters(reply.text);
     if (!counters.found)
@@ -96,7 +91,7 @@ int32_t EthernetDriver::GetSwitchCounter(const std::string &sw)
 {
     const std::string query = "sc" + sw + "?";
     const EthernetReply reply = SendQuery(query);
-    if (isFailure(reply))
+    if (reply.IsFailure())
         return -1;
     const auto value = ToInt32(LeadingNumber(reply.text));
     if (!value)
@@ -135,7 +130,7 @@ namespace {
 int16_t readIdentity(const EthernetReply &reply, std::string &value)
 {
     value = reply.text;
-    if (isFailure(reply))
+    if (reply.IsFailure())
         return 0;
     value = EthernetReplyParsing::IdentityValue(reply.text);
     return 1;

@@ -11,11 +11,6 @@
 
 namespace {
 
-bool isFailure(const EthernetReply &reply)
-{
-    return reply.failed || reply.text == "-1";
-}
-
 std::string dottedQuad(int16_t b1, int16_t b2, int16_t b3, int16_t b4)
 {
     return std::to_string(b1) + "." + std::to_string(b2) + "." + std::to_string(b3) + "." +
@@ -42,7 +37,7 @@ int16_t EthernetDriver::storeCommand(const std::string &text)
 int16_t EthernetDriver::readQuad(const std::string &query, int16_t &b1, int16_t &b2, int16_t &b3, int16_t &b4)
 {
     const EthernetReply reply = SendQuery(query);
-    if (isFailure(reply))
+    if (reply.IsFailure())
         return 0;
     return assign<4>(EthernetReplyParsing::DottedQuad(reply.text), {&b1, &b2, &b3, &b4});
 }
@@ -55,7 +50,7 @@ int16_t EthernetDriver::storeQuad(const std::string &command, int16_t b1, int16_
 int16_t EthernetDriver::readPort(const std::string &query, int32_t &port)
 {
     const EthernetReply reply = SendQuery(query);
-    if (isFailure(reply))
+    if (reply.IsFailure())
         return 0;
     const auto value = EthernetReplyParsing::PortNumber(reply.text);
     if (!value)
@@ -67,7 +62,7 @@ int16_t EthernetDriver::readPort(const std::string &query, int32_t &port)
 int16_t EthernetDriver::readFlag(const std::string &query)
 {
     const EthernetReply reply = SendQuery(query);
-    if (isFailure(reply))
+    if (reply.IsFailure())
         return -1;
     return EthernetReplyParsing::Flag(reply.text);
 }
@@ -76,7 +71,7 @@ int16_t EthernetDriver::readTextSetting(const std::string &query, std::string &v
 {
     const EthernetReply reply = SendQuery(query);
     value = reply.text;
-    return isFailure(reply) ? 0 : 1;
+    return reply.IsFailure() ? 0 : 1;
 }
 
 int16_t EthernetDriver::storeTextSetting(const std::string &command, const std::string &value,
@@ -191,7 +186,7 @@ int16_t EthernetDriver::GetEthernet_MACAddress(int16_t &MAC1, int16_t &MAC2, int
                                                int16_t &MAC5, int16_t &MAC6)
 {
     const EthernetReply reply = SendQuery(":ETHERNET:CONFIG:MAC?");
-    if (isFailure(reply))
+    if (reply.IsFailure())
         return 0;
     return assign<6>(EthernetReplyParsing::MacAddress(reply.text),
                      {&MAC1, &MAC2, &MAC3, &MAC4, &MAC5, &MAC6});
@@ -203,7 +198,7 @@ int16_t EthernetDriver::GetEthernet_CurrentConfig(int16_t &IP1, int16_t &IP2, in
                                                   int16_t &Gateway3, int16_t &Gateway4)
 {
     const EthernetReply reply = SendQuery(":ETHERNET:CONFIG:LISTEN?");
-    if (isFailure(reply))
+    if (reply.IsFailure())
         return 0;
     return assign<12>(
         EthernetReplyParsing::ConfigurationInUse(reply.text),

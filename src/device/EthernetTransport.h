@@ -18,6 +18,9 @@ struct EthernetEndpoint {
 struct EthernetReply {
     std::string text;
     bool failed = false;
+
+    // A failed transport, or a box that answers with the failure text itself: no value either way.
+    bool IsFailure() const { return failed || text == "-1"; }
 };
 
 // One way of carrying a command text to a box and its answer back: HTTP GET, a Telnet line
