@@ -3,7 +3,7 @@
 
 #include <utility>
 
-// Owns a file descriptor (a socket) and closes it once.
+// Owns one file descriptor (a socket, a pipe end, a process descriptor) and closes it once.
 class UniqueFd {
 public:
     UniqueFd() = default;
@@ -21,6 +21,8 @@ public:
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
+    // Hands the descriptor to a new owner, which closes it from then on.
+    int release() { return std::exchange(fd_, -1); }
     void reset(int fd = -1)
     {
         if (fd_ >= 0)

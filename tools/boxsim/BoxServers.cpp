@@ -86,7 +86,7 @@ public:
 private:
     struct Connection {
         enum class Kind { Http, Telnet } kind;
-        OwnedFd fd;
+        UniqueFd fd;
         HttpRequestParser http;
         TelnetOptionStripper telnetStripper;
         LineSplitter lines;
@@ -111,12 +111,12 @@ private:
     bool running_ = false;
     std::atomic<bool> stopping_{false};
     std::thread thread_;
-    OwnedFd wakeRead_;
-    OwnedFd wakeWrite_;
-    OwnedFd httpListener_;
-    OwnedFd telnetListener_;
-    OwnedFd sshListener_;
-    OwnedFd searchSocket_;
+    UniqueFd wakeRead_;
+    UniqueFd wakeWrite_;
+    UniqueFd httpListener_;
+    UniqueFd telnetListener_;
+    UniqueFd sshListener_;
+    UniqueFd searchSocket_;
     std::vector<std::unique_ptr<Connection>> connections_; // the server thread's alone
 };
 
@@ -131,7 +131,7 @@ BoxServers::Impl::Impl(BoxModel &m, ServerPorts requested, std::string address)
     if (requested.ssh >= 0)
         ssh_ = std::make_unique<SshServer>(commands, faults);
     openListeners(requested);
-    auto portOf = [](const OwnedFd &fd) { return fd.valid() ? LocalPort(fd.get()) : -1; };
+    auto portOf = [](const UniqueFd &fd) { return fd.valid() ? LocalPort(fd.get()) : -1; };
     bound = {portOf(httpListener_), portOf(telnetListener_), portOf(sshListener_), portOf(searchSocket_)};
     stopping_ = false;
     thread_ = std::thread([this] { run(); });
@@ -183,7 +183,7 @@ void BoxServers::Impl::run()
 {
     std::vector<pollfd> fds;
     std::vector<std::function<void()>> handlers;
-    auto watch = [&](const OwnedFd &fd, std::function<void()> handler) {
+    auto watch = [&](const UniqueFd &fd, std::function<void()> handler) {
         if (!fd.valid())
             return;
         fds.push_back({fd.get(), POLLIN, 0});
@@ -234,7 +234,7 @@ void BoxServers::Impl::close(Connection &connection)
 
 void BoxServers::Impl::acceptHttp()
 {
-    OwnedFd fd = AcceptConnection(httpListener_.get());
+    UniqueFd fd = AcceptConnection(httpListener_.get());
     if (!fd.valid())
         return;
     SetNonBlocking(fd.get());
@@ -246,7 +246,7 @@ void BoxServers::Impl::acceptHttp()
 
 void BoxServers::Impl::acceptTelnet()
 {
-    OwnedFd fd = AcceptConnection(telnetListener_.get());
+    UniqueFd fd = AcceptConnection(telnetListener_.get());
     if (!fd.valid())
         return;
     if (TakeOne(faults.telnetRefuseOpens)) {
@@ -271,7 +271,7 @@ void BoxServers::Impl::acceptTelnet()
 
 void BoxServers::Impl::acceptSsh()
 {
-    OwnedFd fd = AcceptConnection(sshListener_.get());
+    UniqueFd fd = AcceptConnection(sshListener_.get());
     if (fd.valid())
         ssh_->adopt(std::move(fd));
 }

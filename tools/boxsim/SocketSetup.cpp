@@ -17,9 +17,9 @@ constexpr int kListenBacklog = 16;
     throw std::system_error(errno, std::generic_category(), what);
 }
 
-OwnedFd BoundSocket(int type, const std::string &address, int port)
+UniqueFd BoundSocket(int type, const std::string &address, int port)
 {
-    OwnedFd fd(::socket(AF_INET, type | SOCK_CLOEXEC, 0));
+    UniqueFd fd(::socket(AF_INET, type | SOCK_CLOEXEC, 0));
     if (!fd.valid())
         ThrowErrno("socket");
     // The same port is listened on again after stop() while old connections linger.
@@ -43,25 +43,25 @@ sockaddr_in MakeAddress(const std::string &address, int port)
     return where;
 }
 
-OwnedFd ListenTcp(const std::string &address, int port)
+UniqueFd ListenTcp(const std::string &address, int port)
 {
-    OwnedFd fd = BoundSocket(SOCK_STREAM, address, port);
+    UniqueFd fd = BoundSocket(SOCK_STREAM, address, port);
     if (::listen(fd.get(), kListenBacklog) != 0)
         ThrowErrno("listen");
     SetNonBlocking(fd.get());
     return fd;
 }
 
-OwnedFd BindUdp(const std::string &address, int port)
+UniqueFd BindUdp(const std::string &address, int port)
 {
-    OwnedFd fd = BoundSocket(SOCK_DGRAM, address, port);
+    UniqueFd fd = BoundSocket(SOCK_DGRAM, address, port);
     SetNonBlocking(fd.get());
     return fd;
 }
 
-OwnedFd AcceptConnection(int listener)
+UniqueFd AcceptConnection(int listener)
 {
-    return OwnedFd(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+    return UniqueFd(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
 }
 
 int LocalPort(int fd)
@@ -79,7 +79,7 @@ void SetNonBlocking(int fd)
     ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
 }
 
-void CloseWithReset(OwnedFd &fd)
+void CloseWithReset(UniqueFd &fd)
 {
     const linger abort{1, 0};
     ::setsockopt(fd.get(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
@@ -96,7 +96,7 @@ std::string DottedAddress(const in_addr &address)
 std::string LocalAddressTowards(const sockaddr_in &peer)
 {
     // Connecting a UDP socket sends nothing; it only makes the system pick the route.
-    OwnedFd probe(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    UniqueFd probe(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
     sockaddr_in local{};
     socklen_t size = sizeof local;
     if (!probe.valid() ||

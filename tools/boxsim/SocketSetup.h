@@ -1,5 +1,5 @@
 #pragma once
-#include "OwnedFd.h"
+#include "UniqueFd.h"
 
 #include <netinet/in.h>
 
@@ -10,13 +10,13 @@ namespace boxsim {
 // IPv4 sockets for the simulated box's servers. Each throws std::system_error when the
 // system refuses (address not local, port taken).
 sockaddr_in MakeAddress(const std::string &address, int port);
-OwnedFd ListenTcp(const std::string &address, int port);
-OwnedFd BindUdp(const std::string &address, int port);
-OwnedFd AcceptConnection(int listener); // invalid when nothing was waiting
+UniqueFd ListenTcp(const std::string &address, int port);
+UniqueFd BindUdp(const std::string &address, int port);
+UniqueFd AcceptConnection(int listener); // invalid when nothing was waiting
 int LocalPort(int fd);
 void SetNonBlocking(int fd);
 // Closes a connection with a reset instead of an orderly end (a box refusing the client).
-void CloseWithReset(OwnedFd &fd);
+void CloseWithReset(UniqueFd &fd);
 // The local address this machine would use to reach peer, in dotted form.
 std::string LocalAddressTowards(const sockaddr_in &peer);
 std::string DottedAddress(const in_addr &address);

@@ -139,7 +139,7 @@ SshServer::~SshServer()
     closeAll();
 }
 
-void SshServer::adopt(OwnedFd connection)
+void SshServer::adopt(UniqueFd connection)
 {
     reapFinished();
     auto session = std::make_unique<SshSession>(commands_, faults_);
@@ -190,7 +190,7 @@ void SshServer::closeAll()
     }
 }
 
-void SshServer::serve(SshSession &session, OwnedFd connection)
+void SshServer::serve(SshSession &session, UniqueFd connection)
 {
     std::unique_ptr<ssh_session_struct, SessionDeleter> ssh(ssh_new());
     if (!ssh)

@@ -1,7 +1,7 @@
 #pragma once
 #include "BoxTextCommands.h"
 #include "NetworkFaults.h"
-#include "OwnedFd.h"
+#include "UniqueFd.h"
 
 #include <libssh/server.h>
 
@@ -26,7 +26,7 @@ public:
     SshServer(const SshServer &) = delete;
     SshServer &operator=(const SshServer &) = delete;
 
-    void adopt(OwnedFd connection);
+    void adopt(UniqueFd connection);
     void closeAll(); // ends every session and waits for its thread
 
 private:
@@ -34,7 +34,7 @@ private:
         void operator()(ssh_bind bind) const { ssh_bind_free(bind); }
     };
 
-    void serve(SshSession &session, OwnedFd connection);
+    void serve(SshSession &session, UniqueFd connection);
     void exchangeLines(SshSession &session);
     void reapFinished();
 
