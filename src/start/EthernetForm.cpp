@@ -321,12 +321,11 @@ void EthernetForm::markRead(Setting setting, bool ok)
 
 void EthernetForm::readEverything(NetworkSettingsDriver &driver)
 {
+    // A name that could not be read is shown as none (never the sample text or a failure text).
     std::string text;
-    if (driver.Read_ModelName(text) == 1)
-        SetPlainText(Label14, qs(text));
+    SetPlainText(Label14, driver.Read_ModelName(text) == 1 ? qs(text) : QString());
     text.clear();
-    if (driver.Read_SN(text) == 1)
-        SetPlainText(Label15, qs(text));
+    SetPlainText(Label15, driver.Read_SN(text) == 1 ? qs(text) : QString());
 
     // The three stored quads share their holders, as the box's protocol expects: the mask and
     // gateway requests carry what the holders hold when they are sent.
