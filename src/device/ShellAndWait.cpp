@@ -1,6 +1,7 @@
 #include "ShellAndWait.h"
 
 #include "EventPump.h"
+#include "UniqueFd.h"
 
 #include <QProcess>
 #include <QString>
@@ -19,13 +20,6 @@ namespace {
 class ProcessHandle {
 public:
     explicit ProcessHandle(int fd) : fd_(fd) {}
-    ~ProcessHandle()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    ProcessHandle(const ProcessHandle &) = delete;
-    ProcessHandle &operator=(const ProcessHandle &) = delete;
 
     ProcessWait wait(std::chrono::milliseconds step) const
     {
@@ -33,7 +27,7 @@ public:
         const auto deadline = Clock::now() + step;
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd entry{fd_, POLLIN, 0};
+            pollfd entry{fd_.get(), POLLIN, 0};
             const int ready = ::poll(&entry, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
             if (ready > 0)
                 return ProcessWait::Ended;
@@ -45,7 +39,7 @@ public:
     }
 
 private:
-    int fd_;
+    UniqueFd fd_;
 };
 
 int openProcess(qint64 pid)
