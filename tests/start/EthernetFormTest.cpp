@@ -292,6 +292,22 @@ TEST_F(EthernetFormTest, DemonstrationReadsNothing)
     EXPECT_TRUE(window->NotReadLabel->text().isEmpty());
 }
 
+TEST_F(EthernetFormTest, DemonstrationStoreReachesNoBoxAndShowsNothingAsRead)
+{
+    boxsim::SimBox box = bus.addBox(networkBox());
+    Module1().ConnectionType = 0;
+    AdminWaitConfig().configPollCount = 3;
+    auto window = openFromPanel();
+    window->Command7->click();
+    EXPECT_TRUE(dialogs.calls().empty());
+    EXPECT_TRUE(bus.writes(box.path).empty());
+    // Nothing was read back: no address is shown as if the box used it.
+    EXPECT_TRUE(window->IPLabel->text().isEmpty());
+    EXPECT_TRUE(window->MACLabel->text().isEmpty());
+    EXPECT_FALSE(window->Command3->isEnabled()) << "nothing to copy";
+    EXPECT_FALSE(ends.ended());
+}
+
 TEST_F(EthernetFormTest, DhcpDisablesTheStaticBoxesAndArrowCopiesTheConfigurationInUse)
 {
     BoxState state = networkBox();
