@@ -58,20 +58,16 @@ TEST_F(UsbCommandSetTest, FirmwareGatesTheSupplyCheckAndTheReplyByte)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE("firmware " + std::to_string(c.firmware) + " supply " + std::to_string(c.supply));
-        boxsim::SimHidBus caseBus;
-        USB_RF_Switch driver;
-        WireToBus(driver, caseBus);
         BoxState state = Box("A1", c.firmware);
         state.supply24V = c.supply;
         state.setCommandReply = c.replyByte;
-        const auto box = caseBus.addBox(state);
-        ASSERT_EQ(driver.Connect(), 1);
-        caseBus.clearWrites(box.path);
-        EXPECT_EQ(driver.Set_Switch("B", 1), c.expected);
-        EXPECT_EQ(caseBus.writes(box.path).size(), c.expectedWrites);
-        caseBus.clearWrites(box.path);
-        EXPECT_EQ(driver.Set_SwitchesPort(3), c.expected);
-        EXPECT_EQ(caseBus.writes(box.path).size(), c.expectedWrites);
+        ConnectedCase bench(state);
+        ASSERT_EQ(bench.connected, 1);
+        EXPECT_EQ(bench.usb.Set_Switch("B", 1), c.expected);
+        EXPECT_EQ(bench.writesSent(), c.expectedWrites);
+        bench.forgetWrites();
+        EXPECT_EQ(bench.usb.Set_SwitchesPort(3), c.expected);
+        EXPECT_EQ(bench.writesSent(), c.expectedWrites);
     }
 }
 
@@ -79,23 +75,19 @@ TEST_F(UsbCommandSetTest, FirmwareGatesTheCounters)
 {
     for (const uint8_t firmware : {uint8_t{16}, uint8_t{17}}) {
         SCOPED_TRACE("firmware " + std::to_string(firmware));
-        boxsim::SimHidBus caseBus;
-        USB_RF_Switch driver;
-        WireToBus(driver, caseBus);
         BoxState state = Box("A1", firmware);
         state.counters[1] = 42;
-        const auto box = caseBus.addBox(state);
-        ASSERT_EQ(driver.Connect(), 1);
-        caseBus.clearWrites(box.path);
+        ConnectedCase bench(state);
+        ASSERT_EQ(bench.connected, 1);
         std::array<int32_t, 13> counters;
         counters.fill(-5);
         const bool hasCounters = firmware >= 17;
-        EXPECT_EQ(driver.GetAllSwitchCounters(counters), hasCounters ? 1 : 0);
+        EXPECT_EQ(bench.usb.GetAllSwitchCounters(counters), hasCounters ? 1 : 0);
         EXPECT_EQ(counters[1], hasCounters ? 42 : -5);
-        EXPECT_EQ(driver.GetSwitchCounter("B"), hasCounters ? 42 : -1);
-        EXPECT_EQ(driver.ResetSwitchCounter(1), hasCounters ? 1 : 0);
-        EXPECT_EQ(caseBus.writes(box.path).size(), hasCounters ? 3u : 0u);
-        EXPECT_EQ(box.model->snapshot().counters[1], hasCounters ? 0u : 42u);
+        EXPECT_EQ(bench.usb.GetSwitchCounter("B"), hasCounters ? 42 : -1);
+        EXPECT_EQ(bench.usb.ResetSwitchCounter(1), hasCounters ? 1 : 0);
+        EXPECT_EQ(bench.writesSent(), hasCounters ? 3u : 0u);
+        EXPECT_EQ(bench.box.model->snapshot().counters[1], hasCounters ? 0u : 42u);
     }
 }
 
@@ -115,19 +107,15 @@ TEST_F(UsbCommandSetTest, SupplyIndicatorAndStateRead)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE("firmware " + std::to_string(c.firmware) + " supply " + std::to_string(c.supply));
-        boxsim::SimHidBus caseBus;
-        USB_RF_Switch driver;
-        WireToBus(driver, caseBus);
         BoxState state = Box("A1", c.firmware);
         state.supply24V = c.supply;
         state.stateWord = 0x35;
-        const auto box = caseBus.addBox(state);
-        ASSERT_EQ(driver.Connect(), 1);
-        caseBus.clearWrites(box.path);
-        EXPECT_EQ(driver.Get_24V_Indicator(), c.expectedIndicator);
-        EXPECT_EQ(caseBus.writes(box.path).size(), c.firmware >= 5 ? 1u : 0u);
+        ConnectedCase bench(state);
+        ASSERT_EQ(bench.connected, 1);
+        EXPECT_EQ(bench.usb.Get_24V_Indicator(), c.expectedIndicator);
+        EXPECT_EQ(bench.writesSent(), c.firmware >= 5 ? 1u : 0u);
         int16_t status = -9;
-        EXPECT_EQ(driver.GetSwitchesStatus(status), 1);
+        EXPECT_EQ(bench.usb.GetSwitchesStatus(status), 1);
         EXPECT_EQ(status, c.expectedState);
     }
 }

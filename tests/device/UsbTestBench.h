@@ -42,6 +42,25 @@ inline device::Report Request(uint8_t code, std::initializer_list<uint8_t> param
     return MakeRequest(code, params);
 }
 
+// A bus and a driver of their own with one connected box, for a table of cases that each need a
+// fresh box.
+struct ConnectedCase {
+    explicit ConnectedCase(boxsim::BoxState state)
+    {
+        WireToBus(usb, bus);
+        box = bus.addBox(std::move(state));
+        connected = usb.Connect();
+        bus.clearWrites(box.path); // the connect's traffic is not the case's
+    }
+    std::size_t writesSent() const { return bus.writes(box.path).size(); }
+    void forgetWrites() { bus.clearWrites(box.path); }
+
+    boxsim::SimHidBus bus; // declared first: outlives the driver's handles
+    USB_RF_Switch usb;
+    boxsim::SimBox box;
+    int16_t connected = 0;
+};
+
 class UsbDriverTest : public ::testing::Test {
 protected:
     UsbDriverTest()
