@@ -3,7 +3,8 @@
 // each line it receives is recorded and answered with the next scripted reply (raw bytes,
 // possibly in several pieces, or nothing at all). The test then compares the lines received
 // with the lines it expected, so a text sent too many, too few or misspelt fails the test.
-#include <netinet/in.h>
+#include "EtrTestSupport.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -37,17 +38,7 @@ class ScriptedTelnetBox {
 public:
     explicit ScriptedTelnetBox(std::string greeting = "\r\n") : greeting_(std::move(greeting))
     {
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int on = 1;
-        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address);
-        ::listen(listener_, 8);
-        socklen_t length = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        listener_ = ListenOnLoopback(port_);
         thread_ = std::thread([this] { run(); });
     }
 

@@ -6,6 +6,11 @@
 #include "EventPump.h"
 #include "ProgramEnd.h"
 
+#include <gtest/gtest.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,6 +61,25 @@ public:
 
 constexpr const char *kEthernetErrorMessage =
     "Error in Ethernet Connection , Check Cable and restart the program";
+
+// A TCP socket listening on 127.0.0.1 at a port the system picks, for a box that a test plays
+// itself; `port` receives the port.
+inline int ListenOnLoopback(int &port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_GE(fd, 0);
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    EXPECT_EQ(::listen(fd, 8), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length);
+    port = ntohs(address.sin_port);
+    return fd;
+}
 
 // A folder of its own for one test, removed afterwards.
 class TempFolder {
