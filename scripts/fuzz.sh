@@ -4,10 +4,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build-fuzz"
-CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$dir" -DRFSW_FUZZ=ON -DRFSW_TESTS=OFF -DRFSW_BENCH=OFF
+CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DRFSW_FUZZ=ON -DRFSW_TESTS=OFF -DRFSW_BENCH=OFF >/dev/null
+cmake --build "$dir" --target fuzzers
 shopt -s nullglob
 for target in "$dir"/fuzz/fuzz_*; do
-    [ -x "$target" ] || continue
+    [ -f "$target" ] && [ -x "$target" ] || continue
     name=$(basename "$target")
     corpus="$dir/corpus/$name"
     mkdir -p "$corpus"
