@@ -54,10 +54,6 @@ void EthernetDriver::SetSshKnownHostsFile(std::string path)
 {
     ssh_->SetKnownHostsFile(std::move(path));
 }
-const std::string &EthernetDriver::SshKnownHostsFile() const
-{
-    return ssh_->KnownHostsFile();
-}
 
 EthernetEndpoint EthernetDriver::endpoint() const
 {

@@ -30,7 +30,6 @@ public:
     // The file where the SSH host keys of the boxes are remembered (the program's own; ~/.ssh
     // is never read).
     void SetSshKnownHostsFile(std::string path);
-    const std::string &SshKnownHostsFile() const;
 
     int16_t OpenTelNet() override;
     int16_t CloseTelNet() override;

@@ -21,7 +21,6 @@ public:
     ~SshTransport() override;
 
     void SetKnownHostsFile(std::string path);
-    const std::string &KnownHostsFile() const { return knownHostsFile_; }
 
     // Drops any session, connects, checks the host key, logs in, opens the shell and drops
     // the box's first line.

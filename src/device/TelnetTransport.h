@@ -19,8 +19,6 @@ public:
     // Closes the connection (events run before and after).
     void Close();
 
-    bool IsConnected() const { return socket_.valid(); }
-
     // "-1" (failed) after two silent attempts or when the connection is broken.
     EthernetReply Query(const EthernetEndpoint &box, const std::string &text) override;
 
