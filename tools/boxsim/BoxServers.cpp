@@ -405,10 +405,6 @@ int BoxServers::searchReplyPort() const
 {
     return impl_->replyPort;
 }
-BoxTextCommands &BoxServers::textCommands()
-{
-    return impl_->commands;
-}
 
 int BoxServers::telnetConnectionCount() const
 {

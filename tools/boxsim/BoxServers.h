@@ -45,8 +45,6 @@ public:
     // Where search replies go (the searcher listens on 4951; tests listen elsewhere).
     void setSearchReplyPort(int port);
     int searchReplyPort() const;
-    // The command set behind the servers (to restart the box's network part, for example).
-    BoxTextCommands &textCommands();
 
 private:
     class Impl;
