@@ -307,9 +307,8 @@ std::vector<std::string> USB_RF_Switch::Build_SN_List(int16_t count)
         std::string firmwareText;
         int16_t a0 = 0, a1 = 0, a22 = 0, a3 = 0;
         Read_SN_Special(serial);
-        readModelName(ProbeWriteHandle.get(), ProbeReadHandle.get(), model);
-        readExtFirmware(ProbeWriteHandle.get(), ProbeReadHandle.get(), FamilyNaming::Family95Only, a0, a1,
-                        a22, a3, firmwareText);
+        Read_ModelName_Special(model);
+        GetExtFirmware_Special(a0, a1, a22, a3, firmwareText);
         if (IsSupportedBox(a1, a22, a3, model) || serial == usb::kDamagedFirmwareSerial)
             serials.push_back(serial);
     });
