@@ -5,12 +5,17 @@
 // with the lines it expected, so a text sent too many, too few or misspelt fails the test.
 #include "EtrTestSupport.h"
 
+#include <gtest/gtest.h>
+
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -62,11 +67,16 @@ public:
         replies_.push_back(std::move(reply));
     }
 
-    // Bytes sent on the newest connection at once, outside any exchange.
+    // Bytes sent on the newest connection at once, outside any exchange. Returns once the client's
+    // side has taken them in (acknowledged), so they are waiting there before the test goes on.
     void SendUnasked(const std::string &bytes)
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(mutex_);
         unasked_ += bytes;
+        const bool delivered =
+            unaskedDone_.wait_for(lock, std::chrono::milliseconds(kDeliveryWaitMs),
+                                  [this] { return unasked_.empty() && !unaskedInFlight_; });
+        EXPECT_TRUE(delivered) << "the unasked bytes never reached the client";
     }
 
     std::vector<std::string> Received() const
@@ -85,6 +95,7 @@ public:
 
 private:
     static constexpr int kPollMs = 5;
+    static constexpr int kDeliveryWaitMs = 5000;
 
     void run()
     {
@@ -153,9 +164,30 @@ private:
         {
             std::lock_guard<std::mutex> lock(mutex_);
             bytes.swap(unasked_);
+            unaskedInFlight_ = !bytes.empty();
         }
-        if (!bytes.empty() && !clients_.empty())
+        if (bytes.empty())
+            return;
+        if (!clients_.empty()) {
             writeAll(clients_.back(), bytes);
+            waitUntilAcknowledged(clients_.back());
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            unaskedInFlight_ = false;
+        }
+        unaskedDone_.notify_all();
+    }
+
+    // Sent bytes stay counted in the send queue until the peer acknowledges them, that is until
+    // they sit in the client's receive queue.
+    static void waitUntilAcknowledged(int fd)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDeliveryWaitMs);
+        int unacknowledged = 0;
+        while (::ioctl(fd, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0 &&
+               std::chrono::steady_clock::now() < deadline)
+            ::poll(nullptr, 0, 1);
     }
 
     static void writeAll(int fd, const std::string &bytes)
@@ -181,6 +213,8 @@ private:
     std::deque<ScriptedReply> replies_;
     std::vector<std::string> received_;
     std::string unasked_;
+    bool unaskedInFlight_ = false;
+    std::condition_variable unaskedDone_;
 };
 
 } // namespace etrtest

@@ -235,7 +235,6 @@ TEST_F(EtrTelnetScripted, LeftoversOfAnEarlierExchangeAreNeverTheNextReply)
     EXPECT_EQ(driver.GetSwitchesStatus(status), 1);
     EXPECT_EQ(status, 1);
     box.SendUnasked("9\r\n"); // arrives between exchanges
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(driver.GetSwitchesStatus(status), 1);
     EXPECT_EQ(status, 2);
 }
