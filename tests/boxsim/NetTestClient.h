@@ -1,5 +1,7 @@
 #pragma once
 // Small blocking clients over 127.0.0.1 for the boxsim server tests.
+#include "UniqueFd.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -17,28 +19,8 @@ namespace boxsim::testing {
 constexpr int kReplyWaitMs = 3000;  // generous: a loaded CI machine
 constexpr int kSilenceWaitMs = 300; // how long "no answer" is watched for
 
-class TestSocket {
-public:
-    explicit TestSocket(int fd = -1) : fd_(fd) {}
-    ~TestSocket()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TestSocket(TestSocket &&other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    TestSocket &operator=(TestSocket &&other) noexcept
-    {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    TestSocket(const TestSocket &) = delete;
-    TestSocket &operator=(const TestSocket &) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
+// A socket of a test client, closed when it goes.
+using TestSocket = UniqueFd;
 
 inline sockaddr_in Loopback(int port)
 {
