@@ -284,7 +284,11 @@ TEST(BoxServers, DestroyingWithOpenConnectionsDoesNotHang)
     TestSocket http = ConnectTcp(servers->ports().http);
     TestSocket ssh = ConnectTcp(servers->ports().ssh);    // never starts its key exchange
     ASSERT_TRUE(SendText(http, "GET /SN? HTTP/1.1\r\n")); // half a request
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Every connection is open on the server's side before it goes: the Telnet greeting and the
+    // SSH banner have come (the HTTP connection, made before the SSH one, is accepted with it at
+    // the latest).
+    ASSERT_EQ(ReadLines(telnet, 1), "\r\n");
+    ASSERT_EQ(ReadLines(ssh, 1).rfind("SSH-2.0-", 0), 0u);
     servers.reset();
     EXPECT_TRUE(PeerEnds(telnet));
     EXPECT_TRUE(PeerEnds(http));
