@@ -422,10 +422,8 @@ int16_t USB_RF_Switch::connectedAndAnswering()
     return 0;
 }
 
-int16_t USB_RF_Switch::Connect(const std::string &SN)
+std::optional<int16_t> USB_RF_Switch::openForConnect(const std::string &SN)
 {
-    if (busy_ || Module1().DemoMode == 1)
-        return 0;
     if (connectedAndAnswering() == 2)
         return 2;
     letEventsRun();
@@ -435,6 +433,15 @@ int16_t USB_RF_Switch::Connect(const std::string &SN)
         DeviceOpened = 0;
         return 0;
     }
+    return std::nullopt;
+}
+
+int16_t USB_RF_Switch::Connect(const std::string &SN)
+{
+    if (busy_ || Module1().DemoMode == 1)
+        return 0;
+    if (const auto early = openForConnect(SN))
+        return *early;
     if (DeviceOpened != 0) {
         Read_SN(Module1().ConnectedSN);
         Read_ModelName(BoxModel);
@@ -452,15 +459,8 @@ int16_t USB_RF_Switch::Connect4Recover(const std::string &SN)
 {
     if (busy_)
         return 0;
-    if (connectedAndAnswering() == 2)
-        return 2;
-    letEventsRun();
-    DeviceOpened = 0;
-    OpenDeviceBySN(SN);
-    if (!WriteHandle) {
-        DeviceOpened = 0;
-        return 0;
-    }
+    if (const auto early = openForConnect(SN))
+        return *early;
     Connected = DeviceOpened != 0 ? 1 : 0;
     letEventsRun();
     return Connected;

@@ -178,6 +178,9 @@ private:
     void openForConnection(bool searched, const std::function<std::string()> &search);
     void openFoundPath(const std::string &path);
     int16_t connectedAndAnswering();
+    // What Connect and Connect4Recover share: 2 while the connected box answers, 0 when the box
+    // did not open; nothing when it opened and the connect goes on.
+    std::optional<int16_t> openForConnect(const std::string &SN);
 
     // Exchanges on the main handles.
     ExchangeOutcome exchange(const device::Report &request,
