@@ -77,6 +77,20 @@ TEST_F(EtrSshTransport, CommandAndQueryRoundTripWithoutAPasswordPrefix)
     EXPECT_NE(KnownHostsText().find("127.0.0.1"), std::string::npos); // the key was remembered
 }
 
+TEST_F(EtrSshTransport, CloseSshEndsTheSessionAndTheNextExchangeOpensAnother)
+{
+    EXPECT_EQ(driver.Set_Switch("A", 1), 1);
+    EXPECT_TRUE(driver.SshIsOpen);
+    EXPECT_EQ(driver.CloseSSH(), 0);
+    EXPECT_FALSE(driver.SshIsOpen);
+    int16_t status = 0;
+    EXPECT_EQ(driver.GetSwitchesStatus(status), 1);
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(driver.SshIsOpen);
+    EXPECT_EQ(Received(), (Texts{"SETA=1", "swPORT?"}));
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(EtrSshTransport, TheBoxesOwnLoginIsUsedWhateverItIs)
 {
     model.with([](boxsim::BoxState &s) {

@@ -217,6 +217,28 @@ TEST_F(EtrTelnetTransport, CloseTelNetMakesTheNextExchangeReconnect)
     EXPECT_EQ(servers.receivedOn(1), Texts{"swPORT?"});
 }
 
+TEST_F(EtrTelnetTransport, OpenTelNetConnectsAndDropsTheGreeting)
+{
+    EXPECT_EQ(driver.OpenTelNet(), 1);
+    EXPECT_TRUE(driver.TelNetIsOpen);
+    EXPECT_EQ(servers.telnetConnectionCount(), 1);
+    EXPECT_TRUE(Received().empty()) << "opening sends no text";
+    int16_t status = 0;
+    EXPECT_EQ(driver.GetSwitchesStatus(status), 1); // on the connection just opened
+    EXPECT_EQ(servers.receivedOn(0), Texts{"swPORT?"});
+}
+
+TEST_F(EtrTelnetTransport, AFailedOpenTelNetGivesZeroAndLeavesTheFlagAsItWas)
+{
+    ASSERT_EQ(driver.OpenTelNet(), 1);
+    for (const std::string &port : {ClosedPort(), std::string("23x"), std::string()}) {
+        SCOPED_TRACE("port \"" + port + "\"");
+        driver.DeviceTelnetPort = port;
+        EXPECT_EQ(driver.OpenTelNet(), 0);
+        EXPECT_TRUE(driver.TelNetIsOpen) << "a failed open does not mark the instance closed";
+    }
+}
+
 // Against a box whose every byte the test writes.
 class EtrTelnetScripted : public ::testing::Test {
 protected:
