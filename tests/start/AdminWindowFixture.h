@@ -3,7 +3,6 @@
 // share: scripted dialogs, recorders for program starts and the program's end, a simulated HID
 // bus that every USB driver made during the test uses, short waits, fresh shared state, and a
 // stand-in panel with the timers the windows reach by name.
-#include "EthernetTimings.h"
 #include "Form.h"
 #include "FormRegistry.h"
 #include "FormTimers.h"
@@ -14,6 +13,8 @@
 #include "SharedState.h"
 #include "SimHidBus.h"
 #include "UsbSettings.h"
+#include "WindowTestState.h"
+#include "WindowTimings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,20 +44,9 @@ protected:
 
     void SetUp() override
     {
-        savedUsbConfig_ = UsbConfig();
-        UsbConfig().BoxVendorId = boxsim::SimHidBus::kVendorId;
-        device::SetDefaultHidBus(&bus);
-        ResetSharedDriversForTests();
+        windowState_.enter(bus, boxsim::SimHidBus::kVendorId);
         USBSwitch().setWaits(kShortWaits);
-        EthernetTimings quick;
-        quick.httpStageMs = 1500;
-        quick.telnetConnectMs = 1000;
-        quick.telnetGreetingMs = 500;
-        quick.telnetCommandWaitMs = 1000;
-        quick.telnetQueryWaitMs = 1000;
-        quick.telnetReopenPauseMs = 10;
-        quick.sshTimeoutMs = 3000;
-        EthernetSwitch().SetTimings(quick);
+        EthernetSwitch().SetTimings(ShortWindowTimings());
         Module1() = SharedState{};
         Forms().clear();
         // The counter password lives in the user's settings: keep the test's own.
@@ -65,15 +55,7 @@ protected:
         dialogs.answerOkBoxes(true);
     }
 
-    void TearDown() override
-    {
-        Forms().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ResetSharedDriversForTests();
-        device::SetDefaultHidBus(nullptr);
-        UsbConfig() = savedUsbConfig_;
-        Module1() = SharedState{};
-    }
+    void TearDown() override { windowState_.leave(); }
 
     template <class T> QPointer<T> load()
     {
@@ -101,5 +83,5 @@ protected:
 
 private:
     QTemporaryDir settingsDir_;
-    UsbSettings savedUsbConfig_;
+    WindowTestState windowState_;
 };

@@ -4,7 +4,7 @@
 // the start windows and stand-ins for the panels they hand over to, and a LAN search that
 // reaches only 127.0.0.1.
 #include "ChooseDemoForm.h"
-#include "EthernetTimings.h"
+#include "EventWaits.h"
 #include "Form.h"
 #include "FormRegistry.h"
 #include "LanSearchNetwork.h"
@@ -16,9 +16,10 @@
 #include "StartForms.h"
 #include "StartRouting.h"
 #include "UsbSettings.h"
+#include "WindowTestState.h"
+#include "WindowTimings.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QUdpSocket>
@@ -26,6 +27,7 @@
 
 #include <functional>
 #include <set>
+#include <utility>
 
 // A panel that only takes the main caption, as every real panel does when it loads.
 class StubPanel : public Form {
@@ -45,20 +47,9 @@ protected:
 
     void SetUp() override
     {
-        savedUsbConfig_ = UsbConfig();
-        UsbConfig().BoxVendorId = boxsim::SimHidBus::kVendorId;
-        device::SetDefaultHidBus(&bus);
-        ResetSharedDriversForTests();
+        windowState_.enter(bus, boxsim::SimHidBus::kVendorId);
         USBSwitch().setWaits({/*exchangeMs=*/200, /*serialStepMs=*/2, /*serialPauseMs=*/1});
-        EthernetTimings quick;
-        quick.httpStageMs = 1500;
-        quick.telnetConnectMs = 1000;
-        quick.telnetGreetingMs = 500;
-        quick.telnetCommandWaitMs = 1000;
-        quick.telnetQueryWaitMs = 1000;
-        quick.telnetReopenPauseMs = 10;
-        quick.sshTimeoutMs = 3000;
-        EthernetSwitch().SetTimings(quick);
+        EthernetSwitch().SetTimings(ShortWindowTimings());
 
         Module1() = SharedState{};
         savedSearch_ = LanSearchConfig();
@@ -83,13 +74,8 @@ protected:
 
     void TearDown() override
     {
-        Forms().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        windowState_.leave();
         LanSearchConfig() = savedSearch_;
-        ResetSharedDriversForTests();
-        device::SetDefaultHidBus(nullptr);
-        UsbConfig() = savedUsbConfig_;
-        Module1() = SharedState{};
     }
 
     QPointer<ChooseDemoForm> startWindow()
@@ -100,43 +86,16 @@ protected:
         return start;
     }
 
-    // Lets queued work run: activations, deferred deletes, datagrams.
-    static void settle(int ms = 20)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // Waits, letting events run, until `done` holds or the time is up.
+    // The shared event waits, with this folder's default lengths.
+    static void settle(int ms = 20) { eventwaits::Settle(ms); }
     static bool waitFor(const std::function<bool()> &done, int ms = 3000)
     {
-        QDeadlineTimer deadline(ms);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return true;
+        return eventwaits::WaitFor(done, ms);
     }
-
-    // Runs `step` from inside the modal loop that `openModal` starts, once `ready` holds
-    // (or after the time is up, so a failing test cannot hang in the modal loop).
     static void whileModal(std::function<bool()> ready, std::function<void()> step,
                            const std::function<void()> &openModal, int ms = 3000)
     {
-        auto *poll = new QTimer;
-        QDeadlineTimer deadline(ms);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, ready, step, deadline] {
-            if (!ready() && !deadline.hasExpired())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            step();
-        });
-        poll->start(5);
-        openModal();
+        eventwaits::WhileModal(std::move(ready), std::move(step), openModal, ms);
     }
 
     static QString loadedName(std::string_view panel)
@@ -149,6 +108,6 @@ protected:
     boxsim::SimHidBus bus;
 
 private:
-    UsbSettings savedUsbConfig_;
+    WindowTestState windowState_;
     LanSearchNetwork savedSearch_;
 };

@@ -15,6 +15,7 @@
 #include "SimHidBus.h"
 #include "UsbProtocol.h"
 #include "UsbSettings.h"
+#include "WindowTestState.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -50,10 +51,7 @@ class FreeControlPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedUsbConfig_ = UsbConfig();
-        UsbConfig().BoxVendorId = boxsim::SimHidBus::kVendorId;
-        device::SetDefaultHidBus(&bus);
-        ResetSharedDriversForTests();
+        windowState_.enter(bus, boxsim::SimHidBus::kVendorId);
         USBSwitch().setWaits({/*exchangeMs=*/40, /*serialStepMs=*/2, /*serialPauseMs=*/1});
         Module1() = SharedState{};
         PanelWaitTimes() = PanelWaits{0, 0};
@@ -63,12 +61,7 @@ protected:
 
     void TearDown() override
     {
-        Forms().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ResetSharedDriversForTests();
-        device::SetDefaultHidBus(nullptr);
-        UsbConfig() = savedUsbConfig_;
-        Module1() = SharedState{};
+        windowState_.leave();
         PanelWaitTimes() = PanelWaits{};
     }
 
@@ -103,7 +96,7 @@ protected:
     boxsim::SimHidBus bus;
 
 private:
-    UsbSettings savedUsbConfig_;
+    WindowTestState windowState_;
 };
 
 TEST_F(FreeControlPanelTest, TheQuirksShapeThePanel)

@@ -6,6 +6,7 @@
 #include "CheckBoxControl.h"
 #include "ChooseDemoForm.h"
 #include "DeviceNotice.h"
+#include "EventWaits.h"
 #include "FormRegistry.h"
 #include "HeatAlarm.h"
 #include "PanelWaits.h"
@@ -19,9 +20,10 @@
 #include "TestForm.h"
 #include "UsbProtocol.h"
 #include "UsbSettings.h"
+#include "WindowTestState.h"
+#include "WindowTimings.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +36,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PanelTest : public ::testing::Test {
@@ -42,18 +45,11 @@ protected:
 
     void SetUp() override
     {
-        savedUsbConfig_ = UsbConfig();
-        UsbConfig().BoxVendorId = boxsim::SimHidBus::kVendorId;
-        device::SetDefaultHidBus(&bus);
-        ResetSharedDriversForTests();
+        windowState_.enter(bus, boxsim::SimHidBus::kVendorId);
         USBSwitch().setWaits({/*exchangeMs=*/40, /*serialStepMs=*/2, /*serialPauseMs=*/1});
-        EthernetTimings quick;
+        EthernetTimings quick = ShortWindowTimings(); // shorter still where these tests allow
         quick.httpStageMs = 1000;
-        quick.telnetConnectMs = 1000;
-        quick.telnetGreetingMs = 500;
         quick.telnetCommandWaitMs = 500;
-        quick.telnetQueryWaitMs = 1000;
-        quick.telnetReopenPauseMs = 10;
         quick.sshTimeoutMs = 2000;
         EthernetSwitch().SetTimings(quick);
         EthernetPollSwitch().SetTimings(quick);
@@ -70,12 +66,7 @@ protected:
 
     void TearDown() override
     {
-        Forms().clear();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ResetSharedDriversForTests();
-        device::SetDefaultHidBus(nullptr);
-        UsbConfig() = savedUsbConfig_;
-        Module1() = SharedState{};
+        windowState_.leave();
         PanelWaitTimes() = PanelWaits{};
         SetDeviceMessageHandler({});
     }
@@ -108,41 +99,16 @@ protected:
         panel->Alarm->TimerAlarm2->setInterval(kQuietMs);
     }
 
-    // Lets queued work run: activations, deferred deletes.
-    static void settle(int ms = 30)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
+    // The shared event waits, with this folder's default lengths.
+    static void settle(int ms = 30) { eventwaits::Settle(ms); }
     static bool waitFor(const std::function<bool()> &done, int ms = 5000)
     {
-        QDeadlineTimer deadline(ms);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return true;
+        return eventwaits::WaitFor(done, ms);
     }
-
-    // Runs `step` from inside the modal loop that `openModal` starts, once `ready` holds.
     static void whileModal(std::function<bool()> ready, std::function<void()> step,
                            const std::function<void()> &openModal, int ms = 5000)
     {
-        auto *poll = new QTimer;
-        QDeadlineTimer deadline(ms);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, ready, step, deadline] {
-            if (!ready() && !deadline.hasExpired())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            step();
-        });
-        poll->start(5);
-        openModal();
+        eventwaits::WhileModal(std::move(ready), std::move(step), openModal, ms);
     }
 
     static boxsim::BoxState Box(const std::string &serial = "11501010001",
@@ -180,5 +146,5 @@ protected:
     std::vector<std::string> deviceMessages;
 
 private:
-    UsbSettings savedUsbConfig_;
+    WindowTestState windowState_;
 };

@@ -1,0 +1,52 @@
+#pragma once
+// Waiting in window tests: letting Qt's queued work run, waiting for a condition, and acting
+// from inside a modal loop. Every wait has an end, so a failing test fails instead of hanging.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace eventwaits {
+
+// Lets queued work run for `ms`: activations, deferred deletes, datagrams.
+inline void Settle(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Lets events run until `done` holds (true) or `ms` is up (false).
+inline bool WaitFor(const std::function<bool()> &done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// Runs `step` from inside the modal loop that `openModal` starts, once `ready` holds (or
+// after `ms`, so a failing test cannot hang in the modal loop).
+inline void WhileModal(std::function<bool()> ready, std::function<void()> step,
+                       const std::function<void()> &openModal, int ms)
+{
+    auto *poll = new QTimer;
+    QDeadlineTimer deadline(ms);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, ready, step, deadline] {
+        if (!ready() && !deadline.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        step();
+    });
+    poll->start(5);
+    openModal();
+}
+
+} // namespace eventwaits
