@@ -28,18 +28,26 @@ void Wire(USB_RF_Switch &usb, boxsim::SimHidBus &bus, const UsbWaits &waits)
     usb.setWaits(waits);
 }
 
+// Connects the driver to the one box of a zero-latency bus; false (and the benchmark skipped)
+// when it does not connect.
+bool ConnectZeroLatency(USB_RF_Switch &usb, boxsim::SimHidBus &bus, benchmark::State &state)
+{
+    Wire(usb, bus, UsbWaits{});
+    Module1().DemoMode = 0;
+    if (usb.Connect() == 1)
+        return true;
+    state.SkipWithError("no box");
+    return false;
+}
+
 // One request and its reply: the heat-alarm read is a single exchange with no gate.
 void BM_Exchange(benchmark::State &state)
 {
     boxsim::SimHidBus bus;
     bus.addBox();
     USB_RF_Switch usb;
-    Wire(usb, bus, UsbWaits{});
-    Module1().DemoMode = 0;
-    if (usb.Connect() != 1) {
-        state.SkipWithError("no box");
+    if (!ConnectZeroLatency(usb, bus, state))
         return;
-    }
     for (auto _ : state)
         benchmark::DoNotOptimize(usb.GetHeatAlarm());
 }
@@ -51,12 +59,8 @@ void BM_SetSwitch(benchmark::State &state)
     boxsim::SimHidBus bus;
     bus.addBox();
     USB_RF_Switch usb;
-    Wire(usb, bus, UsbWaits{});
-    Module1().DemoMode = 0;
-    if (usb.Connect() != 1) {
-        state.SkipWithError("no box");
+    if (!ConnectZeroLatency(usb, bus, state))
         return;
-    }
     int16_t value = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(usb.Set_Switch("A", value));

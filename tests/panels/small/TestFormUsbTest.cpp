@@ -103,23 +103,33 @@ TEST_F(PanelTest, ThePollShowsAStateChangedInTheBoxWithoutSendingIt)
     EXPECT_EQ(Module1().UpdatingFromDevice, 0);
 }
 
+constexpr int kPickerWaitMs = 5000;
+
+// Shows the hub and, once its box picker is up, answers the picker with `answer`.
+void showHubAnsweringPicker(const std::function<void(ListForm *)> &answer)
+{
+    eventwaits::WhileModal(
+        [] {
+            QPointer<QWidget> picker = Forms().loaded(ListForm::kName);
+            return picker && picker->isVisible();
+        },
+        [answer] {
+            auto *picker = qobject_cast<ListForm *>(Forms().loaded(ListForm::kName).data());
+            ASSERT_TRUE(picker);
+            answer(picker);
+        },
+        [] { Forms().show(TestForm::kName); }, kPickerWaitMs);
+}
+
 TEST_F(PanelTest, TwoBoxesTheOneChosenInThePickerIsConnected)
 {
     bus.addBox(Box("11501010001"));
     bus.addBox(Box("11501010002"));
     Module1().MainCaption = ChooseDemoForm::kTitle;
-    whileModal(
-        [] {
-            QPointer<QWidget> picker = Forms().loaded(ListForm::kName);
-            return picker && picker->isVisible();
-        },
-        [] {
-            auto *picker = qobject_cast<ListForm *>(Forms().loaded(ListForm::kName).data());
-            ASSERT_TRUE(picker);
-            picker->List1->setCurrentRow(1);
-            QTest::mouseClick(picker->Command1, Qt::LeftButton);
-        },
-        [] { Forms().show(TestForm::kName); });
+    showHubAnsweringPicker([](ListForm *picker) {
+        picker->List1->setCurrentRow(1);
+        QTest::mouseClick(picker->Command1, Qt::LeftButton);
+    });
     QPointer<TestForm> panel = hub();
     quietTimers(panel);
     settle();
@@ -136,17 +146,7 @@ TEST_F(PanelTest, TwoBoxesACancelledPickerClosesTheHubAndBringsTheStartWindowBac
     bus.addBox(Box("11501010001"));
     bus.addBox(Box("11501010002"));
     Module1().MainCaption = ChooseDemoForm::kTitle;
-    whileModal(
-        [] {
-            QPointer<QWidget> picker = Forms().loaded(ListForm::kName);
-            return picker && picker->isVisible();
-        },
-        [] {
-            auto *picker = qobject_cast<ListForm *>(Forms().loaded(ListForm::kName).data());
-            ASSERT_TRUE(picker);
-            QTest::mouseClick(picker->Command2, Qt::LeftButton);
-        },
-        [] { Forms().show(TestForm::kName); });
+    showHubAnsweringPicker([](ListForm *picker) { QTest::mouseClick(picker->Command2, Qt::LeftButton); });
     settle();
     EXPECT_FALSE(hub());
     EXPECT_EQ(USBSwitch().GetConnectionStatus(), 0);
