@@ -3,7 +3,6 @@
 #include "CheckBoxControl.h"
 #include "ClickableLabel.h"
 #include "Colors.h"
-#include "CounterDisplay.h"
 #include "DialogService.h"
 #include "FormRegistry.h"
 #include "FormTimers.h"
@@ -11,11 +10,8 @@
 #include "IntegerConversion.h"
 #include "LeadingNumber.h"
 #include "PanelContract.h"
-#include "PanelWaits.h"
 #include "PlainText.h"
 #include "PowerSupplyFrame.h"
-#include "ProgramEnd.h"
-#include "RelayFigure.h"
 #include "SharedDrivers.h"
 #include "SharedState.h"
 #include "StateColors.h"
@@ -32,9 +28,6 @@ constexpr char kStartWindow[] = "ChooseDemoForm";
 constexpr char kNetworkSettingsWindow[] = "EthernetForm";
 constexpr char kFirmwareWindow[] = "FirmwareInfoForm";
 constexpr char kSequenceEditor[] = "UserSeq2";
-constexpr int16_t kSshProtocol = 5; // ProtocolCode of SSH
-constexpr int kMinFirmwareFor24V = 9;
-constexpr int kMinFirmwareForCounters = 17;
 constexpr int kAddressMin = 1;
 constexpr int kAddressMax = 255;
 constexpr int kAddressMaxLength = 3;
@@ -47,18 +40,6 @@ QFont ArialFont(double points, bool bold)
     font.setBold(bold);
     return font;
 }
-
-// Raises UpdatingFromDevice while code copies the box's state into the check boxes.
-class UpdatingFromDeviceScope {
-public:
-    UpdatingFromDeviceScope() : previous_(Module1().UpdatingFromDevice) { Module1().UpdatingFromDevice = -1; }
-    ~UpdatingFromDeviceScope() { Module1().UpdatingFromDevice = previous_; }
-    UpdatingFromDeviceScope(const UpdatingFromDeviceScope &) = delete;
-    UpdatingFromDeviceScope &operator=(const UpdatingFromDeviceScope &) = delete;
-
-private:
-    int16_t previous_;
-};
 
 // Model and serial labels: bold navy text on a light blue-to-white gradient.
 void StyleIdentityLabel(QLabel *label)
@@ -77,18 +58,27 @@ void StyleIdentityLabel(QLabel *label)
     palette.setColor(QPalette::WindowText, Colors::Navy);
     label->setPalette(palette);
 }
+
+PanelQuirks Normalised(PanelQuirks quirks)
+{
+    if (quirks.counterCount < 0)
+        quirks.counterCount = quirks.relayCount;
+    return quirks;
+}
 } // namespace
 
-FreeControlPanel::FreeControlPanel(const PanelQuirks &quirks) : quirks_(quirks)
+FreeControlPanel::FreeControlPanel(const PanelQuirks &quirks)
+    : quirks_(Normalised(quirks)), relays_(new RelayBank(this, quirks_)), Check1(relays_->Check1),
+      Relay(relays_->Relay), LabelCS(relays_->LabelCS)
 {
-    if (quirks_.counterCount < 0)
-        quirks_.counterCount = quirks_.relayCount;
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kPanelBackColor);
     setPalette(palette);
+    connect(relays_, &RelayBank::Clicked, this, &FreeControlPanel::Check1_Click);
     buildSharedControls();
-    PSTimer = AddFormTimer(this, "PSTimer", kPollIntervalMs, quirks_.pollTimerOnAtCreation);
+    PSTimer = AddFormTimer(this, "PSTimer", quirks_.watchdog.periodMs, quirks_.pollTimerOnAtCreation);
+    watchdog_ = new ConnectionWatchdog(quirks_.watchdog, *this, this);
     connect(PSTimer, &QTimer::timeout, this, &FreeControlPanel::PSTimer_Timer);
     if (quirks_.heatAlarm)
         Alarm = new HeatAlarm(this, *this);
@@ -98,30 +88,6 @@ FreeControlPanel::~FreeControlPanel() = default;
 
 void FreeControlPanel::buildSharedControls()
 {
-    for (int i = 0; i < quirks_.relayCount; ++i) {
-        auto *box = new CheckBoxControl(QString::fromLatin1(quirks_.restCaption), this);
-        box->setObjectName(QStringLiteral("Check1_%1").arg(i));
-        box->setGraphical(true);
-        box->setBackColor(Colors::White);
-        box->setForeColor(StateColors::AtRest());
-        box->setFont(ArialFont(8.25, true));
-        connect(box, &CheckBoxControl::Click, this, [this, i] { Check1_Click(i); });
-        Check1.push_back(box);
-
-        auto *figure = new RelayFigure(QStringLiteral("RF Switch ") + QChar(char('A' + i)), this);
-        figure->setObjectName(QStringLiteral("Relay_%1").arg(i));
-        Relay.push_back(figure);
-    }
-    for (int i = 0; i < quirks_.counterCount; ++i) {
-        auto *label = new QLabel(QStringLiteral("Cycle Count: 900,000,000"), this);
-        label->setObjectName(QStringLiteral("LabelCS_%1").arg(i));
-        label->setFrameShape(QFrame::Box);
-        label->setAlignment(Qt::AlignCenter);
-        label->setToolTip(QStringLiteral("Cycle Count"));
-        label->hide();
-        LabelCS.push_back(label);
-    }
-
     ModelLabel = new QLabel(QStringLiteral("xxx"), this);
     ModelLabel->setObjectName(QString::fromLatin1(quirks_.names.modelLabel));
     StyleIdentityLabel(ModelLabel);
@@ -201,12 +167,7 @@ int16_t FreeControlPanel::RefreshPortStatus(int mode)
     // showed, and the caller's watchdog deals with the lost box.
     if (!self || result <= 0)
         return result;
-    UpdatingFromDeviceScope updating;
-    for (int i = 0; i < relayCount(); ++i) {
-        Check1[i]->setTicked((word >> i) & 1);
-        if (!self)
-            break;
-    }
+    relays_->ShowStateWord(word);
     return result;
 }
 
@@ -220,7 +181,7 @@ void FreeControlPanel::Check1_Click(int index)
         return;
     }
     SetPollTimer(false);
-    recaption(index);
+    relays_->Recaption(index);
     const bool ticked = box->isTicked();
     int32_t &counter = Module1().SwitchCounters[index];
     if (quirks_.demoClickCounts && Module1().DemoMode == 1 && ticked &&
@@ -236,12 +197,6 @@ void FreeControlPanel::Check1_Click(int index)
     SetPollTimer(true);
 }
 
-void FreeControlPanel::DrawRelay(int index, bool energized)
-{
-    if (index >= 0 && index < int(Relay.size()) && Relay[index])
-        Relay[index]->setEnergized(energized);
-}
-
 void FreeControlPanel::SendRelay(int index, int16_t value)
 {
     const std::string letter(1, char('A' + index));
@@ -251,161 +206,14 @@ void FreeControlPanel::SendRelay(int index, int16_t value)
         USBSwitch().Set_Switch(letter, value);
 }
 
-void FreeControlPanel::recaption(int index)
+void FreeControlPanel::ShowSupply(bool present)
 {
-    CheckBoxControl *box = Check1[index];
-    const bool ticked = box->isTicked();
-    box->setText(QString::fromLatin1(ticked ? quirks_.energizedCaption : quirks_.restCaption));
-    box->setForeColor(ticked ? StateColors::Energized() : StateColors::AtRest());
+    PSFrame->showSupply(present);
 }
 
-void FreeControlPanel::RecaptionRelays()
+bool FreeControlPanel::CaptionShowsDemo() const
 {
-    // The drawing follows too, so that it never contradicts the check box above it.
-    for (int i = 0; i < relayCount(); ++i) {
-        recaption(i);
-        DrawRelay(i, Check1[i]->isTicked());
-    }
-}
-
-void FreeControlPanel::ShowCounterLabels()
-{
-    const auto &counters = Module1().SwitchCounters;
-    for (int i = 0; i < int(LabelCS.size()) && i < int(counters.size()); ++i)
-        ShowCounter(LabelCS[i], counters[i]);
-}
-
-// ---- The poll (ConnectionWatchdog) -----------------------------------------------------------
-
-void FreeControlPanel::PSTimer_Timer()
-{
-    // One poll at a time: a tick (or the activation's poll) that comes while a poll waits in a
-    // prompt or a driver call is dropped; the running poll finishes the work.
-    if (pollRunning_)
-        return;
-    pollRunning_ = true;
-    QPointer<FreeControlPanel> self(this);
-    if (IsEthernet())
-        ethernetPoll();
-    else if (IsDemo())
-        DemoPollTick();
-    else
-        usbPoll();
-    if (self)
-        pollRunning_ = false;
-}
-
-void FreeControlPanel::ethernetPoll()
-{
-    QPointer<FreeControlPanel> self(this);
-    PollBusy = true;
-    try {
-        EthernetSwitchInterface &driver = SelectPollSwitch(SwitchTraffic::Timer);
-        int16_t status = PollReadState();
-        if (!self)
-            return;
-        while (status == -1) {
-            if (!promptEthernetReconnect(status) || !self)
-                return;
-        }
-        PSFrame->showSupply(true); // the box is not asked over Ethernet
-        const std::string firmware = driver.GetFirmware();
-        if (!self)
-            return;
-        if (EthernetCounterRule(firmware, quirks_.countersForId95)) {
-            const int16_t read = driver.GetAllSwitchCounters(Module1().SwitchCounters);
-            if (!self)
-                return;
-            if (read > 0)
-                ShowCounterLabels();
-        }
-    } catch (const std::exception &error) {
-        if (!self)
-            return;
-        PollBusy = false;
-        Dialogs().messageBox(QString::fromUtf8(error.what()));
-        EndProgram();
-        return;
-    }
-    finishPoll();
-    RecaptionRelays();
-}
-
-bool FreeControlPanel::promptEthernetReconnect(int16_t &status)
-{
-    QPointer<FreeControlPanel> self(this);
-    SetPollTimer(false);
-    const MsgResult answer = Dialogs().messageBox(QString::fromLatin1(kEthernetLostPrompt),
-                                                  MsgButtons::OKCancel, MsgIcon::Information);
-    if (!self)
-        return false;
-    if (answer != MsgResult::OK) {
-        PollBusy = false;
-        EndProgram();
-        return false;
-    }
-    EthernetSwitchInterface &connection =
-        quirks_.reconnectOnCommandDriver ? EthernetSwitch() : SelectPollSwitch(SwitchTraffic::Timer);
-    connection.CloseTelNet();
-    // An SSH session that lost its box stays dead; the next query opens a new one.
-    if (EthernetSwitch().PreferedProtocol == kSshProtocol)
-        EthernetSwitch().CloseSSH();
-    if (quirks_.pauseBeforeEthernetRetry)
-        PanelPause(PanelWaitTimes().ethernetRetryPauseMs);
-    if (!self)
-        return false;
-    status = PollReadState();
-    if (!self)
-        return false;
-    if (status != -1)
-        RunActivate();
-    return bool(self);
-}
-
-void FreeControlPanel::usbPoll()
-{
-    QPointer<FreeControlPanel> self(this);
-    USB_RF_Switch &usb = USBSwitch();
-    int16_t status = 0;
-    if (!CaptionContains(QStringLiteral("DEMO"))) {
-        status = PollReadState();
-        if (!self)
-            return;
-    }
-    if (status > 0)
-        status = usb.GetUSBConnectionStatus();
-    if (Module1().DemoMode == 0 && status == 0) {
-        PSFrame->showSupply(false);
-        const std::string serial = Module1().ConnectedSN; // Disconnect clears it
-        while (status == 0) {
-            const MsgResult answer = Dialogs().messageBox(QString::fromLatin1(kUsbLostPrompt),
-                                                          MsgButtons::OKCancel, MsgIcon::Information);
-            if (!self)
-                return;
-            usb.Disconnect();
-            if (answer != MsgResult::OK) {
-                EndProgram();
-                return;
-            }
-            status = usb.Connect(serial);
-            if (!self)
-                return;
-        }
-    }
-    if (usb.GetFirmware() >= kMinFirmwareFor24V)
-        PSFrame->showSupply(usb.Get_24V_Indicator() == 1);
-    if (usb.GetFirmware() >= kMinFirmwareForCounters) {
-        usb.GetAllSwitchCounters(Module1().SwitchCounters);
-        ShowCounterLabels();
-    }
-    finishPoll();
-}
-
-void FreeControlPanel::finishPoll()
-{
-    if (quirks_.pollSwitchesTimerOn)
-        SetPollTimer(true);
-    PollBusy = false;
+    return windowTitle().contains(QLatin1String("DEMO"));
 }
 
 // ---- Commands --------------------------------------------------------------------------------
@@ -448,6 +256,13 @@ void FreeControlPanel::LabelFW_Click()
     OpenFromPanel(this, QString::fromLatin1(kFirmwareWindow));
 }
 
+int16_t FreeControlPanel::BoxKindCode() const
+{
+    if (quirks_.boxKindForModel)
+        return quirks_.boxKindForModel(ModelLabel->text());
+    return quirks_.boxKindCode;
+}
+
 void FreeControlPanel::UserSequence_Click()
 {
     QPointer<QWidget> editor = Forms().load(QString::fromLatin1(kSequenceEditor));
@@ -458,7 +273,7 @@ void FreeControlPanel::UserSequence_Click()
     if (auto *model = editor->findChild<QLabel *>(QStringLiteral("Label15")))
         SetPlainText(model, ModelLabel->text());
     editor->setProperty("ModelName", ModelLabel->text());
-    editor->setProperty("NoOfSwitch", int(quirks_.boxKindCode));
+    editor->setProperty("NoOfSwitch", int(BoxKindCode()));
     Unload(); // by code: nothing stored, the box stays connected for the editor
     if (editor)
         editor->show();
@@ -507,69 +322,7 @@ void FreeControlPanel::storeCountersAndDisconnect()
     }
 }
 
-// ---- Steps for the panels --------------------------------------------------------------------
-
-void FreeControlPanel::ApplyPowerUpGate(std::string_view firmwareText,
-                                        const std::function<int16_t()> &readIndicator)
-{
-    if (!PowerUpSettingAllowed(firmwareText)) {
-        LastStateOnPowerUp->hide();
-        return;
-    }
-    LastStateOnPowerUp->show();
-    const int16_t indicator = readIndicator();
-    // 1: the box restores its last state, 0: it does not; anything else (-1 when the read
-    // failed) is no setting, so the check box keeps its state and nothing is sent back.
-    if (indicator == CheckBoxControl::Unticked || indicator == CheckBoxControl::Ticked)
-        LastStateOnPowerUp->setValue(indicator); // ticking it sends the setting again, as the box expects
-}
-
-void FreeControlPanel::ApplyUsbPowerUpGate()
-{
-    USB_RF_Switch &usb = USBSwitch();
-    if (usb.Check_Connection() <= 0)
-        return;
-    int16_t firmwareNumber = 0, family = 0, letter = 0, kind = 0;
-    std::string firmwareText;
-    usb.GetExtFirmware(firmwareNumber, family, letter, kind, firmwareText);
-    ApplyPowerUpGate(firmwareText, [] { return USBSwitch().Get_OnPowerUp_LastState_Indicator(); });
-}
-
-void FreeControlPanel::LoadEthernetIdentity()
-{
-    const std::string firmware = EthernetSwitch().GetFirmware();
-    if (EthernetConfigAllowed(firmware))
-        Ethernet_Command->show();
-    ApplyPowerUpGate(firmware, [] { return EthernetSwitch().Get_OnPowerUp_LastState_Indicator(); });
-    if (QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(kStartWindow))) {
-        SetModelText(start->property("MN").toString());
-        SetSerialText(start->property("SN").toString());
-    }
-}
-
-void FreeControlPanel::ShowPowerFrameForFirmware(int16_t firmwareNumber)
-{
-    if (firmwareNumber >= kMinFirmwareFor24V) {
-        PSFrame->show();
-    } else if (CaptionContains(QStringLiteral("DEMO"))) {
-        PSFrame->show();
-        PSFrame->showSupply(true);
-    } else {
-        PSFrame->hide();
-    }
-}
-
-void FreeControlPanel::ShowAddress(int16_t address)
-{
-    if (address >= 0)
-        AddressText->setText(QString::number(address));
-}
-
-void FreeControlPanel::HideTerminationPictures()
-{
-    for (RelayFigure *figure : Relay)
-        figure->setTerminationsVisible(false);
-}
+// ---- Small shared steps ----------------------------------------------------------------------
 
 void FreeControlPanel::SetModelText(const QString &text)
 {

@@ -1,19 +1,15 @@
 #include "PanelRules.h"
 
-#include "IntegerConversion.h"
 #include "LeadingNumber.h"
 #include "OrdinalText.h"
 #include "SharedDrivers.h"
 
-#include <random>
 
 namespace {
 constexpr std::string_view kFamily121 = "121";
 constexpr std::string_view kEthernetConfigFloor = "E9";
 constexpr std::string_view kPowerUpFloor = "D2";
 constexpr std::string_view kId95 = "ID95";
-constexpr double kDemoCounterScale = 1'000'000.0;
-constexpr unsigned kDemoSeed = 327680; // fixed: the same counters at every start
 
 bool Contains(std::string_view text, std::string_view part)
 {
@@ -63,11 +59,4 @@ QString EthernetControlCaption()
         break;
     }
     return QStringLiteral("   ") + caption + QStringLiteral("   ");
-}
-
-int32_t DemoCounterValue()
-{
-    static std::minstd_rand generator(kDemoSeed);
-    static std::uniform_real_distribution<double> fraction(0.0, 1.0);
-    return ToInt32(fraction(generator) * kDemoCounterScale).value_or(0);
 }

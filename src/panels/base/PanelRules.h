@@ -1,4 +1,6 @@
 #pragma once
+#include "DemoRandom.h"
+
 #include <QString>
 #include <cstdint>
 #include <string_view>
@@ -35,7 +37,3 @@ inline constexpr char kEthernetLostPrompt[] =
 inline constexpr char kHeatAlarmText[] = "Check fan and ambient temperature !";
 inline constexpr char kAddressRangeMessage[] = "Address Value must be between 1 to 255";
 inline constexpr char kAddressChangedMessage[] = "Address successfully changed";
-
-// Demonstration counters: a pseudo-random fraction in [0, 1) times 1,000,000, rounded. The
-// generator has a fixed seed, so every program start shows the same values.
-int32_t DemoCounterValue();

@@ -37,6 +37,9 @@ PanelQuirks TwoRelayQuirks()
     PanelQuirks quirks; // the defaults are this panel's
     quirks.relayCount = 2;
     quirks.boxKindCode = 2;
+    // Relay B shows the service highlight in a demonstration.
+    quirks.demoCounters = {2, {{1, TestForm::kDemoHighlightedCount}}};
+    quirks.usbTerminations = {{"-A26"}, {"-40", "-50"}, {}};
     return quirks;
 }
 
@@ -184,12 +187,8 @@ void TestForm::loadUsb()
         SetPollTimer(true);
         show();
     }
-    if (demo) {
-        auto &counters = Module1().SwitchCounters;
-        counters[0] = DemoCounterValue();
-        counters[1] = DemoCounterValue();
-        counters[1] = kDemoHighlightedCount; // relay B shows the service highlight
-    }
+    if (demo)
+        SetDemoCounters();
 }
 
 int16_t TestForm::connectUsbBox()
@@ -277,16 +276,8 @@ void TestForm::Form_Activate()
 void TestForm::activateEthernet()
 {
     QPointer<TestForm> self(this);
-    LabelControl->setText(EthernetControlCaption());
-    LabelControl->adjustSize();
-    LabelFW->hide();
-    ShowAddress(EthernetSwitch().Get_Address());
-    PSFrame->show();
+    ActivateEthernetChrome();
     SetPollTimer(true);
-    const QString model = Label6->text();
-    if (!model.contains(QLatin1String("SPDT-A26")) &&
-        (model.contains(QLatin1String("SPDT-50")) || model.contains(QLatin1String("SPDT-40"))))
-        HideTerminationPictures();
     PSTimer_Timer();
     if (self && !isUnloaded())
         show();
@@ -304,7 +295,7 @@ void TestForm::activateUsb()
     }
     LabelControl->adjustSize();
     QPalette fwPalette = LabelFW->palette();
-    fwPalette.setColor(QPalette::WindowText, QColor::fromRgb(QRgb(GetFirmwareLabelColor())));
+    fwPalette.setColor(QPalette::WindowText, ColorFromBgr(uint32_t(GetFirmwareLabelColor())));
     LabelFW->setPalette(fwPalette);
 
     std::string name;
@@ -333,34 +324,26 @@ void TestForm::route(const std::string &model)
     const HubRoute target = RouteForModel(model);
     switch (target.kind) {
     case HubRouteKind::ShowPanel:
-        // A panel that cannot be shown is not offered again at every activation: this window
-        // stays as the two-relay panel so the program remains usable.
-        if (refusedModel_ != model) {
-            if (Forms().show(QString::fromLatin1(target.panel.data(), qsizetype(target.panel.size())))) {
-                if (self)
-                    Unload();
-                return;
-            }
-            refusedModel_ = model;
+        if (Forms().show(QString::fromLatin1(target.panel.data(), qsizetype(target.panel.size())))) {
+            if (self)
+                Unload();
+            return;
         }
-        break;
+        // The registry has told the operator that the panel is missing. A box is never driven
+        // by another kind's panel: back to the start window.
+        if (self)
+            leaveForStartWindow();
+        return;
     case HubRouteKind::NoPanel:
-        if (refusedModel_ != model) {
-            refusedModel_ = model;
-            Dialogs().messageBox(Text(model) +
-                                 QStringLiteral(": no panel of this program drives this model"));
-            if (!self)
-                return;
-        }
-        break;
+        Dialogs().messageBox(Text(model) + QStringLiteral(": no panel of this program drives this model"));
+        if (self)
+            leaveForStartWindow();
+        return;
     case HubRouteKind::EmptyName:
         // A real box that names no model is not a demonstration: say so and go back to the start.
         Dialogs().messageBox(QString::fromLatin1(kNoModelNameMessage), MsgButtons::OK, MsgIcon::Information);
-        if (!self)
-            return;
-        USBSwitch().Disconnect();
-        ShowStartWindowAgain();
-        Unload();
+        if (self)
+            leaveForStartWindow();
         return;
     case HubRouteKind::StayTwoRelay:
         // Both relays are sent the state their check boxes hold.
@@ -376,18 +359,17 @@ void TestForm::route(const std::string &model)
     case HubRouteKind::UnknownTwoRelay:
         break;
     }
-    hideTerminations();
+    ApplyTerminations(quirks().usbTerminations);
     show();
     PSTimer_Timer();
 }
 
-void TestForm::hideTerminations()
+void TestForm::leaveForStartWindow()
 {
-    const QString model = Label6->text();
-    if (model.contains(QLatin1String("-A26")))
-        return;
-    if (model.contains(QLatin1String("-40")) || model.contains(QLatin1String("-50")))
-        HideTerminationPictures();
+    SetPollTimer(false);
+    USBSwitch().Disconnect();
+    ShowStartWindowAgain();
+    Unload();
 }
 
 // ---- Configuration panels --------------------------------------------------------------------

@@ -61,7 +61,6 @@ private:
     void activateEthernet();
     void activateUsb();
     void route(const std::string &model);
-    void hideTerminations();
-
-    std::string refusedModel_; // a model whose panel could not be shown: not offered again
+    // Closes the box and shows the start window again (a box this panel must not drive).
+    void leaveForStartWindow();
 };

@@ -34,7 +34,7 @@ PanelQuirks ProbeQuirks()
     quirks.relayCount = 3;
     quirks.boxKindCode = 3;
     quirks.pollTimerOnAtCreation = true;
-    quirks.pollSwitchesTimerOn = false;
+    quirks.watchdog.timerOnAtEnd = false;
     quirks.heatAlarm = false;
     quirks.demoClickCounts = false;
     quirks.restCaption = "State 1";

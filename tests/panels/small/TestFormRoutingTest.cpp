@@ -46,21 +46,37 @@ TEST_F(PanelTest, ABoxWithoutAModelNameIsNotTurnedIntoADemonstration)
     EXPECT_TRUE(relayCommands(box.path).empty());
 }
 
-TEST_F(PanelTest, AModelWhosePanelIsNotBuiltYetKeepsTheHubAsATwoRelayPanel)
+// A box is never driven by another kind's panel: a model whose panel is missing, or that no
+// panel drives, closes the box and brings the start window back.
+TEST_F(PanelTest, ABoxWithoutItsPanelGoesBackToTheStartWindow)
 {
-    const boxsim::SimBox box = bus.addBox(Box("11501010001", "VK-3SPDT-A18"));
-    dialogs.answer(MsgResult::OK);
-    QPointer<TestForm> panel = openHub();
-    ASSERT_TRUE(panel);
-    EXPECT_EQ(dialogs.messages(), QStringList{"TestForm_3: this model's panel is not available yet"});
-    EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->Label6->text(), "VK-3SPDT-A18");
-    EXPECT_EQ(USBSwitch().GetConnectionStatus(), 1);
-    EXPECT_TRUE(relayCommands(box.path).empty()) << "not a two-relay model: nothing is sent again";
-
-    panel->RunActivate(); // coming back to the window does not ask again
-    EXPECT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(panel);
+    Forms().clear(); // the start windows and the hub, none of the other panels
+    RegisterStartForms();
+    Forms().registerForm<TestForm>(QString::fromLatin1(TestForm::kName));
+    const struct {
+        const char *model;
+        QString message;
+    } cases[] = {
+        {"VK-3SPDT-A18", "TestForm_3: this model's panel is not available yet"},
+        {"WJ-510-1", "WJ-510-1: no panel of this program drives this model"},
+    };
+    for (const auto &c : cases) {
+        const boxsim::SimBox box = bus.addBox(Box("11501010001", c.model));
+        dialogs.forget();
+        dialogs.answerOkBoxes(true);
+        QPointer<TestForm> panel = openHub();
+        settle();
+        EXPECT_EQ(dialogs.messages(), QStringList{c.message}) << c.model;
+        EXPECT_FALSE(hub()) << c.model << ": the hub does not stay as a two-relay panel";
+        EXPECT_EQ(USBSwitch().GetConnectionStatus(), 0) << c.model << ": the box is closed";
+        QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(ChooseDemoForm::kName));
+        ASSERT_TRUE(start) << c.model;
+        EXPECT_TRUE(start->isVisible()) << c.model;
+        EXPECT_TRUE(relayCommands(box.path).empty()) << c.model << ": nothing was sent";
+        EXPECT_FALSE(ends.ended()) << c.model;
+        start->hide();
+        bus.unplug(box.path);
+    }
 }
 
 TEST_F(PanelTest, AModelIsRoutedToItsPanelWhichTakesOverTheOpenBox)
@@ -84,8 +100,8 @@ TEST_F(PanelTest, NamesOutsideTheTwoRelayRowAreOperatedWithoutResending)
         const char *model;
         QStringList messages;
     } cases[] = {
-        {"WJ-510-1", {"WJ-510-1: no panel of this program drives this model"}},
         {"WJ-706", {}},
+        {"VK-9SPDT-X", {}},
     };
     for (const auto &c : cases) {
         boxsim::BoxState state = Box("11501010001", c.model);

@@ -1,0 +1,78 @@
+#include "SpdtRelayPainter.h"
+
+#include "Colors.h"
+#include "StateColors.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr double kLeadLength = 120;
+constexpr double kZigzagStep = 60;
+constexpr double kZigzagSwing = 70;
+constexpr int kZigzagTurns = 6;
+constexpr double kGroundDrop = 100;
+constexpr double kTerminationPen = 20;
+constexpr double kTerminationTextSize = 150;
+
+QPen ArmPen(const QColor &color, double width)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap);
+}
+} // namespace
+
+void PaintTermination(QPainter &p, QPointF lead, QPointF away)
+{
+    const double x = lead.x();
+    double y = lead.y();
+    QPainterPath zigzag;
+    zigzag.moveTo(x, y);
+    y += kLeadLength;
+    zigzag.lineTo(x, y);
+    for (int i = 0; i < kZigzagTurns; ++i) {
+        zigzag.lineTo(x + (i % 2 == 0 ? kZigzagSwing : -kZigzagSwing), y + kZigzagStep / 2);
+        y += kZigzagStep;
+    }
+    zigzag.lineTo(x, y);
+    y += kGroundDrop;
+    zigzag.lineTo(x, y);
+    p.save();
+    p.setPen(QPen(Colors::DarkGrey, kTerminationPen));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(zigzag);
+    p.drawLine(QPointF(x - 120, y), QPointF(x + 120, y));
+    p.drawLine(QPointF(x - 80, y + 45), QPointF(x + 80, y + 45));
+    p.drawLine(QPointF(x - 40, y + 90), QPointF(x + 40, y + 90));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(int(kTerminationTextSize));
+    p.setFont(font);
+    const bool textOnRight = x < away.x();
+    const QRectF label(textOnRight ? x + 90 : x - 440, lead.y() + 250, 350, 200);
+    p.drawText(label, Qt::AlignCenter, QString::fromUtf8("50\u03A9"));
+    p.restore();
+}
+
+void PaintSpdtRelay(QPainter &p, const SpdtRelayGeometry &g, const SpdtRelayLook &look)
+{
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    const QPointF &thrown = look.energized ? g.port2 : g.port1;
+    const QPointF &free = look.energized ? g.port1 : g.port2;
+    const QPointF &freeLead = look.energized ? g.termination1 : g.termination2;
+    const QColor stateColor = look.energized ? StateColors::Energized() : StateColors::AtRest();
+    p.setPen(ArmPen(look.armColor.value_or(stateColor), g.lineWidth));
+    p.drawLine(g.com, thrown);
+    if (look.freeThrowLine) {
+        p.setPen(ArmPen(StateColors::Termination(), g.lineWidth));
+        p.drawLine(free, freeLead);
+    }
+    if (look.terminationsVisible) {
+        PaintTermination(p, g.termination1, g.com);
+        PaintTermination(p, g.termination2, g.com);
+    }
+    p.setPen(QPen(Colors::DarkGrey, 15));
+    p.setBrush(Colors::DarkGrey);
+    for (const QPointF &dot : {g.port1, g.port2, g.com})
+        p.drawEllipse(dot, g.portDotRadius, g.portDotRadius);
+    p.restore();
+}

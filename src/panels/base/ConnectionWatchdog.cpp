@@ -1,0 +1,238 @@
+#include "ConnectionWatchdog.h"
+
+#include "DialogService.h"
+#include "PanelRules.h"
+#include "PanelWaits.h"
+#include "ProgramEnd.h"
+#include "SharedDrivers.h"
+#include "SharedState.h"
+
+#include <QString>
+#include <exception>
+
+namespace {
+constexpr int16_t kSshProtocol = 5; // ProtocolCode of SSH
+constexpr int kMinFirmwareFor24V = 9;
+constexpr int kMinFirmwareForCounters = 17;
+constexpr int16_t kNoAnswer = -1; // an Ethernet read that got no answer
+
+bool IsEthernet()
+{
+    return Module1().EthernetMode != 0;
+}
+} // namespace
+
+WatchdogPolicy WatchdogPolicy::FreeControl()
+{
+    return WatchdogPolicy{};
+}
+
+WatchdogPolicy WatchdogPolicy::ConfigurationFrame()
+{
+    WatchdogPolicy policy;
+    policy.periodMs = 200;
+    policy.usbReadsState = false;
+    policy.usbRedBeforePrompt = false;
+    policy.usbCounters = false;
+    policy.demoShowsCounters = false;
+    policy.ethernetReadsState = false;
+    policy.ethernetCounters = false;
+    return policy;
+}
+
+WatchdogPolicy WatchdogPolicy::SequenceEditor()
+{
+    WatchdogPolicy policy;
+    policy.periodMs = 2000;
+    policy.usbReadsState = false;
+    policy.usbRedBeforePrompt = false;
+    policy.usbCounters = false;
+    policy.demoShowsCounters = false;
+    policy.ethernetReactivatesAfterReconnect = false;
+    policy.ethernetCounters = false;
+    policy.ethernetErrorEndsProgram = false;
+    return policy;
+}
+
+WatchdogPolicy WatchdogPolicy::MultiThrow()
+{
+    WatchdogPolicy policy;
+    policy.usbReadsState = false;
+    policy.usbRedBeforePrompt = false;
+    return policy;
+}
+
+ConnectionWatchdog::ConnectionWatchdog(const WatchdogPolicy &policy, WatchdogHost &host, QObject *window)
+    : QObject(window), policy_(policy), host_(host), window_(window)
+{
+}
+
+void ConnectionWatchdog::Tick()
+{
+    if (running_)
+        return;
+    running_ = true;
+    QPointer<ConnectionWatchdog> self(this);
+    if (IsEthernet())
+        ethernetRoad();
+    else if (Module1().DemoMode == 1)
+        demoRoad();
+    else
+        usbRoad();
+    if (self)
+        running_ = false;
+}
+
+void ConnectionWatchdog::demoRoad()
+{
+    if (policy_.demoShowsCounters)
+        host_.ShowCounters();
+}
+
+// ---- Ethernet --------------------------------------------------------------------------------
+
+void ConnectionWatchdog::ethernetRoad()
+{
+    if (!policy_.ethernetReadsState) {
+        host_.ShowSupply(true); // nothing is asked: the supply of an Ethernet box shows as present
+        return;
+    }
+    host_.SetPollBusy(true);
+    try {
+        int16_t status = host_.ReadStateForPoll();
+        if (!alive())
+            return;
+        while (status == kNoAnswer) {
+            if (!promptEthernetReconnect(status))
+                return;
+        }
+        host_.ShowSupply(true); // the box is not asked over Ethernet
+        if (policy_.ethernetCounters)
+            showEthernetCounters();
+        if (!alive())
+            return;
+    } catch (const std::exception &error) {
+        if (!alive())
+            return;
+        host_.SetPollBusy(false);
+        Dialogs().messageBox(QString::fromUtf8(error.what()));
+        if (policy_.ethernetErrorEndsProgram && alive())
+            EndProgram();
+        return;
+    }
+    finish();
+    host_.AfterEthernetPoll();
+}
+
+bool ConnectionWatchdog::promptEthernetReconnect(int16_t &status)
+{
+    host_.SetPollTimer(false);
+    const MsgResult answer = Dialogs().messageBox(QString::fromLatin1(kEthernetLostPrompt),
+                                                  MsgButtons::OKCancel, MsgIcon::Information);
+    if (!alive())
+        return false;
+    if (answer != MsgResult::OK) {
+        host_.SetPollBusy(false);
+        EndProgram();
+        return false;
+    }
+    EthernetSwitchInterface &connection = policy_.ethernetReconnectOnCommandDriver
+                                              ? EthernetSwitch()
+                                              : SelectPollSwitch(SwitchTraffic::Timer);
+    connection.CloseTelNet();
+    // An SSH session that lost its box stays dead; the next query opens a new one.
+    if (EthernetSwitch().PreferedProtocol == kSshProtocol)
+        EthernetSwitch().CloseSSH();
+    if (policy_.pauseBeforeEthernetRetry)
+        PanelPause(PanelWaitTimes().ethernetRetryPauseMs);
+    status = host_.ReadStateForPoll();
+    if (!alive())
+        return false;
+    if (status != kNoAnswer && policy_.ethernetReactivatesAfterReconnect)
+        host_.Reactivate();
+    return alive();
+}
+
+void ConnectionWatchdog::showEthernetCounters()
+{
+    EthernetSwitchInterface &driver = SelectPollSwitch(SwitchTraffic::Timer);
+    const std::string firmware = driver.GetFirmware();
+    if (!alive() || !EthernetCounterRule(firmware, policy_.countersForId95))
+        return;
+    const int16_t read = driver.GetAllSwitchCounters(Module1().SwitchCounters);
+    if (alive() && read > 0)
+        host_.ShowCounters();
+}
+
+// ---- USB -------------------------------------------------------------------------------------
+
+void ConnectionWatchdog::usbRoad()
+{
+    USB_RF_Switch &usb = USBSwitch();
+    int16_t status = 0;
+    if (policy_.usbReadsState) {
+        if (!host_.CaptionShowsDemo())
+            status = host_.ReadStateForPoll();
+        if (!alive())
+            return;
+        if (status > 0)
+            status = usb.GetUSBConnectionStatus();
+    } else {
+        status = usb.GetUSBConnectionStatus();
+    }
+    if (!alive())
+        return;
+    if (Module1().DemoMode == 0 && status == 0) {
+        if (policy_.usbRedBeforePrompt)
+            host_.ShowSupply(false);
+        if (!promptUsbReconnect())
+            return;
+    }
+    showUsbSupplyAndCounters();
+    if (alive())
+        finish();
+}
+
+bool ConnectionWatchdog::promptUsbReconnect()
+{
+    USB_RF_Switch &usb = USBSwitch();
+    // Taken before the loop: Disconnect clears it, and every retry is for the same box.
+    const std::string serial = Module1().ConnectedSN;
+    int16_t status = 0;
+    while (status == 0) {
+        const MsgResult answer = Dialogs().messageBox(QString::fromLatin1(kUsbLostPrompt),
+                                                      MsgButtons::OKCancel, MsgIcon::Information);
+        if (!alive())
+            return false;
+        usb.Disconnect();
+        if (answer != MsgResult::OK) {
+            EndProgram();
+            return false;
+        }
+        status = usb.Connect(serial);
+        if (!alive())
+            return false;
+    }
+    return true;
+}
+
+void ConnectionWatchdog::showUsbSupplyAndCounters()
+{
+    USB_RF_Switch &usb = USBSwitch();
+    if (usb.GetFirmware() >= kMinFirmwareFor24V)
+        host_.ShowSupply(usb.Get_24V_Indicator() == 1);
+    if (!alive() || !policy_.usbCounters)
+        return;
+    if (usb.GetFirmware() >= kMinFirmwareForCounters) {
+        usb.GetAllSwitchCounters(Module1().SwitchCounters);
+        if (alive())
+            host_.ShowCounters();
+    }
+}
+
+void ConnectionWatchdog::finish()
+{
+    if (policy_.timerOnAtEnd)
+        host_.SetPollTimer(true);
+    host_.SetPollBusy(false);
+}

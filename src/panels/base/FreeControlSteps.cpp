@@ -1,0 +1,234 @@
+// The load and activation steps the free-control panels share.
+#include "FreeControlPanel.h"
+
+#include "CenterOnScreen.h"
+#include "CheckBoxControl.h"
+#include "ClickableLabel.h"
+#include "Colors.h"
+#include "DeviceRouting.h"
+#include "FormRegistry.h"
+#include "PowerSupplyFrame.h"
+#include "SharedDrivers.h"
+#include "SharedState.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+constexpr char kStartWindow[] = "ChooseDemoForm";
+constexpr int kMinFirmwareFor24V = 9;
+
+bool IsBlank(const std::string &text)
+{
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+bool IsOneOf(std::string_view name, const std::vector<std::string_view> &names)
+{
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool UsbModelShowsEthernetConfig(const EthernetConfigModels &rule, const std::string &model)
+{
+    if (IsOneOf(model, rule.usbExact))
+        return true;
+    return !rule.usbToken.empty() && model.find(rule.usbToken) != std::string::npos;
+}
+} // namespace
+
+// ---- Power-up setting ------------------------------------------------------------------------
+
+void FreeControlPanel::ApplyPowerUpGate(bool allowed, const std::function<int16_t()> &readIndicator)
+{
+    if (!allowed) {
+        LastStateOnPowerUp->hide();
+        return;
+    }
+    LastStateOnPowerUp->show();
+    const int16_t indicator = readIndicator();
+    // 1: the box restores its last state, 0: it does not; anything else (-1 when the read
+    // failed) is no setting, so the check box keeps its state and nothing is sent back.
+    if (indicator == CheckBoxControl::Unticked || indicator == CheckBoxControl::Ticked)
+        LastStateOnPowerUp->setValue(indicator); // ticking it sends the setting again, as the box expects
+}
+
+void FreeControlPanel::ApplyPowerUpGate(std::string_view firmwareText, const std::function<int16_t()> &readIndicator)
+{
+    ApplyPowerUpGate(PowerUpSettingAllowed(firmwareText), readIndicator);
+}
+
+void FreeControlPanel::ApplyUsbPowerUpGate()
+{
+    USB_RF_Switch &usb = USBSwitch();
+    if (usb.Check_Connection() <= 0)
+        return;
+    int16_t firmwareNumber = 0, family = 0, letter = 0, kind = 0;
+    std::string firmwareText;
+    usb.GetExtFirmware(firmwareNumber, family, letter, kind, firmwareText);
+    const int familyGate = quirks_.powerUpExtras.usbFamilyId;
+    const bool allowed = PowerUpSettingAllowed(firmwareText) || (familyGate >= 0 && family == familyGate);
+    ApplyPowerUpGate(allowed, [] { return USBSwitch().Get_OnPowerUp_LastState_Indicator(); });
+}
+
+// ---- Ethernet road ---------------------------------------------------------------------------
+
+void FreeControlPanel::LoadEthernetIdentity()
+{
+    ETR_RF_Switch &ethernet = EthernetSwitch();
+    if (!quirks_.ethernetConfigModels.ethernetExact.empty()) {
+        std::string model;
+        ethernet.Read_ModelName(model);
+        Ethernet_Command->setVisible(IsOneOf(model, quirks_.ethernetConfigModels.ethernetExact));
+    }
+    const std::string firmware = ethernet.GetFirmware();
+    if (EthernetConfigAllowed(firmware))
+        Ethernet_Command->show();
+    QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(kStartWindow));
+    const std::string startModel = start ? start->property("MN").toString().toStdString() : std::string();
+    const std::string_view modelGate = quirks_.powerUpExtras.ethernetModel;
+    const bool allowed = PowerUpSettingAllowed(firmware) || (!modelGate.empty() && startModel == modelGate);
+    ApplyPowerUpGate(allowed, [] { return EthernetSwitch().Get_OnPowerUp_LastState_Indicator(); });
+    if (start) {
+        SetModelText(start->property("MN").toString());
+        SetSerialText(start->property("SN").toString());
+    }
+}
+
+void FreeControlPanel::ActivateEthernetChrome()
+{
+    LabelControl->setText(EthernetControlCaption());
+    LabelControl->adjustSize();
+    LabelFW->hide();
+    ShowAddress(EthernetSwitch().Get_Address());
+    ApplyTerminations(quirks_.ethernetTerminations);
+    PSFrame->show();
+}
+
+// ---- USB and demonstration roads -------------------------------------------------------------
+
+void FreeControlPanel::loadUsbRoad()
+{
+    QPointer<FreeControlPanel> self(this);
+    ApplyUsbPowerUpGate();
+    if (!self)
+        return;
+    std::string model;
+    Dev_Read_ModelName(model);
+    Ethernet_Command->setVisible(UsbModelShowsEthernetConfig(quirks_.ethernetConfigModels, model));
+    if (quirks_.usbWidthTwips > 0)
+        setFixedSize(TwipsSize(quirks_.usbWidthTwips, quirks_.usbHeightTwips));
+    CenterOnScreen(this);
+    if (Module1().DemoMode != 0) {
+        SetDemoCounters(); // no box: nothing to open or read
+        return;
+    }
+    USB_RF_Switch &usb = USBSwitch();
+    // The panel either opens its box itself (an empty SelectedSN opens the first box found;
+    // one already open answers 2) or works with the box the hub left open. A box that does
+    // not answer is not reported here: the first poll's watchdog offers to reconnect.
+    const int16_t opened = quirks_.connectOnLoad ? usb.Connect(Module1().SelectedSN) : usb.Check_Connection();
+    if (self && opened > 0)
+        RefreshPortStatus(1);
+}
+
+void FreeControlPanel::ActivateUsbChrome()
+{
+    QPointer<FreeControlPanel> self(this);
+    SharedState &shared = Module1();
+    LabelControl->setText(QStringLiteral(" USB Control "));
+    if (shared.DemoMode == 1) {
+        LabelControl->setText(QStringLiteral("DEMO Control"));
+        SetModelText(QString::fromStdString(shared.DemoModelName));
+    }
+    LabelControl->adjustSize();
+    QPalette fwPalette = LabelFW->palette();
+    fwPalette.setColor(QPalette::WindowText, ColorFromBgr(uint32_t(GetFirmwareLabelColor())));
+    LabelFW->setPalette(fwPalette);
+    TakeMainCaption();
+
+    std::string model;
+    Dev_Read_ModelName(model);
+    if (!self)
+        return;
+    if (shared.DemoMode != 1 && !IsBlank(model))
+        SetModelText(QString::fromStdString(model));
+    ApplyTerminations(quirks_.usbTerminations);
+    std::string serial;
+    Dev_Read_SN(serial);
+    if (!self)
+        return;
+    if (!IsBlank(serial))
+        SetSerialText(QString::fromStdString(serial));
+    if (!CaptionShowsDemo())
+        ShowAddress(Dev_Get_Address());
+    if (self)
+        ShowPowerFrameForFirmware(GetFirmwareNumber());
+}
+
+void FreeControlPanel::ShowPowerFrameForFirmware(int16_t firmwareNumber)
+{
+    if (firmwareNumber >= kMinFirmwareFor24V) {
+        PSFrame->show();
+    } else if (CaptionShowsDemo()) {
+        PSFrame->show();
+        PSFrame->showSupply(true);
+    } else {
+        PSFrame->hide();
+    }
+}
+
+// ---- Shared load and activation --------------------------------------------------------------
+
+void FreeControlPanel::StandardLoad()
+{
+    CenterOnScreen(this);
+    RunGuarded([this] {
+        if (IsEthernet())
+            LoadEthernetIdentity(); // no connection and no state read: the first poll reads it
+        else
+            loadUsbRoad();
+    });
+}
+
+void FreeControlPanel::StandardActivate()
+{
+    QPointer<FreeControlPanel> self(this);
+    TakeMainCaption();
+    // Nothing is sent to the box here: the relays keep their state and the poll reads it.
+    RunGuarded([this] {
+        if (IsEthernet())
+            ActivateEthernetChrome();
+        else
+            ActivateUsbChrome();
+    });
+    if (!self || isUnloaded())
+        return;
+    SetPollTimer(true);
+    PSTimer_Timer();
+}
+
+// ---- Small steps -----------------------------------------------------------------------------
+
+void FreeControlPanel::ShowAddress(int16_t address)
+{
+    if (address >= 0)
+        AddressText->setText(QString::number(address));
+}
+
+void FreeControlPanel::ApplyTerminations(const TerminationRule &rule)
+{
+    relays_->ApplyTerminations(TerminationChangeFor(rule, ModelLabel->text()));
+}
+
+void FreeControlPanel::SetDemoCounters()
+{
+    auto &counters = Module1().SwitchCounters;
+    for (int i = 0; i < quirks_.demoCounters.randomCount && i < int(counters.size()); ++i)
+        counters[i] = DemoCounterValue();
+    for (const auto &[relay, count] : quirks_.demoCounters.fixed)
+        if (relay >= 0 && relay < int(counters.size()))
+            counters[relay] = count;
+}
