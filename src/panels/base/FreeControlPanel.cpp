@@ -354,6 +354,36 @@ void FreeControlPanel::Place(QWidget *control, int left, int top, int width, int
     control->setGeometry(TwipsRect(left, top, width, height));
 }
 
+QLabel *FreeControlPanel::AddLabel(const char *name, const QString &text)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLabel *FreeControlPanel::AddHeading(const char *name, const QString &text)
+{
+    QLabel *heading = AddLabel(name, text);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFont(ArialFont(18, true));
+    heading->setAutoFillBackground(true);
+    QPalette palette = heading->palette();
+    palette.setColor(QPalette::Window, Colors::DarkBlue);
+    palette.setColor(QPalette::WindowText, Colors::Yellow);
+    heading->setPalette(palette);
+    return heading;
+}
+
+void FreeControlPanel::PlaceIdentityColumn(int left, int top)
+{
+    Place(AddLabel("Label5", QStringLiteral("Model Name:")), left, top, 2000, 300);
+    Place(ModelLabel, left, top + 300, 4300, 450);
+    Place(AddLabel("Label7", QStringLiteral("Serial Number:")), left, top + 850, 2000, 300);
+    Place(LabelFW, left + 2100, top + 850, 600, 300);
+    Place(SerialLabel, left, top + 1150, 4300, 450);
+    Place(AddressFrame, left, top + 1750, 2400, 800);
+}
+
 bool FreeControlPanel::RunGuarded(const std::function<void()> &step)
 {
     try {

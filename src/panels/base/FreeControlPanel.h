@@ -136,6 +136,13 @@ protected:
     bool IsDemo() const; // DemoMode = 1
     // Places a control in twips.
     static void Place(QWidget *control, int left, int top, int width, int height);
+    // A plain label of the panel, by its design name.
+    QLabel *AddLabel(const char *name, const QString &text);
+    // The panel's heading: yellow on dark blue, centred.
+    QLabel *AddHeading(const char *name, const QString &text);
+    // The right-hand identity column: "Model Name:", the model label, "Serial Number:", "(fw)",
+    // the serial label and the address frame, from `top` down at `left`.
+    void PlaceIdentityColumn(int left, int top);
     // Runs a step that may meet a driver error; the error's text is shown and false returned.
     bool RunGuarded(const std::function<void()> &step);
 

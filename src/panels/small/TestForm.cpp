@@ -43,13 +43,6 @@ PanelQuirks TwoRelayQuirks()
     return quirks;
 }
 
-QLabel *AddLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 bool IsBlank(const std::string &text)
 {
     return text.find_first_not_of(' ') == std::string::npos;
@@ -80,17 +73,7 @@ void TestForm::buildLayout()
     Place(PSFrame, 120, 120, 3700, 960);
     Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
 
-    Label12 = AddLabel(this, "Label12", QStringLiteral("Main Control"));
-    Label12->setAlignment(Qt::AlignCenter);
-    QFont heading(QStringLiteral("Arial"));
-    heading.setPointSize(18);
-    heading.setBold(true);
-    Label12->setFont(heading);
-    Label12->setAutoFillBackground(true);
-    QPalette headingPalette = Label12->palette();
-    headingPalette.setColor(QPalette::Window, Colors::DarkBlue);
-    headingPalette.setColor(QPalette::WindowText, Colors::Yellow);
-    Label12->setPalette(headingPalette);
+    Label12 = AddHeading("Label12", QStringLiteral("Main Control"));
     Place(Label12, 3900, 120, 3000, 540);
     Place(LabelControl, 3900, 750, 3000, 330);
     LabelControl->adjustSize();
@@ -103,17 +86,12 @@ void TestForm::buildLayout()
         Place(Relay[i], relayLeft[i], 2160, RelayFigure::kWidthTwips, RelayFigure::kHeightTwips);
         Place(LabelCS[i], relayLeft[i] + 150, 4650, 2400, 330);
     }
-    Place(AddLabel(this, "Label22", QStringLiteral("Note:")), 300, 5300, 600, 300);
-    Place(AddLabel(this, "Label25", QStringLiteral(" Switches A,B move independently.")), 900, 5300, 4000,
+    Place(AddLabel("Label22", QStringLiteral("Note:")), 300, 5300, 600, 300);
+    Place(AddLabel("Label25", QStringLiteral(" Switches A,B move independently.")), 900, 5300, 4000,
           300);
 
     // The right column: identity, address, configurations, sequence editor.
-    Place(AddLabel(this, "Label5", QStringLiteral("Model Name:")), 7200, 1300, 2000, 300);
-    Place(Label6, 7200, 1600, 4300, 450);
-    Place(AddLabel(this, "Label7", QStringLiteral("Serial Number:")), 7200, 2150, 2000, 300);
-    Place(LabelFW, 9300, 2150, 600, 300);
-    Place(Label8, 7200, 2450, 4300, 450);
-    Place(Frame3, 7200, 3050, 2400, 800);
+    PlaceIdentityColumn(7200, 1300);
 
     Frame2 = new QGroupBox(QStringLiteral("Standard Switch Configurations:"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));

@@ -1,0 +1,127 @@
+#include "TestForm_3.h"
+
+#include "CheckBoxControl.h"
+#include "ClickableLabel.h"
+#include "Colors.h"
+#include "PowerSupplyFrame.h"
+#include "RelayFigure.h"
+#include "Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int kDesignWidthTwips = 12090;
+constexpr int kDesignHeightTwips = 9810;
+constexpr char k3pdtPanel[] = "TestForm_31";
+constexpr char kDpdtAndSpdtPanel[] = "TestForm_32";
+constexpr char kSp3tAndSpdtPanel[] = "Aalone_B_IN";
+constexpr char kSp4tPanel[] = "C_IN";
+
+PanelQuirks ThreeRelayQuirks()
+{
+    PanelQuirks quirks;
+    quirks.relayCount = 3;
+    quirks.boxKindCode = 3;
+    quirks.pollTimerOnAtCreation = true;
+    quirks.watchdog.timerOnAtEnd = false; // the timer runs from the window's creation
+    quirks.usbWidthTwips = 12600;
+    quirks.usbHeightTwips = 9645;
+    // Relay A a random count, B just above the service limit, C just below it.
+    quirks.demoCounters = {3,
+                           {{1, TestForm_3::kDemoHighlightedCount}, {2, TestForm_3::kDemoBelowLimitCount}}};
+    quirks.ethernetConfigModels = {{}, "VK", {}};
+    quirks.usbTerminations = {{}, {"SPDT-50", "SPDT-40"}, {}};
+    quirks.names.sequenceButton = "Command7";
+    return quirks;
+}
+} // namespace
+
+TestForm_3::TestForm_3() : FreeControlPanel(ThreeRelayQuirks())
+{
+    Label6 = ModelLabel;
+    Label8 = SerialLabel;
+    Command7 = SequenceButton;
+    SetModelText(QString::fromLatin1(kDesignModel));
+    buildLayout();
+}
+
+void TestForm_3::buildLayout()
+{
+    setFixedSize(TwipsSize(kDesignWidthTwips, kDesignHeightTwips));
+    Place(PSFrame, 120, 120, 3700, 960);
+    PSFrame->hide();
+    Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
+    Place(AddHeading("Label12", QStringLiteral("Main Control")), 3900, 120, 3000, 540);
+    Place(LabelControl, 3900, 750, 3000, 330);
+    LabelControl->adjustSize();
+    Place(Ethernet_Command, 4500, 1140, 1800, 400);
+
+    // Relays A and B side by side, C centred below them; each check box above its drawing.
+    const struct {
+        int left;
+        int top;
+    } relays[] = {{300, 1650}, {3600, 1650}, {1950, 5150}};
+    for (int i = 0; i < relayCount(); ++i) {
+        Place(Check1[i], relays[i].left + 600, relays[i].top, 1500, 420);
+        Place(Relay[i], relays[i].left, relays[i].top + 510, RelayFigure::kWidthTwips, RelayFigure::kHeightTwips);
+        Place(LabelCS[i], relays[i].left + 150, relays[i].top + 2950, 2400, 330);
+    }
+    Place(AddLabel("Label22", QStringLiteral("Note:")), 300, 8900, 600, 300);
+    Place(AddLabel("Label25", QStringLiteral(" Switches A,B,C move independently.")), 900, 8900, 4500, 300);
+
+    PlaceIdentityColumn(7200, 1300);
+    buildConfigurationButtons();
+    Place(Command7, 7200, 6700, 4300, 450);
+}
+
+void TestForm_3::buildConfigurationButtons()
+{
+    Frame1 = new QGroupBox(QStringLiteral("Standard Switch Configurations:"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    QPalette navy = Frame1->palette();
+    navy.setColor(QPalette::WindowText, Colors::Navy);
+    Frame1->setPalette(navy);
+    // "&&" shows as one "&": the captions name two switches.
+    const struct {
+        QPushButton *&button;
+        const char *name;
+        const char *caption;
+        void (TestForm_3::*handler)();
+    } buttons[] = {
+        {Command1, "Command1", "Use as  3PDT Switch", &TestForm_3::Command1_Click},
+        {Command3, "Command3", "Use as DPDT && SPDT Switches", &TestForm_3::Command3_Click},
+        {Command5, "Command5", "Use as SP3T && SPDT Switches", &TestForm_3::Command5_Click},
+        {Command2, "Command2", "Use as  SP4T Switch", &TestForm_3::Command2_Click},
+    };
+    int top = 300;
+    for (const auto &b : buttons) {
+        b.button = new QPushButton(QString::fromLatin1(b.caption), Frame1);
+        b.button->setObjectName(QString::fromLatin1(b.name));
+        Place(b.button, 240, top, 3800, 420);
+        connect(b.button, &QPushButton::clicked, this, b.handler);
+        top += 480;
+    }
+    Place(Frame1, 7200, 4150, 4300, top + 120);
+}
+
+void TestForm_3::Command1_Click()
+{
+    HandOffTo(QString::fromLatin1(k3pdtPanel));
+}
+
+void TestForm_3::Command3_Click()
+{
+    HandOffTo(QString::fromLatin1(kDpdtAndSpdtPanel));
+}
+
+void TestForm_3::Command5_Click()
+{
+    HandOffTo(QString::fromLatin1(kSp3tAndSpdtPanel));
+}
+
+void TestForm_3::Command2_Click()
+{
+    HandOffTo(QString::fromLatin1(kSp4tPanel));
+}
