@@ -45,7 +45,7 @@ void TestForm1::buildLayout()
     Place(PSFrame, 120, 120, 3700, 960);
     PSFrame->hide();
     Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
-    Place(AddHeading("Label12", QStringLiteral("Main Control Screen")), 3900, 120, 3300, 540);
+    Place(AddHeading("Label12", QStringLiteral("Main Control Screen")), 3900, 120, 4800, 540);
     Place(LabelControl, 3900, 750, 3000, 330);
     LabelControl->adjustSize();
     Place(Ethernet_Command, 4500, 1140, 1800, 400);
