@@ -59,31 +59,51 @@ WatchdogPolicy WatchdogPolicy::MultiThrow()
     WatchdogPolicy policy;
     policy.usbReadsState = false;
     policy.usbRedBeforePrompt = false;
+    policy.demoShowsCounters = false; // a demonstration tick of these panels asks and shows nothing
     return policy;
 }
 
-ConnectionWatchdog::ConnectionWatchdog(const WatchdogPolicy &policy, WatchdogHost &host, QObject *window)
-    : QObject(window), policy_(policy), host_(host), window_(window)
-{
-}
+namespace {
 
-void ConnectionWatchdog::Tick()
+// One poll, run on the stack. A prompt or a driver call lets events run, and the window may be
+// closed then, taking its watchdog with it: after such a call nothing reads the watchdog, and
+// the window is asked for (through its own guard here) before anything of it is touched.
+class PollRun {
+public:
+    PollRun(const WatchdogPolicy &policy, WatchdogHost &host, QObject *window)
+        : policy_(policy), host_(host), window_(window)
+    {
+    }
+
+    void Run();
+
+private:
+    void ethernetRoad();
+    void demoRoad();
+    void usbRoad();
+    bool promptEthernetReconnect(int16_t &status);
+    bool promptUsbReconnect();
+    void showEthernetCounters();
+    void showUsbSupplyAndCounters();
+    void finish();
+    bool alive() const { return !window_.isNull(); }
+
+    const WatchdogPolicy policy_;
+    WatchdogHost &host_;
+    const QPointer<QObject> window_;
+};
+
+void PollRun::Run()
 {
-    if (running_)
-        return;
-    running_ = true;
-    QPointer<ConnectionWatchdog> self(this);
     if (IsEthernet())
         ethernetRoad();
     else if (Module1().DemoMode == 1)
         demoRoad();
     else
         usbRoad();
-    if (self)
-        running_ = false;
 }
 
-void ConnectionWatchdog::demoRoad()
+void PollRun::demoRoad()
 {
     if (policy_.demoShowsCounters)
         host_.ShowCounters();
@@ -91,7 +111,7 @@ void ConnectionWatchdog::demoRoad()
 
 // ---- Ethernet --------------------------------------------------------------------------------
 
-void ConnectionWatchdog::ethernetRoad()
+void PollRun::ethernetRoad()
 {
     if (!policy_.ethernetReadsState) {
         host_.ShowSupply(true); // nothing is asked: the supply of an Ethernet box shows as present
@@ -116,15 +136,23 @@ void ConnectionWatchdog::ethernetRoad()
             return;
         host_.SetPollBusy(false);
         Dialogs().messageBox(QString::fromUtf8(error.what()));
-        if (policy_.ethernetErrorEndsProgram && alive())
+        if (!alive())
+            return;
+        if (policy_.ethernetErrorEndsProgram) {
             EndProgram();
+            return;
+        }
+        // The poll goes on at the next tick, also when a lost-box prompt before the error had
+        // switched its timer off.
+        if (policy_.timerOnAtEnd)
+            host_.SetPollTimer(true);
         return;
     }
     finish();
     host_.AfterEthernetPoll();
 }
 
-bool ConnectionWatchdog::promptEthernetReconnect(int16_t &status)
+bool PollRun::promptEthernetReconnect(int16_t &status)
 {
     host_.SetPollTimer(false);
     const MsgResult answer = Dialogs().messageBox(QString::fromLatin1(kEthernetLostPrompt),
@@ -136,9 +164,8 @@ bool ConnectionWatchdog::promptEthernetReconnect(int16_t &status)
         EndProgram();
         return false;
     }
-    EthernetSwitchInterface &connection = policy_.ethernetReconnectOnCommandDriver
-                                              ? EthernetSwitch()
-                                              : SelectPollSwitch(SwitchTraffic::Timer);
+    EthernetSwitchInterface &connection =
+        policy_.ethernetReconnectOnCommandDriver ? EthernetSwitch() : SelectPollSwitch(SwitchTraffic::Timer);
     connection.CloseTelNet();
     // An SSH session that lost its box stays dead; the next query opens a new one.
     if (EthernetSwitch().PreferedProtocol == kSshProtocol)
@@ -153,7 +180,7 @@ bool ConnectionWatchdog::promptEthernetReconnect(int16_t &status)
     return alive();
 }
 
-void ConnectionWatchdog::showEthernetCounters()
+void PollRun::showEthernetCounters()
 {
     EthernetSwitchInterface &driver = SelectPollSwitch(SwitchTraffic::Timer);
     const std::string firmware = driver.GetFirmware();
@@ -166,7 +193,7 @@ void ConnectionWatchdog::showEthernetCounters()
 
 // ---- USB -------------------------------------------------------------------------------------
 
-void ConnectionWatchdog::usbRoad()
+void PollRun::usbRoad()
 {
     USB_RF_Switch &usb = USBSwitch();
     int16_t status = 0;
@@ -193,7 +220,7 @@ void ConnectionWatchdog::usbRoad()
         finish();
 }
 
-bool ConnectionWatchdog::promptUsbReconnect()
+bool PollRun::promptUsbReconnect()
 {
     USB_RF_Switch &usb = USBSwitch();
     // Taken before the loop: Disconnect clears it, and every retry is for the same box.
@@ -216,7 +243,7 @@ bool ConnectionWatchdog::promptUsbReconnect()
     return true;
 }
 
-void ConnectionWatchdog::showUsbSupplyAndCounters()
+void PollRun::showUsbSupplyAndCounters()
 {
     USB_RF_Switch &usb = USBSwitch();
     if (usb.GetFirmware() >= kMinFirmwareFor24V)
@@ -230,9 +257,27 @@ void ConnectionWatchdog::showUsbSupplyAndCounters()
     }
 }
 
-void ConnectionWatchdog::finish()
+void PollRun::finish()
 {
     if (policy_.timerOnAtEnd)
         host_.SetPollTimer(true);
     host_.SetPollBusy(false);
+}
+
+} // namespace
+
+ConnectionWatchdog::ConnectionWatchdog(const WatchdogPolicy &policy, WatchdogHost &host, QObject *window)
+    : QObject(window), policy_(policy), host_(host), window_(window)
+{
+}
+
+void ConnectionWatchdog::Tick()
+{
+    if (running_)
+        return;
+    running_ = true;
+    QPointer<ConnectionWatchdog> self(this);
+    PollRun(policy_, host_, window_).Run();
+    if (self)
+        running_ = false;
 }

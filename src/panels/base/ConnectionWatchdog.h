@@ -43,14 +43,14 @@ struct WatchdogPolicy {
     bool demoShowsCounters = true;  // a demonstration tick repaints the counters (else nothing)
 
     // ---- Ethernet -----------------------------------------------------------------------
-    bool ethernetReadsState = true;             // no state read: the lamp shows "ON" and that is all
+    bool ethernetReadsState = true; // no state read: the lamp shows "ON" and that is all
     bool ethernetReactivatesAfterReconnect = true;
-    bool ethernetCounters = true;               // by the firmware text's counter rule
-    bool countersForId95 = false;               // ... also for a text holding "ID95"
+    bool ethernetCounters = true;                  // by the firmware text's counter rule
+    bool countersForId95 = false;                  // ... also for a text holding "ID95"
     bool ethernetReconnectOnCommandDriver = false; // OK closes EthernetSwitch, not the poll driver
-    bool pauseBeforeEthernetRetry = false;      // PanelWaits::ethernetRetryPauseMs after the close
-    bool ethernetErrorEndsProgram = true;       // else the error is shown and the poll goes on
-    bool timerOnAtEnd = true;                   // the poll switches its timer on when it ends
+    bool pauseBeforeEthernetRetry = false;         // PanelWaits::ethernetRetryPauseMs after the close
+    bool ethernetErrorEndsProgram = true;          // else the error is shown and the poll goes on (timer on)
+    bool timerOnAtEnd = true;                      // the poll switches its timer on when it ends
 
     static WatchdogPolicy FreeControl();
     static WatchdogPolicy ConfigurationFrame(); // 200 ms: USB presence and supply only
@@ -73,16 +73,6 @@ public:
     void Tick();
 
 private:
-    void ethernetRoad();
-    void demoRoad();
-    void usbRoad();
-    bool promptEthernetReconnect(int16_t &status);
-    bool promptUsbReconnect();
-    void showEthernetCounters();
-    void showUsbSupplyAndCounters();
-    void finish();
-    bool alive() const { return !window_.isNull(); }
-
     WatchdogPolicy policy_;
     WatchdogHost &host_;
     QPointer<QObject> window_;
