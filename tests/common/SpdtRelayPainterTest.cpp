@@ -41,8 +41,9 @@ TEST(SpdtRelayPainter, TheArmFollowsTheStateAndTheFreeThrowShowsItsTermination)
         QPointF thrown, freePort, freeLead;
         QColor arm;
     } cases[] = {
-        {{false}, kGeometry.port1, kGeometry.port2, kGeometry.termination2, StateColors::AtRest()},
-        {{true}, kGeometry.port2, kGeometry.port1, kGeometry.termination1, StateColors::Energized()},
+        {{false, true, true, {}}, kGeometry.port1, kGeometry.port2, kGeometry.termination2, StateColors::AtRest()},
+        {{true, true, true, {}}, kGeometry.port2, kGeometry.port1, kGeometry.termination1,
+         StateColors::Energized()},
         {{true, true, true, Colors::Green}, kGeometry.port2, kGeometry.port1, kGeometry.termination1,
          Colors::Green},
     };

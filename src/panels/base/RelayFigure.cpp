@@ -66,5 +66,8 @@ void RelayFigure::paintEvent(QPaintEvent *)
     p.drawText(QRectF(kGeometry.port2.x() - 200, 620, 400, 230), Qt::AlignCenter, QStringLiteral("2"));
     p.drawText(QRectF(kGeometry.com.x() - 400, kGeometry.com.y() + 90, 800, 230), Qt::AlignCenter, QStringLiteral("COM"));
 
-    PaintSpdtRelay(p, kGeometry, SpdtRelayLook{energized_, terminationsVisible_});
+    SpdtRelayLook look;
+    look.energized = energized_;
+    look.terminationsVisible = terminationsVisible_;
+    PaintSpdtRelay(p, kGeometry, look);
 }
