@@ -3,8 +3,11 @@
 // tick asks and shows, the supply and firmware display, and the termination pictures by model.
 //
 // A panel is one row of kPanels (and its models in kTerminations); the cases apply to each.
+#include "FormRegistry.h"
 #include "PanelRoadFixture.h"
 #include "StartRouting.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -127,6 +130,77 @@ TEST_P(RelayClick, SendsExactlyTheClickedRelaysAndShowsThem)
 INSTANTIATE_TEST_SUITE_P(Panels, RelayClick, ::testing::ValuesIn(Rows(kClicks, kAllRoads)),
                          RowName<ClickCase>);
 
+// ---- The other commands of the panel ---------------------------------------------------------
+
+enum class Action { SetAddress7, TickPowerUp, CloseByOperator };
+
+struct ActionCase {
+    const char *name;
+    int relaysNeeded;
+    Action action;
+    Tokens sent;         // what a box receives (nothing reaches it in demonstration)
+    const char *message; // the message box over a box road, "" none
+};
+
+const ActionCase kActions[] = {
+    {"SetAddress", 1, Action::SetAddress7, {"ADDR=7"}, "Address successfully changed"},
+    {"TickPowerUp", 1, Action::TickPowerUp, {"POWERUP=1"}, ""},
+    {"Close", 1, Action::CloseByOperator, {"STORECOUNTERS"}, ""},
+};
+
+class PanelAction : public PanelRoadTest, public ::testing::WithParamInterface<Row<ActionCase>> {
+protected:
+    void act(Action action)
+    {
+        switch (action) {
+        case Action::SetAddress7:
+            setAddress(QStringLiteral("7"));
+            break;
+        case Action::TickPowerUp:
+            clickPowerUp();
+            break;
+        case Action::CloseByOperator:
+            closeByOperator();
+            break;
+        }
+    }
+};
+
+TEST_P(PanelAction, SendsItsOneCommand)
+{
+    const auto &[panel, road, c] = GetParam();
+    ASSERT_TRUE(open(road, panel));
+    dialogs.answerOkBoxes(true);
+    act(c.action);
+    EXPECT_EQ(commands(), road == Road::Demo ? Tokens{} : c.sent);
+    const QStringList messages = dialogs.messages();
+    if (road == Road::Demo || std::string(c.message).empty())
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    else
+        EXPECT_EQ(messages, QStringList{QString::fromLatin1(c.message)});
+    switch (c.action) {
+    case Action::SetAddress7:
+        EXPECT_EQ(display().address, "7");
+        if (road != Road::Demo) {
+            EXPECT_EQ(box().snapshot().address, 7);
+        }
+        break;
+    case Action::TickPowerUp:
+        EXPECT_TRUE(display().powerUpTicked);
+        break;
+    case Action::CloseByOperator: {
+        EXPECT_FALSE(Forms().isLoaded(QString::fromLatin1(panel.name)));
+        const QPointer<QWidget> start = Forms().loaded(QStringLiteral("ChooseDemoForm"));
+        EXPECT_TRUE(start && start->isVisible()) << "the start window comes back";
+        break;
+    }
+    }
+    EXPECT_FALSE(ends.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelAction, ::testing::ValuesIn(Rows(kActions, kAllRoads)),
+                         RowName<ActionCase>);
+
 // ---- The poll --------------------------------------------------------------------------------
 
 struct StateCase {
@@ -203,33 +277,35 @@ struct FirmwareCase {
     const char *supply;
     const char *counterA; // "" hidden, "*" any
     bool powerUpBox;
+    bool networkButton; // USB: a "VK" model; Ethernet: firmware "E9" or later
 };
 
 // clang-format off
 const FirmwareCase kUsbFirmware[] = {
-    {"Fw19",         1, 19, 121, "E9A1", "E9", 1, "ON",     "1,234", true},
-    {"Fw19NoSupply", 1, 19, 121, "E9A1", "E9", 0, "OFF",    "1,234", true},
-    {"Fw17",         1, 17, 121, "E9A1", "E9", 1, "ON",     "1,234", true},
-    {"Fw16",         1, 16, 121, "E9A1", "E9", 1, "ON",     "",      true},
-    {"Fw9",          1,  9, 121, "E9A1", "E9", 1, "ON",     "",      true},
-    {"Fw8",          1,  8, 121, "E9A1", "E9", 1, "hidden", "",      true},
-    {"Family38D1",   1, 19,  38, "D1A1", "E9", 1, "ON",     "1,234", false},
-    {"Family38D2",   1, 19,  38, "D2A1", "E9", 1, "ON",     "1,234", true},
-    {"Family121D1",  1, 19, 121, "D1A1", "E9", 1, "ON",     "1,234", true},
+    {"Fw19",         1, 19, 121, "E9A1", "E9", 1, "ON",     "1,234", true,  true},
+    {"Fw19NoSupply", 1, 19, 121, "E9A1", "E9", 0, "OFF",    "1,234", true,  true},
+    {"Fw17",         1, 17, 121, "E9A1", "E9", 1, "ON",     "1,234", true,  true},
+    {"Fw16",         1, 16, 121, "E9A1", "E9", 1, "ON",     "",      true,  true},
+    {"Fw9",          1,  9, 121, "E9A1", "E9", 1, "ON",     "",      true,  true},
+    {"Fw8",          1,  8, 121, "E9A1", "E9", 1, "hidden", "",      true,  true},
+    {"Family38D1",   1, 19,  38, "D1A1", "E9", 1, "ON",     "1,234", false, true},
+    {"Family38D2",   1, 19,  38, "D2A1", "E9", 1, "ON",     "1,234", true,  true},
+    {"Family121D1",  1, 19, 121, "D1A1", "E9", 1, "ON",     "1,234", true,  true},
 };
 // Over Ethernet the supply is not asked: it always shows as present.
 const FirmwareCase kEthernetFirmware[] = {
-    {"E9",           1, 19, 121, "E9A1", "E9", 1, "ON",     "1,234", true},
-    {"E9NoSupply",   1, 19, 121, "E9A1", "E9", 0, "ON",     "1,234", true},
-    {"D2",           1, 19, 121, "E9A1", "D2", 1, "ON",     "1,234", true},
-    {"D1",           1, 19, 121, "E9A1", "D1", 1, "ON",     "1,234", false},
-    {"C3",           1, 19, 121, "E9A1", "C3", 1, "ON",     "1,234", false},
-    {"C2",           1, 19, 121, "E9A1", "C2", 1, "ON",     "",      false},
-    {"B9",           1, 19, 121, "E9A1", "B9", 1, "ON",     "",      false},
+    {"E9",           1, 19, 121, "E9A1", "E9", 1, "ON",     "1,234", true,  true},
+    {"E9NoSupply",   1, 19, 121, "E9A1", "E9", 0, "ON",     "1,234", true,  true},
+    {"F0",           1, 19, 121, "E9A1", "F0", 1, "ON",     "1,234", true,  true},
+    {"D2",           1, 19, 121, "E9A1", "D2", 1, "ON",     "1,234", true,  false},
+    {"D1",           1, 19, 121, "E9A1", "D1", 1, "ON",     "1,234", false, false},
+    {"C3",           1, 19, 121, "E9A1", "C3", 1, "ON",     "1,234", false, false},
+    {"C2",           1, 19, 121, "E9A1", "C2", 1, "ON",     "",      false, false},
+    {"B9",           1, 19, 121, "E9A1", "B9", 1, "ON",     "",      false, false},
 };
 // The demonstration shows its own counters and a present supply.
 const FirmwareCase kDemoFirmware[] = {
-    {"Demo",         1, 19, 121, "E9A1", "E9", 1, "ON",     "*",     true},
+    {"Demo",         1, 19, 121, "E9A1", "E9", 1, "ON",     "*",     true,  false},
 };
 // clang-format on
 
@@ -255,6 +331,7 @@ TEST_P(FirmwareDisplay, SupplyCountersAndPowerUpFollowTheFirmware)
     else
         EXPECT_EQ(shown.counters[0], c.counterA);
     EXPECT_EQ(shown.powerUpBox, c.powerUpBox);
+    EXPECT_EQ(shown.networkButton, c.networkButton);
     EXPECT_EQ(shown.firmwareLabel, !IsEthernet(road)) << "\"(fw)\" is for USB boxes";
     EXPECT_EQ(shown.model, panel.model);
     if (road != Road::Demo) {

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -228,6 +229,28 @@ void PanelRoadTest::tick()
     settle(10);
 }
 
+void PanelRoadTest::setAddress(const QString &text)
+{
+    ASSERT_TRUE(panel_);
+    panel_->AddressText->setText(text);
+    QTest::mouseClick(panel_->AddressButton, Qt::LeftButton);
+    settle(10);
+}
+
+void PanelRoadTest::clickPowerUp()
+{
+    ASSERT_TRUE(panel_);
+    QTest::mouseClick(panel_->LastStateOnPowerUp, Qt::LeftButton);
+    settle(10);
+}
+
+void PanelRoadTest::closeByOperator()
+{
+    ASSERT_TRUE(panel_);
+    panel_->close();
+    settle();
+}
+
 PanelDisplay PanelRoadTest::display() const
 {
     PanelDisplay shown;
@@ -248,6 +271,9 @@ PanelDisplay PanelRoadTest::display() const
     shown.supply = !visible(panel->PSFrame) ? "hidden" : (panel->PSFrame->showsPresent() ? "ON" : "OFF");
     shown.firmwareLabel = visible(panel->LabelFW);
     shown.powerUpBox = visible(panel->LastStateOnPowerUp);
+    shown.powerUpTicked = panel->LastStateOnPowerUp->isTicked();
+    shown.networkButton = visible(panel->Ethernet_Command);
+    shown.address = panel->AddressText->text().toStdString();
     for (const QLabel *label : panel->LabelCS)
         shown.counters.push_back(visible(label) ? label->text().toStdString() : std::string());
     shown.model = panel->ModelLabel->text().toStdString();

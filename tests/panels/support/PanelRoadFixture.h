@@ -63,10 +63,13 @@ boxsim::BoxState BoxFor(const std::string &model, const std::string &serial = "1
 struct PanelDisplay {
     // '1' energized, '0' at rest: check box, its caption and the drawing agree; '?' they do not.
     std::string relays;
-    std::string terminations;          // '1' the relay's termination pictures shown, '0' hidden
-    std::string supply;                // "hidden", "ON" or "OFF"
-    bool firmwareLabel = false;        // "(fw)" shown
-    bool powerUpBox = false;           // "On power up - Set Last State" shown
+    std::string terminations;   // '1' the relay's termination pictures shown, '0' hidden
+    std::string supply;         // "hidden", "ON" or "OFF"
+    bool firmwareLabel = false; // "(fw)" shown
+    bool powerUpBox = false;    // "On power up - Set Last State" shown
+    bool powerUpTicked = false;
+    bool networkButton = false;        // "Ethernet-Config" shown
+    std::string address;               // the address box
     std::vector<std::string> counters; // cycle-counter texts, "" where hidden
     std::string model;
     std::string serial;
@@ -109,6 +112,11 @@ protected:
     void clickRelay(int index);
     // One tick of the poll, by hand.
     void tick();
+    // The operator types an address and presses "Set"; ticks "On power up - Set Last State";
+    // closes the panel (its close handler runs as for the window's close button).
+    void setAddress(const QString &text);
+    void clickPowerUp();
+    void closeByOperator();
     // Changes the box as a test would from outside (a relay moved by another client...).
     void changeBox(const std::function<void(boxsim::BoxState &)> &change) { box_->with(change); }
 
