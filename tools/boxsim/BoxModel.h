@@ -2,6 +2,7 @@
 #include "UsbSettings.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -62,6 +63,8 @@ struct BoxState {
 
     // Texts the box received over the network, in order (for assertions).
     std::vector<std::string> received;
+    // What the box was asked, one token per request on every road (see CommandTokens.h).
+    std::vector<std::string> commandLog;
 
     // USB side: what the box answers and keeps beyond the fields above.
     UsbCommandGuards usbGuards;      // guard bytes the box accepts (the driver's defaults)
@@ -91,6 +94,22 @@ public:
     {
         std::lock_guard<std::mutex> guard(mutex_);
         return state_;
+    }
+
+    // A mark in the command log: the number of tokens logged so far.
+    std::size_t commandLogMark() const
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        return state_.commandLog.size();
+    }
+
+    // The tokens logged after `mark` (from the start when the log was cleared since).
+    std::vector<std::string> commandLogSince(std::size_t mark) const
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        const std::vector<std::string> &log = state_.commandLog;
+        const std::size_t first = mark <= log.size() ? mark : 0;
+        return {log.begin() + static_cast<std::ptrdiff_t>(first), log.end()};
     }
 
 private:

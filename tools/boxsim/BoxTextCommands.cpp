@@ -1,5 +1,7 @@
 #include "BoxTextCommands.h"
 
+#include "CommandTokens.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -20,6 +22,8 @@ enum class Kind { Query, Command };
 struct Outcome {
     std::string reply;
     bool restartsNetwork = false;
+    std::string value; // what the command's token carries after its key (the argument as read)
+    bool taken = true; // false: the box refused the argument
 };
 
 using Handler = Outcome (*)(BoxState &, std::string_view argument, bool strict);
@@ -29,19 +33,37 @@ struct Entry {
     bool takesArgument;   // the key is a prefix; the rest of the text is the argument
     Kind kind;
     Handler run;
+    std::string_view token; // the command-log token, followed by Outcome::value
 };
 
 Outcome Reply(std::string text)
 {
-    return {std::move(text), false};
+    Outcome outcome;
+    outcome.reply = std::move(text);
+    return outcome;
 }
-Outcome Done()
+Outcome Done(std::string value = {})
 {
-    return Reply(std::string(BoxTextCommands::kDone));
+    Outcome outcome = Reply(std::string(BoxTextCommands::kDone));
+    outcome.value = std::move(value);
+    return outcome;
 }
 Outcome Refused()
 {
-    return Reply(std::string(BoxTextCommands::kRefused));
+    Outcome outcome = Reply(std::string(BoxTextCommands::kRefused));
+    outcome.taken = false;
+    return outcome;
+}
+Outcome Unknown()
+{
+    Outcome outcome = Reply(std::string(BoxTextCommands::kUnknownCommand));
+    outcome.taken = false;
+    return outcome;
+}
+Outcome WithValue(Outcome outcome, std::string value)
+{
+    outcome.value = std::move(value);
+    return outcome;
 }
 
 // A plain decimal number without sign or blanks, as the box accepts in its arguments.
@@ -122,7 +144,7 @@ Outcome SwitchReply(const BoxState &s)
 Outcome SetStateWord(BoxState &s, uint8_t word)
 {
     s.stateWord = word;
-    return SwitchReply(s);
+    return WithValue(SwitchReply(s), std::to_string(word));
 }
 
 Outcome SetRelay(BoxState &s, std::string_view argument, bool strict)
@@ -135,7 +157,8 @@ Outcome SetRelay(BoxState &s, std::string_view argument, bool strict)
     if (relay < 0 || !value)
         return Refused();
     const uint8_t bit = static_cast<uint8_t>(1u << relay);
-    return SetStateWord(s, *value ? (s.stateWord | bit) : (s.stateWord & ~bit));
+    s.stateWord = *value ? (s.stateWord | bit) : (s.stateWord & ~bit);
+    return WithValue(SwitchReply(s), std::string(1, char('A' + relay)) + "=" + std::to_string(*value));
 }
 
 Outcome SetPort(BoxState &s, std::string_view argument, bool)
@@ -150,17 +173,17 @@ Outcome SetSp6t(BoxState &s, uint8_t &position, std::string_view argument)
     if (!port)
         return Refused();
     position = static_cast<uint8_t>(*port);
-    return SwitchReply(s);
+    return WithValue(SwitchReply(s), std::to_string(*port));
 }
 
 Outcome SwitchCounter(BoxState &s, std::string_view argument, bool strict)
 {
     if (argument.size() != 2 || argument[1] != '?')
-        return Reply(std::string(BoxTextCommands::kUnknownCommand));
+        return Unknown();
     const int index = RelayIndex(argument[0], strict, 'A' + kCounterCount - 1);
     if (index < 0)
-        return Reply(std::string(BoxTextCommands::kUnknownCommand));
-    return Reply(std::to_string(s.counters[index]));
+        return Unknown();
+    return WithValue(Reply(std::to_string(s.counters[index])), std::string(1, char('A' + index)));
 }
 
 Outcome AllCounters(BoxState &s, std::string_view, bool)
@@ -180,7 +203,7 @@ Outcome StoreOctets(std::array<uint8_t, 4> &target, std::string_view argument)
     if (!octets)
         return Refused();
     target = *octets;
-    return Done();
+    return Done(DottedQuad(target));
 }
 
 template <typename Number> Outcome StoreNumber(Number &target, std::string_view argument, int low, int high)
@@ -189,7 +212,7 @@ template <typename Number> Outcome StoreNumber(Number &target, std::string_view 
     if (!value)
         return Refused();
     target = static_cast<Number>(*value);
-    return Done();
+    return Done(std::to_string(*value));
 }
 
 Outcome StoreFlag(bool &target, std::string_view argument)
@@ -198,13 +221,13 @@ Outcome StoreFlag(bool &target, std::string_view argument)
     if (!flag)
         return Refused();
     target = *flag == 1;
-    return Done();
+    return Done(std::to_string(*flag));
 }
 
 Outcome StoreText(std::string &target, std::string_view argument)
 {
     target = std::string(WithoutClosingSemicolon(argument));
-    return Done();
+    return Done(target);
 }
 
 // The box restarts its network part: with DHCP off, the stored configuration is used.
@@ -221,23 +244,31 @@ Outcome RestartNetwork(BoxState &s)
 {
     ++s.networkRestarts;
     UseStoredConfiguration(s);
-    return {std::string(BoxTextCommands::kDone), true};
+    Outcome outcome = Done();
+    outcome.restartsNetwork = true;
+    return outcome;
 }
 
 Outcome RestartBox(BoxState &s)
 {
     ++s.cpuRestarts;
     UseStoredConfiguration(s);
-    return {std::string(BoxTextCommands::kDone), true};
+    Outcome outcome = Done();
+    outcome.restartsNetwork = true;
+    return outcome;
 }
 
-#define QUERY(key, expr)                                                                                     \
+#define QUERY(key, token, expr)                                                                              \
     {                                                                                                        \
-        key, false, Kind::Query, [](BoxState &s, std::string_view, bool) { return Reply(expr); }             \
+        key, false, Kind::Query, [](BoxState &s, std::string_view, bool) { return Reply(expr); }, token      \
     }
-#define STORE(key, expr)                                                                                     \
+#define STORE(key, token, expr)                                                                              \
     {                                                                                                        \
-        key, true, Kind::Command, [](BoxState &s, std::string_view a, bool) { return expr; }                 \
+        key, true, Kind::Command, [](BoxState &s, std::string_view a, bool) { return expr; }, token          \
+    }
+#define ACTION(key, token, kind, expr)                                                                       \
+    {                                                                                                        \
+        key, false, kind, [](BoxState &s, std::string_view, bool) { return expr; }, token                    \
     }
 
 // Exact texts are tried first, then the prefixes from the longest to the shortest.
@@ -246,72 +277,71 @@ const std::vector<Entry> &CommandTable()
     static const std::vector<Entry> table = [] {
         std::vector<Entry> t = {
             // Status and identity. The short spellings are the ones the box's help lists.
-            QUERY("swPORT?", std::to_string(s.stateWord)),
-            QUERY("SWPORT?", std::to_string(s.stateWord)),
-            QUERY("SW_PORT?", std::to_string(s.stateWord)),
-            QUERY(":MN?", "MN=" + s.modelName),
-            QUERY("MN?", "MN=" + s.modelName),
-            QUERY(":SN?", "SN=" + s.serialNumber),
-            QUERY("SN?", "SN=" + s.serialNumber),
-            QUERY("Firmware?", s.ethernetFirmware),
-            QUERY("HeatAlarm?", std::to_string(s.heatAlarm)),
-            QUERY("HEATALARM?", std::to_string(s.heatAlarm)),
-            QUERY("PWR?", std::to_string(s.supply24V)),
-            QUERY("ADD?", std::to_string(s.address)),
-            QUERY("OnPowerUp:LastState?", std::to_string(s.powerUpLastState)),
-            QUERY("SP6TA:STATE?", std::to_string(s.sp6tA)),
-            QUERY("SP6TB:STATE?", std::to_string(s.sp6tB)),
-            QUERY("FAN?", std::to_string(s.fanOn)),
-            QUERY("TEMP1?", s.temperatures[0]),
-            QUERY("TEMP2?", s.temperatures[1]),
-            QUERY("TEMP3?", s.temperatures[2]),
-            {"scALL?", false, Kind::Query, AllCounters},
-            {"sc", true, Kind::Query, SwitchCounter},
+            QUERY("swPORT?", "?STATE", std::to_string(s.stateWord)),
+            QUERY("SWPORT?", "?STATE", std::to_string(s.stateWord)),
+            QUERY("SW_PORT?", "?STATE", std::to_string(s.stateWord)),
+            QUERY(":MN?", "?MN", "MN=" + s.modelName),
+            QUERY("MN?", "?MN", "MN=" + s.modelName),
+            QUERY(":SN?", "?SN", "SN=" + s.serialNumber),
+            QUERY("SN?", "?SN", "SN=" + s.serialNumber),
+            QUERY("Firmware?", "?FW", s.ethernetFirmware),
+            QUERY("HeatAlarm?", "?HEAT", std::to_string(s.heatAlarm)),
+            QUERY("HEATALARM?", "?HEAT", std::to_string(s.heatAlarm)),
+            QUERY("PWR?", "?24V", std::to_string(s.supply24V)),
+            QUERY("ADD?", "?ADDR", std::to_string(s.address)),
+            QUERY("OnPowerUp:LastState?", "?POWERUP", std::to_string(s.powerUpLastState)),
+            QUERY("SP6TA:STATE?", "?SP6T:A", std::to_string(s.sp6tA)),
+            QUERY("SP6TB:STATE?", "?SP6T:B", std::to_string(s.sp6tB)),
+            QUERY("FAN?", "?FAN", std::to_string(s.fanOn)),
+            QUERY("TEMP1?", "?TEMP1", s.temperatures[0]),
+            QUERY("TEMP2?", "?TEMP2", s.temperatures[1]),
+            QUERY("TEMP3?", "?TEMP3", s.temperatures[2]),
+            {"scALL?", false, Kind::Query, AllCounters, "?COUNTERS"},
+            {"sc", true, Kind::Query, SwitchCounter, "?COUNTER:"},
             // Switching and box settings.
-            {"SET", true, Kind::Command, SetRelay},
-            {"SETP=", true, Kind::Command, SetPort},
-            STORE(":SP6TA:State:", SetSp6t(s, s.sp6tA, a)),
-            STORE(":SP6TB:State:", SetSp6t(s, s.sp6tB, a)),
-            STORE("SetADD=", StoreNumber(s.address, a, 0, kMaxByte)),
-            {"SCOUNTERS:STORE:INITIATE", false, Kind::Command,
-             [](BoxState &s, std::string_view, bool) { return ++s.countersStoredCount, Done(); }},
-            {"ONPOWERUP:LASTSTATE:ON", false, Kind::Command,
-             [](BoxState &s, std::string_view, bool) { return s.powerUpLastState = 1, Done(); }},
-            {"ONPOWERUP:LASTSTATE:OFF", false, Kind::Command,
-             [](BoxState &s, std::string_view, bool) { return s.powerUpLastState = 0, Done(); }},
+            {"SET", true, Kind::Command, SetRelay, ""},
+            {"SETP=", true, Kind::Command, SetPort, "P="},
+            STORE(":SP6TA:State:", "SP6T:A=", SetSp6t(s, s.sp6tA, a)),
+            STORE(":SP6TB:State:", "SP6T:B=", SetSp6t(s, s.sp6tB, a)),
+            STORE("SetADD=", "ADDR=", StoreNumber(s.address, a, 0, kMaxByte)),
+            ACTION("SCOUNTERS:STORE:INITIATE", "STORECOUNTERS", Kind::Command,
+                   (++s.countersStoredCount, Done())),
+            ACTION("ONPOWERUP:LASTSTATE:ON", "POWERUP=1", Kind::Command, (s.powerUpLastState = 1, Done())),
+            ACTION("ONPOWERUP:LASTSTATE:OFF", "POWERUP=0", Kind::Command, (s.powerUpLastState = 0, Done())),
             // Network settings: reads.
-            QUERY(":ETHERNET:CONFIG:IP?", DottedQuad(s.net.ip)),
-            QUERY(":ETHERNET:CONFIG:SM?", DottedQuad(s.net.mask)),
-            QUERY(":ETHERNET:CONFIG:NG?", DottedQuad(s.net.gateway)),
-            QUERY(":ETHERNET:CONFIG:HTPort?", std::to_string(s.net.httpPort)),
-            QUERY(":ETHERNET:CONFIG:PWDENABLED?", s.net.usePassword ? "1" : "0"),
-            QUERY(":ETHERNET:CONFIG:PWD?", s.net.password),
-            QUERY(":ETHERNET:CONFIG:DHCPENABLED?", s.net.useDhcp ? "1" : "0"),
-            QUERY(":ETHERNET:CONFIG:TELNETPORT?", std::to_string(s.net.telnetPort)),
-            QUERY(":ETHERNET:CONFIG:SSHPORT?", std::to_string(s.net.sshPort)),
-            QUERY(":ETHERNET:CONFIG:SSHLoginName?", s.net.sshLoginName),
-            QUERY(":ETHERNET:CONFIG:DHCPHostName?", s.net.dhcpHostName),
-            QUERY(":ETHERNET:CONFIG:MAC?", MacText(s.net.mac)),
-            QUERY(":ETHERNET:CONFIG:LISTEN?", DottedQuad(s.net.ipInUse) + ";" + DottedQuad(s.net.maskInUse) +
-                                                  ";" + DottedQuad(s.net.gatewayInUse)),
+            QUERY(":ETHERNET:CONFIG:IP?", "?NET:IP", DottedQuad(s.net.ip)),
+            QUERY(":ETHERNET:CONFIG:SM?", "?NET:SM", DottedQuad(s.net.mask)),
+            QUERY(":ETHERNET:CONFIG:NG?", "?NET:NG", DottedQuad(s.net.gateway)),
+            QUERY(":ETHERNET:CONFIG:HTPort?", "?NET:HTPORT", std::to_string(s.net.httpPort)),
+            QUERY(":ETHERNET:CONFIG:PWDENABLED?", "?NET:PWDENABLED", s.net.usePassword ? "1" : "0"),
+            QUERY(":ETHERNET:CONFIG:PWD?", "?NET:PWD", s.net.password),
+            QUERY(":ETHERNET:CONFIG:DHCPENABLED?", "?NET:DHCPENABLED", s.net.useDhcp ? "1" : "0"),
+            QUERY(":ETHERNET:CONFIG:TELNETPORT?", "?NET:TELNETPORT", std::to_string(s.net.telnetPort)),
+            QUERY(":ETHERNET:CONFIG:SSHPORT?", "?NET:SSHPORT", std::to_string(s.net.sshPort)),
+            QUERY(":ETHERNET:CONFIG:SSHLoginName?", "?NET:SSHLOGINNAME", s.net.sshLoginName),
+            QUERY(":ETHERNET:CONFIG:DHCPHostName?", "?NET:DHCPHOSTNAME", s.net.dhcpHostName),
+            QUERY(":ETHERNET:CONFIG:MAC?", "?NET:MAC", MacText(s.net.mac)),
+            QUERY(":ETHERNET:CONFIG:LISTEN?", "?NET:LISTEN",
+                  DottedQuad(s.net.ipInUse) + ";" + DottedQuad(s.net.maskInUse) + ";" +
+                      DottedQuad(s.net.gatewayInUse)),
             // Network settings: stores.
-            STORE(":ETHERNET:Config:IP:", StoreOctets(s.net.ip, a)),
-            STORE(":ETHERNET:Config:SM:", StoreOctets(s.net.mask, a)),
-            STORE(":ETHERNET:Config:NG:", StoreOctets(s.net.gateway, a)),
-            STORE(":ETHERNET:Config:HTPort:", StoreNumber(s.net.httpPort, a, 1, kMaxPort)),
-            STORE(":ETHERNET:Config:PWDEnabled:", StoreFlag(s.net.usePassword, a)),
-            STORE(":ETHERNET:Config:PWD:", StoreText(s.net.password, a)),
-            STORE(":ETHERNET:Config:DHCPEnabled:", StoreFlag(s.net.useDhcp, a)),
-            STORE(":ETHERNET:Config:TELNETPORT:", StoreNumber(s.net.telnetPort, a, 1, kMaxPort)),
-            STORE(":ETHERNET:Config:SSHPORT:", StoreNumber(s.net.sshPort, a, 1, kMaxPort)),
-            STORE(":ETHERNET:CONFIG:SSHLOGINNAME:", StoreText(s.net.sshLoginName, a)),
-            STORE(":ETHERNET:CONFIG:DHCPHostName:", StoreText(s.net.dhcpHostName, a)),
-            STORE(":ETHERNET:Config:TelnetPromptEnabled:", StoreNumber(s.net.telnetPromptEnabled, a, 0, 1)),
-            {":ETHERNET:CONFIG:INIT", false, Kind::Command,
-             [](BoxState &s, std::string_view, bool) { return RestartNetwork(s); }},
+            STORE(":ETHERNET:Config:IP:", "NET:IP=", StoreOctets(s.net.ip, a)),
+            STORE(":ETHERNET:Config:SM:", "NET:SM=", StoreOctets(s.net.mask, a)),
+            STORE(":ETHERNET:Config:NG:", "NET:NG=", StoreOctets(s.net.gateway, a)),
+            STORE(":ETHERNET:Config:HTPort:", "NET:HTPORT=", StoreNumber(s.net.httpPort, a, 1, kMaxPort)),
+            STORE(":ETHERNET:Config:PWDEnabled:", "NET:PWDENABLED=", StoreFlag(s.net.usePassword, a)),
+            STORE(":ETHERNET:Config:PWD:", "NET:PWD=", StoreText(s.net.password, a)),
+            STORE(":ETHERNET:Config:DHCPEnabled:", "NET:DHCPENABLED=", StoreFlag(s.net.useDhcp, a)),
+            STORE(":ETHERNET:Config:TELNETPORT:", "NET:TELNETPORT=",
+                  StoreNumber(s.net.telnetPort, a, 1, kMaxPort)),
+            STORE(":ETHERNET:Config:SSHPORT:", "NET:SSHPORT=", StoreNumber(s.net.sshPort, a, 1, kMaxPort)),
+            STORE(":ETHERNET:CONFIG:SSHLOGINNAME:", "NET:SSHLOGINNAME=", StoreText(s.net.sshLoginName, a)),
+            STORE(":ETHERNET:CONFIG:DHCPHostName:", "NET:DHCPHOSTNAME=", StoreText(s.net.dhcpHostName, a)),
+            STORE(":ETHERNET:Config:TelnetPromptEnabled:", "NET:TELNETPROMPT=",
+                  StoreNumber(s.net.telnetPromptEnabled, a, 0, 1)),
+            ACTION(":ETHERNET:CONFIG:INIT", "NET:INIT", Kind::Command, RestartNetwork(s)),
             // Sent as a query; the box answers before it restarts.
-            {":SYSTEM:RESET_CPU", false, Kind::Query,
-             [](BoxState &s, std::string_view, bool) { return RestartBox(s); }},
+            ACTION(":SYSTEM:RESET_CPU", "RESETCPU", Kind::Query, RestartBox(s)),
         };
         std::stable_sort(t.begin(), t.end(), [](const Entry &a, const Entry &b) {
             if (a.takesArgument != b.takesArgument)
@@ -325,6 +355,7 @@ const std::vector<Entry> &CommandTable()
 
 #undef QUERY
 #undef STORE
+#undef ACTION
 
 bool SameLetters(std::string_view a, std::string_view b)
 {
@@ -361,15 +392,25 @@ std::optional<std::pair<const Entry *, std::string_view>> FindEntry(std::string_
     return std::nullopt;
 }
 
-Outcome Run(BoxState &state, std::string_view command, const AnswerOptions &options)
+std::string NotTaken(std::string_view text)
+{
+    return kNotTakenMark + std::string(text);
+}
+
+// The reply; `token` becomes the text's command-log token.
+Outcome Run(BoxState &state, std::string_view command, const AnswerOptions &options, std::string &token)
 {
     const auto found = FindEntry(command, options.strictLetterCase);
+    token = NotTaken(command);
     if (!found)
-        return Reply(std::string(BoxTextCommands::kUnknownCommand));
+        return Unknown();
     const auto [entry, argument] = *found;
     if (options.commandsAnsweredZero && entry->kind == Kind::Command)
         return Refused();
-    return entry->run(state, argument, options.strictLetterCase);
+    Outcome outcome = entry->run(state, argument, options.strictLetterCase);
+    if (outcome.taken)
+        token = std::string(entry->token) + outcome.value;
+    return outcome;
 }
 
 struct PrefixSplit {
@@ -407,7 +448,14 @@ LoginFields LoginOf(const BoxState &s)
 std::string BoxTextCommands::answerCommand(BoxState &state, std::string_view command,
                                            const AnswerOptions &options)
 {
-    return Run(state, command, options).reply;
+    return carryOut(state, command, options).reply;
+}
+
+TextOutcome BoxTextCommands::carryOut(BoxState &state, std::string_view command, const AnswerOptions &options)
+{
+    TextOutcome outcome;
+    outcome.reply = Run(state, command, options, outcome.token).reply;
+    return outcome;
 }
 
 void BoxTextCommands::recordOnly(std::string_view text)
@@ -425,12 +473,16 @@ std::string BoxTextCommands::answer(std::string_view text, TextChannel channel, 
             const PrefixSplit split = SplitPasswordPrefix(text, options.strictLetterCase);
             const bool usePassword = inUse_.usePassword.value_or(s.net.usePassword);
             const std::string &password = inUse_.password ? *inUse_.password : s.net.password;
-            if (usePassword && (!split.present || split.password != password))
+            if (usePassword && (!split.present || split.password != password)) {
+                s.commandLog.push_back(NotTaken(text));
                 return std::string(kIncorrectPassword);
+            }
             command = split.command;
         }
         const LoginFields before = LoginOf(s);
-        Outcome outcome = Run(s, command, options);
+        std::string token;
+        Outcome outcome = Run(s, command, options, token);
+        s.commandLog.push_back(std::move(token));
         if (outcome.restartsNetwork) {
             inUse_ = {};
             return outcome.reply;

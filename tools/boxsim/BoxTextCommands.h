@@ -21,6 +21,12 @@ struct AnswerOptions {
     bool commandsAnsweredZero = false;
 };
 
+// What the box answered to a text and the command-log token of it (CommandTokens.h).
+struct TextOutcome {
+    std::string reply;
+    std::string token;
+};
+
 // The box's side of the Ethernet command set: one received text in, one reply text out.
 //
 // Network settings stored over the network (password switch, password, SSH login name) take
@@ -37,8 +43,8 @@ public:
 
     explicit BoxTextCommands(BoxModel &model) : model_(model) {}
 
-    // Records the text in BoxState::received, checks the password prefix on HTTP and Telnet,
-    // and returns the reply (without a line end).
+    // Records the text in BoxState::received and its token in BoxState::commandLog, checks the
+    // password prefix on HTTP and Telnet, and returns the reply (without a line end).
     std::string answer(std::string_view text, TextChannel channel, const AnswerOptions &options = {});
 
     // Records a text that reached a box which does not answer.
@@ -54,6 +60,8 @@ public:
     // the state as the box would. Stores of the login settings are not staged here.
     static std::string answerCommand(BoxState &state, std::string_view command,
                                      const AnswerOptions &options = {});
+    // The same, with the command's token (not logged here).
+    static TextOutcome carryOut(BoxState &state, std::string_view command, const AnswerOptions &options = {});
 
 private:
     // Login settings in use while a store of them over the network awaits a restart.

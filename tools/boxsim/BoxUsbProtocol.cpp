@@ -2,6 +2,7 @@
 
 #include "BoxLoaderProtocol.h"
 #include "BoxTextCommands.h"
+#include "CommandTokens.h"
 #include "UsbProtocol.h"
 
 #include <algorithm>
@@ -272,12 +273,14 @@ std::optional<Report> Answer(BoxState &state, const Report &request, bool &resta
         return reply;
     }
     case usb::kTextCommand: {
-        // The text command answers what the box answers over the network (no password prefix).
+        // The text command answers what the box answers over the network (no password prefix)
+        // and logs the text's own token.
         const auto text = reinterpret_cast<const char *>(request.data() + 2);
-        const std::string answer =
-            BoxTextCommands::answerCommand(state, std::string_view(text, strnlen(text, request.size() - 2)));
+        const TextOutcome outcome =
+            BoxTextCommands::carryOut(state, std::string_view(text, strnlen(text, request.size() - 2)));
+        state.commandLog.push_back(outcome.token);
         Report reply = Echo(request);
-        PutText(reply, 2, answer, kTextCommandMax);
+        PutText(reply, 2, outcome.reply, kTextCommandMax);
         return reply;
     }
     case usb::kStoreCounters:
@@ -343,6 +346,17 @@ std::optional<Report> Answer(BoxState &state, const Report &request, bool &resta
     }
 }
 
+// A request that got no answer was not taken (the CPU restart answers by restarting).
+std::string UsbToken(const BoxState &state, const Report &request, const UsbAnswer &answer)
+{
+    std::string token = UsbRequestToken(request);
+    if (answer.restarts && state.inLoader)
+        token += ":LOADER";
+    if (!answer.reply && !answer.restarts && token.front() != kNotTakenMark)
+        token.insert(token.begin(), kNotTakenMark);
+    return token;
+}
+
 } // namespace
 
 UsbAnswer AnswerUsbRequest(BoxState &state, const Report &request)
@@ -354,6 +368,8 @@ UsbAnswer AnswerUsbRequest(BoxState &state, const Report &request)
         return answer;
     }
     answer.reply = Answer(state, request, answer.restarts);
+    if (request[1] != usb::kTextCommand)
+        state.commandLog.push_back(UsbToken(state, request, answer));
     if (answer.restarts)
         BoxLoaderProtocol::AfterRestart(state);
     return answer;

@@ -1,0 +1,154 @@
+#pragma once
+// A free-control panel opened by its registry name on one road to a simulated box, the way the
+// program reaches it: the start window's "USB" (then the hub routes by model name), its
+// "Ethernet" with HTTP, Telnet or SSH (boxsim's servers on 127.0.0.1, any free port), or its
+// "Start Demo" with the model chosen in the list. The box's command-token log, read from a
+// mark, is the same on every road, so a panel test is a table of (road, action, expected
+// commands, expected display).
+//
+// The panel's own timers (poll, heat alarm) are held while a test runs: they tick only when the
+// test calls tick(), so the log holds what the test's actions caused.
+#include "BoxModel.h"
+#include "BoxServers.h"
+#include "CommandTokens.h"
+#include "FreeControlPanel.h"
+#include "ProgramEndRecorder.h"
+#include "ScriptedDialogs.h"
+#include "SimHidBus.h"
+#include "WindowTestState.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace paneltest {
+
+enum class Road { Usb, Http, Telnet, Ssh, Demo };
+
+inline constexpr std::array<Road, 5> kAllRoads{Road::Usb, Road::Http, Road::Telnet, Road::Ssh, Road::Demo};
+inline constexpr std::array<Road, 4> kBoxRoads{Road::Usb, Road::Http, Road::Telnet, Road::Ssh};
+inline constexpr std::array<Road, 3> kEthernetRoads{Road::Http, Road::Telnet, Road::Ssh};
+
+const char *RoadName(Road road); // "USB", "HTTP", "Telnet", "SSH", "Demo"
+bool IsEthernet(Road road);
+inline std::ostream &operator<<(std::ostream &out, Road road)
+{
+    return out << RoadName(road);
+}
+
+using Tokens = boxsim::CommandTokens;
+
+// A free-control panel under test: its registry name, its relays and a model name that the
+// program routes to it on every road (a demonstration model, so "Start Demo" offers it).
+struct PanelKind {
+    const char *name;
+    int relays;
+    const char *model;
+};
+
+// The box a panel test starts from: model name and serial number, firmware "E9" over
+// Ethernet and 19 over USB, the 24 V supply present and every relay at rest.
+boxsim::BoxState BoxFor(const std::string &model, const std::string &serial = "11501010001");
+
+// What a panel shows, read in one go. Strings hold one character per relay.
+struct PanelDisplay {
+    // '1' energized, '0' at rest: check box, its caption and the drawing agree; '?' they do not.
+    std::string relays;
+    std::string terminations;   // '1' the relay's termination pictures shown, '0' hidden
+    std::string supply;         // "hidden", "ON" or "OFF"
+    bool firmwareLabel = false; // "(fw)" shown
+    bool powerUpBox = false;    // "On power up - Set Last State" shown
+    bool powerUpTicked = false;
+    bool networkButton = false;        // "Ethernet-Config" shown
+    std::string address;               // the address box
+    std::vector<std::string> counters; // cycle-counter texts, "" where hidden
+    std::string model;
+    std::string serial;
+    std::string connection; // LabelControl
+};
+
+class PanelRoadTest : public ::testing::Test {
+protected:
+    static constexpr char kSshPassword[] = "ssh-secret"; // the SSH road needs a password
+
+    PanelRoadTest();
+    ~PanelRoadTest() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens `panelName` on `road` for a box in `state` and lets its activation run; then marks
+    // the log. Empty, after a test failure naming what was shown instead, when the road does
+    // not lead to that panel. On the demonstration road the box is plugged in on USB too,
+    // so anything that reaches it shows in the log. The SSH road gives a box without a
+    // password kSshPassword.
+    QPointer<FreeControlPanel> open(Road road, const QString &panelName, boxsim::BoxState state);
+    QPointer<FreeControlPanel> open(Road road, const PanelKind &kind)
+    {
+        return open(road, QString::fromLatin1(kind.name), BoxFor(kind.model));
+    }
+
+    FreeControlPanel *panel() const { return panel_.data(); }
+    Road road() const { return road_; }
+    boxsim::BoxModel &box() { return *box_; }
+    boxsim::BoxServers *servers() { return servers_.get(); }
+
+    // The box's log from now on.
+    void mark();
+    // Tokens since the mark: everything, or the commands alone (queries dropped).
+    Tokens log() const;
+    Tokens commands() const;
+
+    // The operator clicks relay i's check box; the events it causes run.
+    void clickRelay(int index);
+    // One tick of the poll, by hand.
+    void tick();
+    // The operator types an address and presses "Set"; ticks "On power up - Set Last State";
+    // closes the panel (its close handler runs as for the window's close button).
+    void setAddress(const QString &text);
+    void clickPowerUp();
+    void closeByOperator();
+    // Changes the box as a test would from outside (a relay moved by another client...).
+    void changeBox(const std::function<void(boxsim::BoxState &)> &change) { box_->with(change); }
+
+    PanelDisplay display() const;
+
+    static void settle(int ms = 30);
+    static bool waitFor(const std::function<bool()> &done, int ms = 5000);
+
+    // Windows of another folder that the road leads to (the start windows and the small
+    // panels, the hub among them, are always there).
+    virtual void registerPanels() {}
+
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    ProgramEndRecorder ends;
+    boxsim::SimHidBus bus;
+    std::vector<std::string> deviceMessages; // what the device layer told the operator
+
+private:
+    class TimerHold;
+    void openOnStartWindow(Road road, const boxsim::BoxState &state);
+    void chooseDemo(const std::string &model);
+    void connectEthernet(Road road, const boxsim::BoxState &state);
+    QString shownPanels() const;
+
+    WindowTestState windowState_;
+    std::unique_ptr<TimerHold> timers_;
+    std::shared_ptr<boxsim::BoxModel> box_ = std::make_shared<boxsim::BoxModel>();
+    std::unique_ptr<boxsim::BoxServers> servers_;
+    QPointer<FreeControlPanel> panel_;
+    Road road_ = Road::Usb;
+    std::size_t mark_ = 0;
+};
+
+} // namespace paneltest
