@@ -2,6 +2,7 @@
 // The process-wide state a window test changes, set up and put back in one place: the USB
 // settings, the HID bus every USB driver uses, the shared drivers, the shared state and the
 // window registry.
+#include "DemoRandom.h"
 #include "FormRegistry.h"
 #include "HidBackend.h"
 #include "SharedDrivers.h"
@@ -21,6 +22,7 @@ public:
         UsbConfig().BoxVendorId = vendorId;
         device::SetDefaultHidBus(&bus);
         ResetSharedDriversForTests();
+        SeedDemoRandom(); // the demonstration counters do not depend on earlier tests
     }
 
     // Closes every window (running their deferred deletes), drops the drivers, gives the

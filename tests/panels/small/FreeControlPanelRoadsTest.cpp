@@ -22,6 +22,8 @@ using namespace paneltest;
 
 const PanelKind kPanels[] = {
     {"TestForm", 2, "VK-2SPDT-A18"},
+    {"TestForm1", 1, "VK-1SPDT-A18"},
+    {"TestForm_3", 3, "VK-3SPDT-A18"},
 };
 
 // Which models show the termination pictures beside each relay.
