@@ -6,33 +6,28 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <utility>
 #include <vector>
 
 namespace {
-using ButtonList = std::vector<std::pair<QMessageBox::StandardButton, MsgResult>>;
-
-ButtonList buttonsOf(MsgButtons buttons)
+QMessageBox::StandardButton standardButtonOf(MsgResult result)
 {
-    switch (buttons) {
-    case MsgButtons::OK:
-        return {{QMessageBox::Ok, MsgResult::OK}};
-    case MsgButtons::OKCancel:
-        return {{QMessageBox::Ok, MsgResult::OK}, {QMessageBox::Cancel, MsgResult::Cancel}};
-    case MsgButtons::AbortRetryIgnore:
-        return {{QMessageBox::Abort, MsgResult::Abort},
-                {QMessageBox::Retry, MsgResult::Retry},
-                {QMessageBox::Ignore, MsgResult::Ignore}};
-    case MsgButtons::YesNoCancel:
-        return {{QMessageBox::Yes, MsgResult::Yes},
-                {QMessageBox::No, MsgResult::No},
-                {QMessageBox::Cancel, MsgResult::Cancel}};
-    case MsgButtons::YesNo:
-        return {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
-    case MsgButtons::RetryCancel:
-        return {{QMessageBox::Retry, MsgResult::Retry}, {QMessageBox::Cancel, MsgResult::Cancel}};
+    switch (result) {
+    case MsgResult::OK:
+        return QMessageBox::Ok;
+    case MsgResult::Cancel:
+        return QMessageBox::Cancel;
+    case MsgResult::Abort:
+        return QMessageBox::Abort;
+    case MsgResult::Retry:
+        return QMessageBox::Retry;
+    case MsgResult::Ignore:
+        return QMessageBox::Ignore;
+    case MsgResult::Yes:
+        return QMessageBox::Yes;
+    case MsgResult::No:
+        return QMessageBox::No;
     }
-    return {{QMessageBox::Ok, MsgResult::OK}};
+    return QMessageBox::Ok;
 }
 
 QMessageBox::Icon iconOf(MsgIcon icon)
@@ -59,19 +54,17 @@ MsgResult QtDialogService::doMessageBox(const MessageBoxCall &call)
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    const ButtonList buttons = buttonsOf(call.buttons);
-    for (const auto &[standard, result] : buttons)
-        box.addButton(standard);
-    // The first button is the default one; closing the box gives the escape answer.
-    box.setDefaultButton(buttons.front().first);
+    const std::vector<MsgResult> results = ButtonResults(call.buttons);
+    for (const MsgResult result : results)
+        box.addButton(standardButtonOf(result));
+    // Enter presses the default button; closing the box gives the escape answer.
+    box.setDefaultButton(standardButtonOf(call.defaultButton));
     const MsgResult escape = EscapeResult(call.buttons);
-    for (const auto &[standard, result] : buttons)
-        if (result == escape)
-            box.setEscapeButton(standard);
+    box.setEscapeButton(standardButtonOf(escape));
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());
-    for (const auto &[standard, result] : buttons)
-        if (standard == pressed)
+    for (const MsgResult result : results)
+        if (standardButtonOf(result) == pressed)
             return result;
     return escape;
 }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QtGlobal>
+#include <algorithm>
 
 namespace {
 DialogService *&installedService()
@@ -29,9 +30,14 @@ protected:
 } // namespace
 
 MsgResult DialogService::messageBox(const QString &text, MsgButtons buttons, MsgIcon icon,
-                                    const QString &title)
+                                    const QString &title, std::optional<MsgResult> defaultButton)
 {
-    return doMessageBox({text, buttons, icon, title.isEmpty() ? ProgramTitle() : title});
+    const std::vector<MsgResult> results = ButtonResults(buttons);
+    MsgResult enter = results.front();
+    // A default that is not on the box leaves the first button as the default.
+    if (defaultButton && std::find(results.begin(), results.end(), *defaultButton) != results.end())
+        enter = *defaultButton;
+    return doMessageBox({text, buttons, icon, title.isEmpty() ? ProgramTitle() : title, enter});
 }
 
 std::optional<QString> DialogService::inputBox(const QString &prompt, const QString &title,
@@ -67,6 +73,25 @@ DialogService *SetDialogService(DialogService *service)
     DialogService *previous = installedService();
     installedService() = service;
     return previous;
+}
+
+std::vector<MsgResult> ButtonResults(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OK:
+        break;
+    case MsgButtons::OKCancel:
+        return {MsgResult::OK, MsgResult::Cancel};
+    case MsgButtons::AbortRetryIgnore:
+        return {MsgResult::Abort, MsgResult::Retry, MsgResult::Ignore};
+    case MsgButtons::YesNoCancel:
+        return {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
+    case MsgButtons::YesNo:
+        return {MsgResult::Yes, MsgResult::No};
+    case MsgButtons::RetryCancel:
+        return {MsgResult::Retry, MsgResult::Cancel};
+    }
+    return {MsgResult::OK};
 }
 
 MsgResult EscapeResult(MsgButtons buttons)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <optional>
+#include <vector>
 
 // The one way to ask the operator something: message boxes, input boxes and the file-open
 // dialog. No window calls QMessageBox, QInputDialog or QFileDialog itself. The app installs
@@ -18,6 +19,9 @@ struct MessageBoxCall {
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
     QString title; // never empty: the program's title when the caller gave none
+    // The button Enter presses; always one of the set (the first button unless the caller
+    // named another).
+    MsgResult defaultButton = MsgResult::OK;
 };
 
 struct InputBoxCall {
@@ -36,9 +40,12 @@ class DialogService {
 public:
     virtual ~DialogService() = default;
 
-    // A modal message box; returns the button pressed.
+    // A modal message box; returns the button pressed. The default button (the one Enter
+    // presses) is the first of the set unless `defaultButton` names another button of it;
+    // questions whose "Yes"/"OK" starts something that cannot be undone name "No"/"Cancel".
     MsgResult messageBox(const QString &text, MsgButtons buttons = MsgButtons::OK,
-                         MsgIcon icon = MsgIcon::None, const QString &title = {});
+                         MsgIcon icon = MsgIcon::None, const QString &title = {},
+                         std::optional<MsgResult> defaultButton = std::nullopt);
     // A modal input box; the text typed, or nothing when the operator cancelled.
     std::optional<QString> inputBox(const QString &prompt, const QString &title = {},
                                     const QString &defaultText = {});
@@ -60,6 +67,9 @@ QString ProgramTitle();
 DialogService &Dialogs();
 // Installs a service (not owned); returns the one installed before, so it can be put back.
 DialogService *SetDialogService(DialogService *service);
+
+// The answers of a button set, in the order the buttons stand ("Yes", "No", "Cancel").
+std::vector<MsgResult> ButtonResults(MsgButtons buttons);
 
 // The button that closing or Escape gives for a button set: Cancel where there is one,
 // No for Yes/No, OK for an OK box, Abort for Abort/Retry/Ignore.

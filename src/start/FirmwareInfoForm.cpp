@@ -212,11 +212,13 @@ void FirmwareInfoForm::updateExternallyWithFile(const QString &file)
 void FirmwareInfoForm::updateOffline()
 {
     QPointer<FirmwareInfoForm> alive(this);
-    if (Dialogs().messageBox(offlineWarning(), MsgButtons::YesNo, MsgIcon::Exclamation) != MsgResult::Yes ||
+    // Both warnings default to stopping: Enter pressed twice must not erase the firmware.
+    if (Dialogs().messageBox(offlineWarning(), MsgButtons::YesNo, MsgIcon::Exclamation, {}, MsgResult::No) !=
+            MsgResult::Yes ||
         !alive)
         return;
     if (Dialogs().messageBox(QString::fromLatin1(kOfflineSecondWarning), MsgButtons::OKCancel,
-                             MsgIcon::Exclamation) != MsgResult::OK ||
+                             MsgIcon::Exclamation, {}, MsgResult::Cancel) != MsgResult::OK ||
         !alive)
         return;
     SetNamedTimerEnabled(Module1().CallingForm.data(), kPollTimerName, false);

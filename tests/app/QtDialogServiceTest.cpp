@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -65,6 +66,28 @@ TEST_F(QtDialogServiceTest, ButtonPressedIsTheAnswer)
         });
         EXPECT_EQ(Dialogs().messageBox("question", c.buttons), c.expected) << int(c.buttons);
         EXPECT_GE(buttonCount, 1);
+    }
+}
+
+TEST_F(QtDialogServiceTest, EnterPressesTheDefaultButton)
+{
+    struct Case {
+        MsgButtons buttons;
+        std::optional<MsgResult> named;
+        MsgResult expected;
+    };
+    const Case cases[] = {
+        {MsgButtons::YesNo, std::nullopt, MsgResult::Yes},
+        {MsgButtons::YesNo, MsgResult::No, MsgResult::No},
+        {MsgButtons::OKCancel, MsgResult::Cancel, MsgResult::Cancel},
+        {MsgButtons::YesNoCancel, MsgResult::Cancel, MsgResult::Cancel},
+        {MsgButtons::AbortRetryIgnore, MsgResult::Retry, MsgResult::Retry},
+        {MsgButtons::OKCancel, MsgResult::Yes, MsgResult::OK}, // not on the box: the first
+    };
+    for (const Case &c : cases) {
+        WhenModalIsUp([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Return); });
+        EXPECT_EQ(Dialogs().messageBox("question", c.buttons, MsgIcon::Exclamation, {}, c.named), c.expected)
+            << int(c.buttons) << " default " << (c.named ? int(*c.named) : 0);
     }
 }
 

@@ -56,6 +56,21 @@ TEST(ScriptedDialogs, HandlerAnswersWhileTheBoxIsOpen)
     EXPECT_EQ(seen, "Again?");
 }
 
+TEST(ScriptedDialogs, RecordsTheDefaultButtonAndEnterAnswersIt)
+{
+    ScriptedDialogs dialogs;
+    dialogs.answerDefault().answerDefault().answerDefault();
+    EXPECT_EQ(Dialogs().messageBox("Proceed?", MsgButtons::YesNo), MsgResult::Yes);
+    EXPECT_EQ(Dialogs().messageBox("Proceed?", MsgButtons::YesNo, MsgIcon::Exclamation, {}, MsgResult::No),
+              MsgResult::No);
+    EXPECT_EQ(Dialogs().messageBox("Sure?", MsgButtons::OKCancel, MsgIcon::None, {}, MsgResult::Cancel),
+              MsgResult::Cancel);
+    ASSERT_EQ(dialogs.calls().size(), 3u);
+    EXPECT_EQ(dialogs.calls()[0].defaultButton, MsgResult::Yes) << "the first button when none is named";
+    EXPECT_EQ(dialogs.calls()[1].defaultButton, MsgResult::No);
+    EXPECT_EQ(dialogs.calls()[2].defaultButton, MsgResult::Cancel);
+}
+
 TEST(ScriptedDialogs, QuestionWithNoAnswerFailsAndGetsTheEscapeAnswer)
 {
     struct Case {

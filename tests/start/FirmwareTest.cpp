@@ -344,6 +344,35 @@ TEST_F(FirmwareTest, Id95AsksTwiceThenStartsTheUpgradeProgramAlone)
     }
 }
 
+TEST_F(FirmwareTest, Id95EnterOnEitherWarningStops)
+{
+    // Enter presses the default button: "No" on the first warning, "Cancel" on the second,
+    // so a key pressed twice never erases the firmware.
+    for (const bool yesFirst : {false, true}) {
+        boxsim::SimBox box = plug(95, "C1");
+        auto window = openFromPanel();
+        dialogs.answerFile(writeFile("anything.txt", "not a hex file"));
+        if (yesFirst)
+            dialogs.answer(MsgResult::Yes);
+        dialogs.answerDefault();
+        window->Command1->click();
+        const auto asked = messageBoxes(dialogs);
+        ASSERT_EQ(asked.size(), yesFirst ? 2u : 1u) << "yes first: " << yesFirst;
+        EXPECT_EQ(asked[0].defaultButton, MsgResult::No);
+        if (yesFirst) {
+            EXPECT_EQ(asked[1].defaultButton, MsgResult::Cancel);
+        }
+        EXPECT_FALSE(box.model->snapshot().inLoader) << "yes first: " << yesFirst;
+        EXPECT_TRUE(starts.starts().empty());
+        EXPECT_FALSE(ends.ended());
+        dialogs.forget();
+        dialogs.answerOkBoxes(true);
+        Forms().deleteAll();
+        USBSwitch().Disconnect();
+        bus.unplug(box.path);
+    }
+}
+
 // ---- In-program loader ------------------------------------------------------------------------
 
 TEST_F(FirmwareTest, WholeUpdateLeavesTheBoxHoldingExactlyTheFile)

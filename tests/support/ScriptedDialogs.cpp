@@ -43,6 +43,11 @@ ScriptedDialogs &ScriptedDialogs::answerWith(MessageHandler handler)
     return *this;
 }
 
+ScriptedDialogs &ScriptedDialogs::answerDefault()
+{
+    return answerWith([](const Call &call) { return call.defaultButton; });
+}
+
 ScriptedDialogs &ScriptedDialogs::answerInput(const QString &text)
 {
     answers_.emplace_back(InputAnswer{text});
@@ -98,8 +103,15 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::takeAnswer(const Call &c
 
 MsgResult ScriptedDialogs::doMessageBox(const MessageBoxCall &request)
 {
-    calls_.push_back(
-        {Call::Kind::MessageBox, request.text, request.buttons, request.icon, request.title, {}, {}, {}});
+    calls_.push_back({Call::Kind::MessageBox,
+                      request.text,
+                      request.buttons,
+                      request.icon,
+                      request.title,
+                      {},
+                      {},
+                      {},
+                      request.defaultButton});
     const Call call = calls_.back();
     if (autoOk_ && request.buttons == MsgButtons::OK)
         return MsgResult::OK;
@@ -124,7 +136,8 @@ std::optional<QString> ScriptedDialogs::doInputBox(const InputBoxCall &request)
                       request.title,
                       request.defaultText,
                       {},
-                      {}});
+                      {},
+                      MsgResult::OK});
     const auto next = takeAnswer(calls_.back());
     if (!next)
         return std::nullopt;
@@ -144,7 +157,8 @@ QString ScriptedDialogs::doOpenFile(const FileDialogCall &request)
                       {},
                       {},
                       request.filter,
-                      request.startFolder});
+                      request.startFolder,
+                      MsgResult::OK});
     const auto next = takeAnswer(calls_.back());
     if (!next)
         return {};
@@ -157,5 +171,5 @@ QString ScriptedDialogs::doOpenFile(const FileDialogCall &request)
 
 void ScriptedDialogs::doBeep()
 {
-    calls_.push_back({Call::Kind::Beep, {}, MsgButtons::OK, MsgIcon::None, {}, {}, {}, {}});
+    calls_.push_back({Call::Kind::Beep, {}, MsgButtons::OK, MsgIcon::None, {}, {}, {}, {}, MsgResult::OK});
 }

@@ -19,9 +19,10 @@ public:
         MsgButtons buttons = MsgButtons::OK;
         MsgIcon icon = MsgIcon::None;
         QString title;
-        QString defaultText; // input box
-        QString filter;      // file dialog
-        QString startFolder; // file dialog
+        QString defaultText;                     // input box
+        QString filter;                          // file dialog
+        QString startFolder;                     // file dialog
+        MsgResult defaultButton = MsgResult::OK; // message box: the button Enter presses
     };
     using MessageHandler = std::function<MsgResult(const Call &)>;
 
@@ -33,6 +34,8 @@ public:
     ScriptedDialogs &answer(MsgResult result);
     // Runs while the box is "open": the test can act then (plug a box back in) and answer.
     ScriptedDialogs &answerWith(MessageHandler handler);
+    // The operator presses Enter: the box's default button.
+    ScriptedDialogs &answerDefault();
     ScriptedDialogs &answerInput(const QString &text);
     ScriptedDialogs &answerInputCancelled();
     ScriptedDialogs &answerFile(const QString &path); // empty: cancelled
