@@ -14,24 +14,29 @@
 #include <cstdlib>
 
 namespace {
-void endProgramAtOnce(const std::string &message)
+void exitAtOnce()
 {
-    if (!message.empty())
-        Dialogs().messageBox(QString::fromStdString(message));
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }
 } // namespace
 
-void InstallProductionServices()
+void InstallProductionServices(void (*exitProcess)())
 {
     static QtDialogService dialogs;
     static QtProcessStarter processes;
     SetDialogService(&dialogs);
     SetProcessStarter(&processes);
-    SetProgramEndHandler(&endProgramAtOnce);
+    // The only messages that end the program are failures the operator cannot go on from
+    // ("Error in Ethernet Connection , Check Cable and restart the program"): critical icon.
+    SetProgramEndHandler([exitProcess = exitProcess ? exitProcess : &exitAtOnce](const std::string &message) {
+        if (!message.empty())
+            Dialogs().messageBox(QString::fromStdString(message), MsgButtons::OK, MsgIcon::Critical);
+        exitProcess();
+    });
     SetEventPump(&PumpPendingEvents);
-    SetDeviceMessageHandler([](const std::string &message) { Dialogs().messageBox(QString::fromStdString(message)); });
+    SetDeviceMessageHandler(
+        [](const std::string &message) { Dialogs().messageBox(QString::fromStdString(message)); });
     SetDeviceBeepHandler([] { QApplication::beep(); });
     QApplication::setQuitOnLastWindowClosed(false);
     Forms().setNoFormLeftHandler([] { QCoreApplication::quit(); });

@@ -3,9 +3,9 @@
 // Wires the real services into the program; main() calls it once, after creating the
 // application object and before the first window:
 //  - message, input and file dialogs (QtDialogService) and program starts (QtProcessStarter);
-//  - ending the program: the message first, then the process ends at once, without any
-//    window's close handling;
+//  - ending the program: the message first (with the critical icon), then the process ends
+//    at once (exitProcess, for tests; by default _Exit), without any window's close handling;
 //  - the device layer's event pump (repaint and timers, the operator's input deferred);
 //  - the program ends when its last window has unloaded, not when its last visible window
 //    closes (a window may hide itself and show another, or unload and then show the next).
-void InstallProductionServices();
+void InstallProductionServices(void (*exitProcess)() = nullptr);
