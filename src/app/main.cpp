@@ -6,6 +6,7 @@
 #include "ChooseDemoForm.h"
 #include "FormRegistry.h"
 #include "LanSearchNetwork.h"
+#include "LanSearchTargets.h"
 #include "ProductionServices.h"
 #include "SmallPanels.h"
 #include "StartForms.h"
@@ -20,7 +21,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName("RF Switch Controller");
     InstallProductionServices();
     LoadUsbSettings(QSettings());
-    LanSearchConfig().target = &SubnetBroadcastTarget;
+    LanSearchConfig().targets = &SubnetBroadcastTargets;
 
     RegisterStartForms();
     RegisterAdminForms();

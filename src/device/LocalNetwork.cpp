@@ -54,18 +54,33 @@ std::string IPToString(const std::array<uint8_t, 4> &bytes)
     return text;
 }
 
-AddressTable SystemAddressTable()
+InterfaceTable SystemInterfaceTable()
 {
-    AddressTable table;
+    InterfaceTable table;
     const auto interfaces = QNetworkInterface::allInterfaces();
     for (const auto &interface : interfaces) {
+        const auto flags = interface.flags();
+        InterfaceRow row;
+        row.name = interface.name().toStdString();
+        row.up = flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning);
+        row.canBroadcast = flags.testFlag(QNetworkInterface::CanBroadcast);
+        row.loopback = flags.testFlag(QNetworkInterface::IsLoopBack);
         const auto entries = interface.addressEntries();
         for (const auto &entry : entries) {
             if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol)
                 continue;
-            table.push_back({dotted(entry.ip()), dotted(entry.netmask())});
+            row.addresses.push_back({dotted(entry.ip()), dotted(entry.netmask())});
         }
+        table.push_back(std::move(row));
     }
+    return table;
+}
+
+AddressTable SystemAddressTable()
+{
+    AddressTable table;
+    for (const InterfaceRow &interface : SystemInterfaceTable())
+        table.insert(table.end(), interface.addresses.begin(), interface.addresses.end());
     return table;
 }
 

@@ -14,6 +14,18 @@ struct AddressRow {
 };
 using AddressTable = std::vector<AddressRow>;
 
+// One network interface of this computer.
+struct InterfaceRow {
+    std::string name;          // as the routing table names it ("eth0")
+    bool up = false;           // up, with a carrier
+    bool canBroadcast = false; // a broadcast network (not a point-to-point tunnel)
+    bool loopback = false;
+    AddressTable addresses; // its IPv4 addresses, in the system's order
+};
+using InterfaceTable = std::vector<InterfaceRow>;
+
+// Every interface, in the system's order.
+InterfaceTable SystemInterfaceTable();
 // Every IPv4 address of every interface, in the system's order.
 AddressTable SystemAddressTable();
 

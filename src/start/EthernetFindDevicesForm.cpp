@@ -27,7 +27,6 @@ constexpr char kExplanation[] =
     "Search for Models (that support Ethernet Communication) on the Entire Local Network";
 constexpr char kFirewallNote[] = "Please note to allow UDP Ports 4950 && 4951 on your Windows Firewall !";
 constexpr char kNoTargetMessage[] = "No address to send the search to.";
-constexpr char kLimitedBroadcast[] = "255.255.255.255";
 // A port another program holds must be seen as taken, not silently shared.
 constexpr QAbstractSocket::BindMode kExclusive = QAbstractSocket::DontShareAddress;
 
@@ -73,6 +72,23 @@ QString displayText(const QByteArray &reply)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+// The configured targets that can be sent to: IPv4 addresses, each once, never the
+// limited broadcast.
+QList<QHostAddress> sendableTargets(const LanSearchNetwork &network, std::string &error)
+{
+    QList<QHostAddress> addresses;
+    if (!network.targets)
+        return addresses;
+    for (const std::string &target : network.targets(error)) {
+        const QHostAddress address(QString::fromStdString(target));
+        if (address.protocol() != QAbstractSocket::IPv4Protocol || address == QHostAddress::Broadcast ||
+            addresses.contains(address))
+            continue;
+        addresses << address;
+    }
+    return addresses;
 }
 
 } // namespace
@@ -162,17 +178,21 @@ void EthernetFindDevicesForm::Command1_Click()
     }
 
     std::string error;
-    const std::string target = network.target ? network.target(error) : std::string();
-    const QHostAddress address(QString::fromStdString(target));
-    if (target.empty() || address.isNull() || target == kLimitedBroadcast) {
+    const QList<QHostAddress> addresses = sendableTargets(network, error);
+    if (addresses.isEmpty()) {
         Dialogs().messageBox(error.empty() ? QString::fromLatin1(kNoTargetMessage)
                                            : QString::fromStdString(error));
         return;
     }
+    // One query per network; a network that refuses it does not keep it from the others.
+    QString failure;
     QUdpSocket sender;
     const QByteArray query(kLanSearchQuery.data(), qsizetype(kLanSearchQuery.size()));
-    if (sender.writeDatagram(query, address, network.queryPort) != query.size())
-        Dialogs().messageBox(sender.errorString());
+    for (const QHostAddress &address : addresses)
+        if (sender.writeDatagram(query, address, network.queryPort) != query.size() && failure.isEmpty())
+            failure = sender.errorString();
+    if (!failure.isEmpty())
+        Dialogs().messageBox(failure);
 }
 
 void EthernetFindDevicesForm::Winsock1_DataArrival()

@@ -3,6 +3,7 @@
 #include "StartWindowFixture.h"
 
 #include <QListWidget>
+#include <QNetworkDatagram>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -172,18 +173,22 @@ TEST_F(EthernetFindDevicesFormTest, ProblemsBeforeSendingAreShownAndNothingIsSen
         std::function<void()> arrange;
         QString message;
     } cases[] = {
-        {"no target configured", [] { LanSearchConfig().target = nullptr; },
+        {"no target configured", [] { LanSearchConfig().targets = nullptr; },
          "No address to send the search to."},
         {"target lookup failed",
          [] {
-             LanSearchConfig().target = [](std::string &error) {
+             LanSearchConfig().targets = [](std::string &error) {
                  error = "no mask for 10.0.0.2";
-                 return std::string();
+                 return std::vector<std::string>();
              };
          },
          "no mask for 10.0.0.2"},
         {"limited broadcast refused",
-         [] { LanSearchConfig().target = [](std::string &) { return std::string("255.255.255.255"); }; },
+         [] {
+             LanSearchConfig().targets = [](std::string &) {
+                 return std::vector<std::string>{"255.255.255.255", "not an address", ""};
+             };
+         },
          "No address to send the search to."},
         {"query port in use", [&busy] { LanSearchConfig().queryBindPort = busy.localPort(); }, QString()},
     };
@@ -200,7 +205,7 @@ TEST_F(EthernetFindDevicesFormTest, ProblemsBeforeSendingAreShownAndNothingIsSen
         EXPECT_TRUE(search) << c.name;
         search->Unload();
         settle(1);
-        LanSearchConfig().target = [](std::string &) { return std::string("127.0.0.1"); };
+        LanSearchConfig().targets = [](std::string &) { return std::vector<std::string>{"127.0.0.1"}; };
         LanSearchConfig().queryBindPort = 0;
     }
 }
@@ -216,4 +221,21 @@ TEST_F(EthernetFindDevicesFormTest, AReplyPortInUseIsReportedAtLoad)
     EXPECT_TRUE(dialogs.messages()[0].startsWith(QStringLiteral("UDP port %1: ").arg(holder.localPort())))
         << dialogs.messages()[0].toStdString();
     EXPECT_TRUE(search);
+}
+
+TEST_F(EthernetFindDevicesFormTest, OneQueryPerTargetAndNeverTheLimitedBroadcast)
+{
+    QUdpSocket box;
+    ASSERT_TRUE(box.bind(QHostAddress::LocalHost, 0));
+    LanSearchConfig().queryPort = box.localPort();
+    LanSearchConfig().targets = [](std::string &) {
+        return std::vector<std::string>{"255.255.255.255", "127.0.0.1", "not an address", "127.0.0.1"};
+    };
+    QPointer<EthernetFindDevicesForm> search = loadSearch();
+    search->Command1_Click();
+    ASSERT_TRUE(waitFor([&] { return box.hasPendingDatagrams(); }));
+    settle();
+    EXPECT_EQ(box.receiveDatagram().data(), QByteArray("SIKCKCGLOIW?"));
+    EXPECT_FALSE(box.hasPendingDatagrams()) << "the same network is searched once";
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }

@@ -53,7 +53,7 @@ protected:
 
         Module1() = SharedState{};
         savedSearch_ = LanSearchConfig();
-        LanSearchConfig().target = [](std::string &) { return std::string("127.0.0.1"); };
+        LanSearchConfig().targets = [](std::string &) { return std::vector<std::string>{"127.0.0.1"}; };
         LanSearchConfig().queryPort = kUnusedPort;
         LanSearchConfig().queryBindPort = 0;
         LanSearchConfig().replyPort = 0;
