@@ -1,7 +1,5 @@
 #include "CounterResetPassword.h"
 
-#include "PasswordHash.h"
-
 #include <QSettings>
 
 namespace {
@@ -13,7 +11,7 @@ QString CounterResetPassword::storedHash()
 {
     QString stored = settings_.value(kSettingKey).toString();
     if (stored.isEmpty()) {
-        stored = PasswordHash::Make(kDefaultPassword);
+        stored = PasswordHash::Make(kDefaultPassword, iterations_);
         settings_.setValue(kSettingKey, stored);
         settings_.sync();
     }
@@ -27,6 +25,6 @@ bool CounterResetPassword::Matches(const QString &typed)
 
 void CounterResetPassword::Set(const QString &newPassword)
 {
-    settings_.setValue(kSettingKey, PasswordHash::Make(newPassword));
+    settings_.setValue(kSettingKey, PasswordHash::Make(newPassword, iterations_));
     settings_.sync();
 }

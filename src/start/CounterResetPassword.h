@@ -1,4 +1,6 @@
 #pragma once
+#include "PasswordHash.h"
+
 #include <QString>
 
 class QSettings;
@@ -10,7 +12,12 @@ class CounterResetPassword {
 public:
     static constexpr const char *kSettingKey = "CounterResetPassword";
 
-    explicit CounterResetPassword(QSettings &settings) : settings_(settings) {}
+    // `iterations`: the rounds of a hash stored from now on (tests pass fewer); a stored hash
+    // is checked with the rounds it was made with.
+    explicit CounterResetPassword(QSettings &settings, int iterations = PasswordHash::kIterations)
+        : settings_(settings), iterations_(iterations)
+    {
+    }
 
     // Exact comparison: case and blanks count.
     bool Matches(const QString &typed);
@@ -19,4 +26,5 @@ public:
 private:
     QString storedHash();
     QSettings &settings_;
+    int iterations_;
 };

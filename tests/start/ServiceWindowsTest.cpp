@@ -170,6 +170,15 @@ TEST_F(TemperatureWindowTest, ExitEndsTheProgram)
 
 class CounterWindowTest : public AdminWindowTest {
 protected:
+    void SetUp() override
+    {
+        AdminWindowTest::SetUp();
+        // The default password, stored with few rounds so that every reset checks quickly.
+        QSettings settings;
+        CounterResetPassword(settings, kQuickRounds).Set("KTV8061");
+    }
+    static constexpr int kQuickRounds = 1000;
+
     QStringList counterTexts(const ResetSwitchesCountersForm &window)
     {
         QStringList texts;
@@ -290,7 +299,7 @@ TEST_F(CounterWindowTest, ChangedPasswordIsTheOneAsked)
 {
     {
         QSettings settings;
-        CounterResetPassword(settings).Set("Service-2");
+        CounterResetPassword(settings, kQuickRounds).Set("Service-2");
     }
     boxsim::SimBox box = addBox("VK-8SPDT-A18", "SN-1", 19);
     box.model->with([](boxsim::BoxState &s) { s.counters.fill(40); });
