@@ -2,7 +2,7 @@
 
 #include "FormBase.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -21,21 +21,84 @@ ActivationTracker::ActivationTracker(QObject *parent) : QObject(parent)
         parent->installEventFilter(this);
 }
 
+namespace {
+// Menus and tool tips come and go without taking the activation from a window.
+bool isTransient(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::Popup || type == Qt::ToolTip;
+}
+
+// True when a modal window other than `window` (and not one of its parents) holds the program.
+bool isBlockedByModal(const QWidget *window)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == window)
+        return false;
+    for (const QWidget *owner = window->parentWidget(); owner; owner = owner->parentWidget())
+        if (owner == modal)
+            return false; // a window the modal one opened
+    if (modal->windowModality() == Qt::WindowModal) {
+        for (const QWidget *owner = modal->parentWidget(); owner; owner = owner->parentWidget())
+            if (owner->window() == window)
+                return true;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 bool ActivationTracker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
+    if (!watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::WindowActivate:
         if (widget->isWindow())
             windowActivated(widget);
+        break;
+    case QEvent::MouseButtonPress:
+        windowPressed(widget->window());
+        break;
+    case QEvent::Show:
+        if (widget->isWindow() && !event->spontaneous())
+            windowShown(widget);
+        break;
+    default:
+        break;
     }
     return false;
 }
 
+void ActivationTracker::windowPressed(QWidget *window)
+{
+    if (isTransient(window))
+        return;
+    shownSincePress_ = false;
+    pressedInactive_ = window == QApplication::activeWindow() ? nullptr : window;
+}
+
+void ActivationTracker::windowShown(QWidget *window)
+{
+    if (!isTransient(window) && pressedInactive_ && pressedInactive_.data() != window)
+        shownSincePress_ = true;
+}
+
+bool ActivationTracker::isLateClickReport(QWidget *window)
+{
+    const bool late = shownSincePress_ && pressedInactive_.data() == window;
+    // The first report after a press settles it, whichever window it is for.
+    pressedInactive_ = nullptr;
+    shownSincePress_ = false;
+    return late;
+}
+
 void ActivationTracker::windowActivated(QWidget *window)
 {
-    // Menus and tool tips come and go without taking the activation from a window.
-    const Qt::WindowType type = window->windowType();
-    if (type == Qt::Popup || type == Qt::ToolTip)
+    if (isTransient(window) || isLateClickReport(window))
+        return;
+    if (!window->isVisible() || isBlockedByModal(window))
         return;
     const bool fromAnotherWindow = lastActive_.data() != window;
     lastActive_ = window;

@@ -11,6 +11,12 @@ class QWidget;
 //    clicked after the sequence editor, a dialog or message box of this program closing);
 //  - not when another application hands the focus back (the last active window of the
 //    program is still this one);
+//  - not for a window that is hidden or that a modal window blocks, whatever the window
+//    manager reports;
+//  - not for the late report of a click: without a window manager the platform activates a
+//    window only when it is clicked, and reports it after whatever the click opened is
+//    already showing. That report, and the opened window's own that follows, are no new
+//    activation (the opened window's first ran at its show).
 //  - not while its own handler runs (the handler may hide the window, let events run and
 //    show it again), and not for a window that is still loading (it runs after the load).
 // The handler never runs inside Qt's activation delivery: it is queued and runs from the
@@ -30,8 +36,16 @@ protected:
 private:
     explicit ActivationTracker(QObject *parent);
     void windowActivated(QWidget *window);
+    void windowPressed(QWidget *window);
+    void windowShown(QWidget *window);
+    bool isLateClickReport(QWidget *window);
     void schedule(FormBase &form);
 
     // The window this program last made active: the one the next activation comes from.
     QPointer<QWidget> lastActive_;
+    // A window the operator pressed while it was not the active one: the platform's report of
+    // its activation is on its way. Once code shows another window before that report comes,
+    // the report is late and is not taken as the operator's switch back.
+    QPointer<QWidget> pressedInactive_;
+    bool shownSincePress_ = false;
 };

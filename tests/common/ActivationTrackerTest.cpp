@@ -19,6 +19,13 @@ void FocusLeavesTheProgramAndComesBack(QWidget *window)
     Settle();
 }
 
+// The platform reports a window active, in its own time.
+void PlatformActivates(QWidget *window)
+{
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window, &activate);
+}
+
 TEST_F(ActivationTrackerTest, FirstShowActivatesOnce)
 {
     ProbeForm *a = LoadProbe("A");
@@ -175,6 +182,82 @@ TEST_F(ActivationTrackerTest, CodeShowingAWindowAgainWhileAnotherWasActive)
     start->show(); // the panel closes and shows the start window again
     Settle();
     EXPECT_EQ(start->activations, 2);
+}
+
+TEST_F(ActivationTrackerTest, LateActivationsAfterAClickThatOpensAWindowRunNothingAgain)
+{
+    // An X server without a window manager activates a window only when it is clicked, and
+    // reports that activation after whatever the click opened is already showing: first the
+    // clicked window, then the new one. The new window's first activation ran at its show;
+    // neither report is a new activation. (Seen as the LAN search running twice and listing
+    // the box twice.)
+    for (const bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "modal" : "not modal");
+        ProbeForm *start = LoadProbe("Start");
+        start->show();
+        Settle();
+        ASSERT_EQ(start->activations, 1);
+        QWidget elsewhere; // until it is clicked, the start window is not the active one
+        elsewhere.show();
+        Settle();
+        ProbeDialog *search = LoadProbe<ProbeDialog>("Search");
+
+        QTest::mousePress(start, Qt::LeftButton); // the operator clicks "Search"
+        int startRuns = 0;
+        int searchRuns = 0;
+        const auto platformCatchesUp = [&] {
+            PlatformActivates(start); // the click's activation, reported late
+            Settle();                 // the search window's own activation runs
+            PlatformActivates(search);
+            Settle();
+            startRuns = start->activations;
+            searchRuns = search->activations;
+        };
+        if (modal) {
+            QTimer::singleShot(0, search, [&] {
+                platformCatchesUp();
+                search->hide();
+            });
+            search->ShowModal();
+        } else {
+            search->show();
+            platformCatchesUp();
+        }
+        EXPECT_EQ(searchRuns, 1);
+        EXPECT_EQ(startRuns, 1);
+
+        if (!modal) {
+            // The operator's next click on the start window is a new activation.
+            QTest::mousePress(start, Qt::LeftButton);
+            PlatformActivates(start);
+            Settle();
+            EXPECT_EQ(start->activations, 2);
+            EXPECT_EQ(search->activations, 1);
+        }
+        search->Unload();
+        start->Unload();
+        Settle();
+    }
+}
+
+TEST_F(ActivationTrackerTest, AWindowBehindAModalOneIsNotActivated)
+{
+    // Whatever the window manager reports, a window the modal window blocks cannot become the
+    // active one, and the modal window's return to the front is no new activation.
+    ProbeForm *panel = LoadProbe("Panel");
+    panel->show();
+    Settle();
+    ProbeDialog *picker = LoadProbe<ProbeDialog>("Picker");
+    QTimer::singleShot(0, picker, [&] {
+        Settle();
+        PlatformActivates(panel);
+        PlatformActivates(picker);
+        Settle();
+        picker->hide();
+    });
+    picker->ShowModal();
+    EXPECT_EQ(panel->activations, 1);
+    EXPECT_EQ(picker->activations, 1);
 }
 
 TEST_F(ActivationTrackerTest, DirectActivationRunsTheHandler)
