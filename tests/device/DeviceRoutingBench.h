@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,32 @@ inline boxsim::BoxState EthernetBox()
     state.ethernetFirmware = "E12";
     state.address = 9;
     return state;
+}
+
+// Results as texts, so a table of cases can name them.
+inline std::string Show(int16_t value)
+{
+    return std::to_string(value);
+}
+inline std::string Show(const std::optional<int16_t> &value)
+{
+    return value ? std::to_string(*value) : "none";
+}
+inline std::string Show(const std::optional<bool> &value)
+{
+    return value ? (*value ? "true" : "false") : "none";
+}
+inline std::string Show(const SwitchStatesRead &read)
+{
+    switch (read.outcome) {
+    case SwitchStatesRead::Outcome::Read:
+        return "Read " + std::to_string(read.word);
+    case SwitchStatesRead::Outcome::NoSupply:
+        return "NoSupply " + std::to_string(read.word);
+    case SwitchStatesRead::Outcome::NoAnswer:
+        break;
+    }
+    return "NoAnswer " + std::to_string(read.word);
 }
 
 class RoutingBench : public ::testing::Test {
