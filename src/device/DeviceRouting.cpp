@@ -174,7 +174,14 @@ int16_t Dev_Read_ModelName(std::string &MN)
     return readText([](std::string &value) { return USBSwitch().Read_ModelName(value); }, MN);
 }
 
-std::optional<int16_t> Dev_Get_Address()
+int16_t Dev_Get_Address()
+{
+    if (onEthernet())
+        return EthernetSwitch().Get_Address();
+    return USBSwitch().Get_Address();
+}
+
+std::optional<int16_t> Dev_ReadAddress()
 {
     if (!onEthernet())
         return USBSwitch().ReadAddress();

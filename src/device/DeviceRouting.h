@@ -69,7 +69,11 @@ bool Dev_GetAllSwitchCounters(std::span<int32_t> swc, SwitchTraffic traffic);
 int16_t Dev_Read_SN(std::string &SN, SwitchTraffic traffic = SwitchTraffic::Command);
 int16_t Dev_Read_ModelName(std::string &MN);
 
-std::optional<int16_t> Dev_Get_Address(); // the address stored in the box (0 to 255)
+std::optional<int16_t> Dev_ReadAddress(); // the address stored in the box (0 to 255)
+// The same read with the drivers' failure values, kept for its callers: USB 0, Ethernet -1 when
+// the box did not answer (0 is also what a box without an address holds). New code reads
+// Dev_ReadAddress.
+int16_t Dev_Get_Address();
 int16_t Dev_Set_Address(int16_t Address); // above 0 done
 
 // True: the box restores its last switch state at power-up; false: it powers up at rest.

@@ -118,7 +118,7 @@ struct RoutineCase {
     std::function<void(State &)> arrange;           // the box before the call (either road)
     std::function<std::string(SwitchTraffic)> call; // runs the routine, shows its result
     std::string answered;                           // the result from a box that answers
-    std::string silent;                             // the result from a silent box
+    std::string silent;                             // the result from a silent box ("": not asked)
     std::vector<int> usbCodes;                      // the reports the USB box receives
     std::vector<std::string> ethernetTexts;         // the texts the Ethernet box receives
     std::function<bool(const State &)> effect;      // the box afterwards; empty: nothing to see
@@ -361,11 +361,20 @@ std::vector<RoutineCase> RoutineCases()
          {usb::kReadModelName},
          {":MN?"},
          {}},
-        {"Dev_Get_Address",
+        {"Dev_ReadAddress",
          [](State &s) { s.address = 0; },
-         [](SwitchTraffic) { return Show(Dev_Get_Address()); },
+         [](SwitchTraffic) { return Show(Dev_ReadAddress()); },
          "0",
          "none",
+         {usb::kMemoryRead},
+         {"ADD?"},
+         {}},
+        // Kept for its callers with the drivers' failure values (USB 0, Ethernet -1): no silent case.
+        {"Dev_Get_Address",
+         [](State &s) { s.address = 200; },
+         [](SwitchTraffic) { return Show(Dev_Get_Address()); },
+         "200",
+         "",
          {usb::kMemoryRead},
          {"ADD?"},
          {}},
@@ -501,7 +510,7 @@ TEST_F(DeviceRoutingTableTest, ASilentBoxGivesNoReadingOnEitherRoad)
     for (const Road &road : {kUsb, kHttp, kTelnetTimer}) {
         for (const RoutineCase &c : RoutineCases()) {
             // A command the silent Ethernet box never confirms ends the program inside the driver.
-            if (road.ethernet && c.command)
+            if ((road.ethernet && c.command) || c.silent.empty())
                 continue;
             SCOPED_TRACE(std::string(road.name) + ": " + c.name);
             take(road, quick);
@@ -584,7 +593,7 @@ TEST_F(DeviceRoutingTableTest, DemonstrationModeAsksNothingAndReadsNothing)
     EXPECT_EQ(Dev_Get_2SP4T_State("A", SwitchTraffic::Command), std::nullopt);
     EXPECT_EQ(Dev_Get_2SP6T_State("B", SwitchTraffic::Command), std::nullopt);
     EXPECT_EQ(Dev_Get_1SP6T_State(SwitchTraffic::Timer), std::nullopt);
-    EXPECT_EQ(Dev_Get_Address(), std::nullopt);
+    EXPECT_EQ(Dev_ReadAddress(), std::nullopt);
     EXPECT_EQ(Dev_Get_OnPowerUp_LastState_Indicator(), std::nullopt);
     EXPECT_EQ(Dev_Set_2SP6T_COMA_To(3), 0);
     EXPECT_EQ(Dev_Set_Switch("A", 1), 0);
