@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,6 +108,21 @@ TEST_F(SharedDriversTest, TimerPollOnTelnetUsesAConnectionOfItsOwn)
     int16_t status = 0;
     SelectPollSwitch(SwitchTraffic::Timer).GetSwitchesStatus(status);
     EXPECT_EQ(servers.telnetConnectionCount(), 2);
+}
+
+TEST_F(SharedDriversTest, APollConnectionThatWillNotOpenIsABoxThatDidNotAnswer)
+{
+    // The poll instance is given no HTTP port, so it has no HTTP to fall back to: its reads
+    // fail as a silent box's do (the watchdog's prompt follows), never as a refused setting.
+    useEthernet(kProtocolTelnet);
+    servers.faults().telnetRefuseOpens = 1000;
+    EXPECT_EQ(Dev_GetSwitchesStatus(SwitchTraffic::Timer).outcome, SwitchStatesRead::Outcome::NoAnswer);
+    EXPECT_EQ(Dev_Get_1SP6T_State(SwitchTraffic::Timer), std::nullopt);
+    EXPECT_EQ(Dev_Set_1SP6T_COM_To(2, SwitchTraffic::Timer), 0);
+    EXPECT_EQ(EthernetPollSwitch().PreferedProtocol, kProtocolTelnet);
+    EXPECT_TRUE(etherReceived().empty());
+    EXPECT_TRUE(services.endings.empty());
+    servers.faults().telnetRefuseOpens = 0;
 }
 
 // ---- A new connection, maybe to another box --------------------------------------------------
