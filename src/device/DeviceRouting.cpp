@@ -1,56 +1,53 @@
+// Routing routines for switching, state reads and the box's settings.
 #include "DeviceRouting.h"
 
 #include "DeviceNotice.h"
-#include "IntegerConversion.h"
-#include "LeadingNumber.h"
-#include "SharedDrivers.h"
 #include "SharedState.h"
-
-#include <cctype>
+#include "SwitchPositions.h"
 
 namespace {
 
 constexpr int16_t kAllSwitchesAtRest = 0;
 constexpr const char *kUsbConnectionFailed = "Connection to USB IO failed";
-constexpr const char *kEthernetQueryFailed = "-1"; // the Ethernet driver's text for a failed transport
-constexpr int16_t kFamilyFlagged1 = 28;
-constexpr int16_t kFamilyFlagged2 = 38;
 
 bool onEthernet()
 {
     return Module1().EthernetMode != 0;
 }
 
-bool isDigit(char c)
+// The Ethernet driver for the traffic: the poll connection for a timer on Telnet, else the
+// command instance.
+EthernetSwitchInterface &ethernetFor(SwitchTraffic traffic)
 {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    return SelectPollSwitch(traffic);
 }
 
-// Optional sign, digits, optional point and digits; at least one digit, nothing else.
-bool isPlainNumber(std::string_view text)
+bool isSwitchName(std::string_view sw)
 {
-    size_t at = 0;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        ++at;
-    size_t digits = 0;
-    for (; at < text.size() && isDigit(text[at]); ++at)
-        ++digits;
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        for (; at < text.size() && isDigit(text[at]); ++at)
-            ++digits;
-    }
-    return digits > 0 && at == text.size();
+    return sw == "A" || sw == "B";
 }
 
-// Reads one identity text; a failed read leaves the target empty rather than holding a failure text.
-template <typename Read> void readIdentity(Read read, std::string &target)
+// The Ethernet getters give -1 for a failed query or no position.
+std::optional<int16_t> ethernetPosition(int16_t value)
 {
-    std::string value;
-    target = read(value) != 0 ? value : std::string();
+    if (value < 0)
+        return std::nullopt;
+    return value;
+}
+
+// An identity text read into a scratch copy: the caller's text changes only on a read.
+template <typename Read> int16_t readText(Read read, std::string &target)
+{
+    std::string value = target;
+    const int16_t result = read(value);
+    if (result != 0)
+        target = value;
+    return result;
 }
 
 } // namespace
+
+// ---- Switching --------------------------------------------------------------------------------
 
 int16_t Dev_Set_Switch(const std::string &SwitchName, int16_t SwitchCmd)
 {
@@ -66,18 +63,115 @@ int16_t Dev_Set_SwitchesPort(int16_t PortVal)
     return USBSwitch().Set_SwitchesPort(PortVal);
 }
 
-int16_t Dev_Read_SN(std::string &SN)
+int16_t Dev_Set_SP4T_COM_To(int16_t p, SwitchTraffic traffic)
 {
     if (onEthernet())
-        return EthernetSwitch().Read_SN(SN);
-    return USBSwitch().Read_SN(SN);
+        return ethernetFor(traffic).Set_SP4T_COM_To(p);
+    return USBSwitch().Set_SP4T_COM_To(p);
+}
+
+int16_t Dev_Set_2SP4T_COMA_To(int16_t p)
+{
+    if (onEthernet())
+        return EthernetSwitch().Set_2SP4T_COMA_To(p);
+    return USBSwitch().Set_2SP4T_COMA_To(p);
+}
+
+int16_t Dev_Set_2SP4T_COMB_To(int16_t p)
+{
+    if (onEthernet())
+        return EthernetSwitch().Set_2SP4T_COMB_To(p);
+    return USBSwitch().Set_2SP4T_COMB_To(p);
+}
+
+int16_t Dev_Set_2SP4T_COM_To(int16_t P1, int16_t P2)
+{
+    if (onEthernet())
+        return EthernetSwitch().Set_2SP4T_COM_To(P1, P2);
+    return USBSwitch().Set_2SP4T_COM_To(P1, P2);
+}
+
+int16_t Dev_Set_2SP6T_COMA_To(int16_t p, SwitchTraffic traffic)
+{
+    if (onEthernet())
+        return ethernetFor(traffic).Set_2SP6T_COMA_To(p);
+    return USBSwitch().Set_2SP6T_COMA_To(p);
+}
+
+int16_t Dev_Set_2SP6T_COMB_To(int16_t p, SwitchTraffic traffic)
+{
+    if (onEthernet())
+        return ethernetFor(traffic).Set_2SP6T_COMB_To(p);
+    return USBSwitch().Set_2SP6T_COMB_To(p);
+}
+
+int16_t Dev_Set_1SP6T_COM_To(int16_t p, SwitchTraffic traffic)
+{
+    if (onEthernet())
+        return ethernetFor(traffic).Set_1SP6T_COM_To(p);
+    return USBSwitch().Set_1SP6T_COM_To(p);
+}
+
+// ---- State reads --------------------------------------------------------------------------------
+
+SwitchStatesRead Dev_GetSwitchesStatus(SwitchTraffic traffic)
+{
+    if (!onEthernet())
+        return USBSwitch().ReadSwitchStates();
+    int16_t word = 0;
+    // 1 only for a reply that holds a state (never negative).
+    if (ethernetFor(traffic).GetSwitchesStatus(word) != 1 || word < 0)
+        return SwitchStatesRead::Failed(SwitchStatesRead::Outcome::NoAnswer);
+    return SwitchStatesRead::Of(static_cast<uint16_t>(word));
+}
+
+std::optional<int16_t> Dev_Get_2SP4T_State(std::string_view sw, SwitchTraffic traffic)
+{
+    if (!isSwitchName(sw))
+        return std::nullopt;
+    const SwitchStatesRead states = Dev_GetSwitchesStatus(traffic);
+    if (!states.ok())
+        return std::nullopt;
+    return Sp4tPositionFromWord(states.word, sw);
+}
+
+std::optional<int16_t> Dev_Get_2SP6T_State(std::string_view sw, SwitchTraffic traffic)
+{
+    if (!isSwitchName(sw))
+        return std::nullopt;
+    if (onEthernet())
+        return ethernetPosition(ethernetFor(traffic).Get_2SP6T_State(std::string(sw)));
+    return USBSwitch().ReadSp6tPosition(sw);
+}
+
+std::optional<int16_t> Dev_Get_1SP6T_State(SwitchTraffic traffic)
+{
+    if (onEthernet())
+        return ethernetPosition(ethernetFor(traffic).Get_1SP6T_State());
+    return USBSwitch().ReadSp6tPosition("A");
+}
+
+bool Dev_GetAllSwitchCounters(std::span<int32_t> swc, SwitchTraffic traffic)
+{
+    if (onEthernet())
+        return ethernetFor(traffic).GetAllSwitchCounters(swc) > 0;
+    return USBSwitch().GetAllSwitchCounters(swc) > 0;
+}
+
+// ---- Identity and box settings --------------------------------------------------------------------
+
+int16_t Dev_Read_SN(std::string &SN, SwitchTraffic traffic)
+{
+    if (onEthernet())
+        return readText([traffic](std::string &value) { return ethernetFor(traffic).Read_SN(value); }, SN);
+    return readText([](std::string &value) { return USBSwitch().Read_SN(value); }, SN);
 }
 
 int16_t Dev_Read_ModelName(std::string &MN)
 {
     if (onEthernet())
-        return EthernetSwitch().Read_ModelName(MN);
-    return USBSwitch().Read_ModelName(MN);
+        return readText([](std::string &value) { return EthernetSwitch().Read_ModelName(value); }, MN);
+    return readText([](std::string &value) { return USBSwitch().Read_ModelName(value); }, MN);
 }
 
 int16_t Dev_Get_Address()
@@ -85,6 +179,54 @@ int16_t Dev_Get_Address()
     if (onEthernet())
         return EthernetSwitch().Get_Address();
     return USBSwitch().Get_Address();
+}
+
+std::optional<int16_t> Dev_ReadAddress()
+{
+    if (!onEthernet())
+        return USBSwitch().ReadAddress();
+    const int16_t address = EthernetSwitch().Get_Address();
+    if (address < 0)
+        return std::nullopt;
+    return address;
+}
+
+int16_t Dev_Set_Address(int16_t Address)
+{
+    if (onEthernet())
+        return EthernetSwitch().Set_Address(Address);
+    return USBSwitch().Set_Address(Address);
+}
+
+std::optional<bool> Dev_Get_OnPowerUp_LastState_Indicator()
+{
+    const std::optional<int16_t> indicator = onEthernet()
+                                                 ? EthernetSwitch().Get_OnPowerUp_LastState_Indicator()
+                                                 : USBSwitch().ReadPowerUpIndicator();
+    if (indicator != 0 && indicator != 1)
+        return std::nullopt;
+    return *indicator == 1;
+}
+
+int16_t Dev_OnPowerUp_LastState_ON()
+{
+    if (onEthernet())
+        return EthernetSwitch().OnPowerUp_LastState_ON();
+    return USBSwitch().OnPowerUp_LastState_ON();
+}
+
+int16_t Dev_OnPowerUp_LastState_OFF()
+{
+    if (onEthernet())
+        return EthernetSwitch().OnPowerUp_LastState_OFF();
+    return USBSwitch().OnPowerUp_LastState_OFF();
+}
+
+int16_t Dev_InitiateStoreSCounters()
+{
+    if (onEthernet())
+        return EthernetSwitch().InitiateStoreSCounters();
+    return USBSwitch().InitiateStoreSCounters();
 }
 
 void Dev_ReconnectAndClear()
@@ -99,51 +241,4 @@ void Dev_ReconnectAndClear()
         USBSwitch().Set_SwitchesPort(kAllSwitchesAtRest);
     else if (Module1().DemoMode == 0)
         ShowDeviceMessage(kUsbConnectionFailed);
-}
-
-std::optional<int16_t> FirmwareNumberFromText(std::string_view text)
-{
-    if (text == kEthernetQueryFailed || text.size() < 2)
-        return std::nullopt;
-    const std::string_view rest = text.substr(1);
-    if (!isPlainNumber(rest))
-        return std::nullopt;
-    return ToInt16(LeadingNumber(rest));
-}
-
-void ReadDeviceInfo()
-{
-    SharedState &shared = Module1();
-    if (onEthernet()) {
-        ETR_RF_Switch &box = EthernetSwitch();
-        readIdentity([&box](std::string &value) { return box.Read_ModelName(value); },
-                     shared.DeviceModelName);
-        readIdentity([&box](std::string &value) { return box.Read_SN(value); }, shared.DeviceSN);
-        if (const auto number = FirmwareNumberFromText(box.GetFirmware()))
-            shared.DeviceFirmware = *number;
-        return;
-    }
-    USB_RF_Switch &box = USBSwitch();
-    readIdentity([&box](std::string &value) { return box.Read_ModelName(value); }, shared.DeviceModelName);
-    readIdentity([&box](std::string &value) { return box.Read_SN(value); }, shared.DeviceSN);
-    shared.DeviceFirmware = box.GetFirmware();
-}
-
-int16_t GetFirmwareNumber()
-{
-    if (onEthernet())
-        return FirmwareNumberFromText(EthernetSwitch().GetFirmware()).value_or(0);
-    return USBSwitch().GetFirmware();
-}
-
-int32_t GetFirmwareLabelColor()
-{
-    int16_t family = 0;
-    if (!onEthernet()) {
-        int16_t firmwareNumber = 0, kind1 = 0, kind2 = 0;
-        std::string firmwareText;
-        USBSwitch().GetExtFirmware(firmwareNumber, family, kind1, kind2, firmwareText);
-    }
-    Module1().FirmwareFamilyFlag = (family == kFamilyFlagged1 || family == kFamilyFlagged2) ? 1 : 0;
-    return kFirmwareLabelColor;
 }

@@ -1,21 +1,89 @@
 #pragma once
+#include "SharedDrivers.h"
+#include "SwitchStatesRead.h"
+
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-// Routines that reach the box through the driver of the connection in use, so a window need not
-// test the mode itself: EthernetMode non-zero goes to EthernetSwitch, zero to USBSwitch.
+// Routing routines: the way a window reaches the box, whichever road it is on. EthernetMode
+// non-zero goes to the Ethernet driver, zero to USBSwitch (also in demonstration mode, where
+// no USB box is open). Where a routine takes a SwitchTraffic, Timer traffic on a Telnet
+// connection goes to the poll connection (EthernetPollSwitch) and everything else to
+// EthernetSwitch (SelectPollSwitch); USB has one connection for both.
 //
-// The routing routines hand their arguments on and return the driver's result unchanged; they add
-// no check, retry or message. Errors are not trapped: an Ethernet operation may throw EthernetError
-// (see EthernetError.h), which reaches the calling window.
+// One failure convention for every read:
+//   - a read that got no answer is an empty std::optional, a SwitchStatesRead that is not ok(),
+//     or the result 0 of the identity reads (whose text is then left as it was); never a number
+//     that is also a valid state: the state word 0, position 0, address 0, indicator "off";
+//   - no box to ask (demonstration mode, no USB box open) is no answer: a panel that starts its
+//     demonstration switches at rest or at "Disconnect" does so itself;
+//   - a USB state read taken while the box reports its 24 V supply missing is NoSupply, not the
+//     word 0 ("every relay at rest");
+//   - a multi-throw position that is not one port (two bits in an SP4T nibble, an SP6T port
+//     above 6, a reply without a number) is no position.
+// Commands return the driver's result unchanged: USB 0 no echo (or no box), 2 no 24 V supply,
+// else 1 or the box's reply byte; Ethernet above 0, a failed command having ended the program
+// inside the driver. Nothing is retried, prompted or shown here (Dev_ReconnectAndClear's
+// message aside). Errors are not trapped: an Ethernet operation may throw EthernetError (see
+// EthernetError.h), which reaches the calling window.
 
+// ---- Switching ----------------------------------------------------------------------------
 int16_t Dev_Set_Switch(const std::string &SwitchName, int16_t SwitchCmd); // "A".."H"; 0 rest, 1 energized
 int16_t Dev_Set_SwitchesPort(int16_t PortVal);                            // a switch-state word
-int16_t Dev_Read_SN(std::string &SN);                                     // 1 read, 0 not
-int16_t Dev_Read_ModelName(std::string &MN);                              // 1 read, 0 not
+
+// SP4T: port 0 (Disconnect) to 4. The single SP4T (and SP4T "A") is the low nibble of the state
+// word, SP4T "B" the high nibble. COMA/COMB read the word first and keep the other switch where
+// the box has it; without that reading (no answer, no supply) they send nothing and give 0
+// (USB: 2 for a missing supply).
+int16_t Dev_Set_SP4T_COM_To(int16_t p, SwitchTraffic traffic = SwitchTraffic::Command);
+int16_t Dev_Set_2SP4T_COMA_To(int16_t p);
+int16_t Dev_Set_2SP4T_COMB_To(int16_t p);
+int16_t Dev_Set_2SP4T_COM_To(int16_t P1, int16_t P2); // both switches in one command
+
+// SP6T: port 0 (Disconnect) to 6. The single SP6T is driven as SP6T "A".
+int16_t Dev_Set_2SP6T_COMA_To(int16_t p, SwitchTraffic traffic = SwitchTraffic::Command);
+int16_t Dev_Set_2SP6T_COMB_To(int16_t p, SwitchTraffic traffic = SwitchTraffic::Command);
+int16_t Dev_Set_1SP6T_COM_To(int16_t p, SwitchTraffic traffic = SwitchTraffic::Command);
+
+// ---- State reads ----------------------------------------------------------------------------
+// The switch-state word (bit i = relay "A" + i energized; SP4T boxes: one-hot nibbles).
+// USB: NoSupply when the box (firmware 5 and up) reports its 24 V supply missing. Ethernet: the
+// box's "swPORT?" answer; the supply is not asked there.
+SwitchStatesRead Dev_GetSwitchesStatus(SwitchTraffic traffic);
+
+// Positions 0 (Disconnect) to 4 or 6 of switch "A" or "B" (exactly; another name asks nothing).
+std::optional<int16_t> Dev_Get_2SP4T_State(std::string_view sw, SwitchTraffic traffic);
+std::optional<int16_t> Dev_Get_2SP6T_State(std::string_view sw, SwitchTraffic traffic);
+std::optional<int16_t> Dev_Get_1SP6T_State(SwitchTraffic traffic);
+
+// Fills elements 0 to 11 of `swc` with the box's cycle counters; true when the box gave them
+// (USB: firmware 17 and up only; nothing written otherwise). Over Ethernet the keys the reply
+// holds are written even when it lacks some.
+bool Dev_GetAllSwitchCounters(std::span<int32_t> swc, SwitchTraffic traffic);
+
+// ---- Identity and box settings --------------------------------------------------------------
+// 1 read, 0 not: the text is then left as it was on either road.
+int16_t Dev_Read_SN(std::string &SN, SwitchTraffic traffic = SwitchTraffic::Command);
+int16_t Dev_Read_ModelName(std::string &MN);
+
+std::optional<int16_t> Dev_ReadAddress(); // the address stored in the box (0 to 255)
+// The same read with the drivers' failure values, kept for its callers: USB 0, Ethernet -1 when
+// the box did not answer (0 is also what a box without an address holds). New code reads
+// Dev_ReadAddress.
 int16_t Dev_Get_Address();
+int16_t Dev_Set_Address(int16_t Address); // above 0 done
+
+// True: the box restores its last switch state at power-up; false: it powers up at rest.
+// An answer other than 0 or 1 is no answer.
+std::optional<bool> Dev_Get_OnPowerUp_LastState_Indicator();
+int16_t Dev_OnPowerUp_LastState_ON();
+int16_t Dev_OnPowerUp_LastState_OFF();
+
+// The box stores its cycle counters (a panel's close).
+int16_t Dev_InitiateStoreSCounters();
 
 // Makes sure the box is reachable and puts every switch at rest (the configuration panels call it
 // when they load). USB: connects to SelectedSN ("" = the first box) and clears the box when it is
@@ -23,6 +91,7 @@ int16_t Dev_Get_Address();
 // "Connection to USB IO failed"; nothing else is reported.
 void Dev_ReconnectAndClear();
 
+// ---- Firmware ---------------------------------------------------------------------------------
 // Fills DeviceModelName, DeviceSN and DeviceFirmware from the box. A name or serial number that
 // could not be read is left empty (never the driver's failure text); over Ethernet a firmware text
 // that gives no number leaves DeviceFirmware as it was.

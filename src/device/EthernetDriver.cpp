@@ -34,6 +34,23 @@ void refuseIf(const std::optional<std::string> &reason)
         throw EthernetInputError(*reason);
 }
 
+bool SameTelnetBox(const EthernetEndpoint &a, const EthernetEndpoint &b)
+{
+    return a.host == b.host && a.telnetPort == b.telnetPort;
+}
+
+bool SameSshLogin(const EthernetEndpoint &a, const EthernetEndpoint &b)
+{
+    return a.host == b.host && a.sshPort == b.sshPort && a.sshUser == b.sshUser &&
+           a.sshPassword == b.sshPassword;
+}
+
+bool SameSettings(const EthernetEndpoint &a, const EthernetEndpoint &b)
+{
+    return SameTelnetBox(a, b) && SameSshLogin(a, b) && a.httpPort == b.httpPort &&
+           a.passwordPrefix == b.passwordPrefix;
+}
+
 EthernetReply cut(EthernetReply reply)
 {
     reply.text = EthernetReplyParsing::CutTwoLineEnds(std::move(reply.text));
@@ -89,8 +106,10 @@ void EthernetDriver::checkInputs(const EthernetEndpoint &box, const std::string 
 int16_t EthernetDriver::openTelnet(const EthernetEndpoint &box)
 {
     const int16_t opened = telnet_->Open(box);
-    if (opened == 1)
+    if (opened == 1) {
         TelNetIsOpen = true;
+        telnetOpenedTo_ = box;
+    }
     return opened;
 }
 
@@ -100,7 +119,18 @@ int16_t EthernetDriver::openSsh(const EthernetEndpoint &box)
     refuseIf(EthernetInputCheck::SshLogin(box.sshUser));
     const int16_t opened = ssh_->Open(box);
     SshIsOpen = opened == SshTransport::kOpened;
+    if (SshIsOpen)
+        sshOpenedTo_ = box;
     return opened;
+}
+
+void EthernetDriver::forgetConnectionsToOtherBoxes(const EthernetEndpoint &box)
+{
+    // The transports' Open closes the old connection before it makes the new one.
+    if (TelNetIsOpen && !(telnetOpenedTo_ && SameTelnetBox(*telnetOpenedTo_, box)))
+        TelNetIsOpen = false;
+    if (SshIsOpen && !(sshOpenedTo_ && SameSshLogin(*sshOpenedTo_, box)))
+        SshIsOpen = false;
 }
 
 EthernetReply EthernetDriver::SendQuery(const std::string &text)
@@ -110,11 +140,15 @@ EthernetReply EthernetDriver::SendQuery(const std::string &text)
     if (busy_)
         return {"-1", true};
     const ScopedFlag busy(busy_);
+    forgetConnectionsToOtherBoxes(box);
 
     if (PreferedProtocol == kProtocolTelnet) {
         if (!TelNetIsOpen && openTelnet(box) == 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(timings_.telnetReopenPauseMs));
             if (openTelnet(box) == 0) {
+                // The poll instance is given no HTTP port: for it the box did not answer.
+                if (box.httpPort.empty())
+                    return {"-1", true};
                 checkHttpInputs(box);
                 PreferedProtocol = kProtocolHttp;
                 // Cut like every other reply: a model name with its line end matches no model.
@@ -143,10 +177,13 @@ int16_t EthernetDriver::SendCommand(const std::string &text)
     if (busy_)
         throw EthernetBusyError("The box is still busy with an earlier exchange; the command was not sent.");
     const ScopedFlag busy(busy_);
+    forgetConnectionsToOtherBoxes(box);
 
     int16_t result = 0;
     if (PreferedProtocol == kProtocolTelnet) {
         if (!TelNetIsOpen && openTelnet(box) == 0) {
+            if (box.httpPort.empty())
+                return 0; // nothing to fall back to; as the HTTP fallback, no program end
             checkHttpInputs(box);
             PreferedProtocol = kProtocolHttp;
             return http_->Command(box, text);
@@ -191,4 +228,31 @@ int16_t EthernetDriver::CloseSSH()
     ssh_->Close();
     SshIsOpen = false;
     return 0;
+}
+
+void EthernetDriver::DropConnections()
+{
+    FirmwareCache.clear();
+    firmwareFrom_.reset();
+    if (busy_) {
+        // Closing now would pull the socket from under the waiting exchange.
+        TelNetIsOpen = false;
+        SshIsOpen = false;
+        return;
+    }
+    CloseTelNet();
+    CloseSSH();
+}
+
+bool EthernetDriver::firmwareKeptFor(const EthernetEndpoint &box) const
+{
+    return !FirmwareCache.empty() && firmwareFrom_ && firmwareProtocol_ == PreferedProtocol &&
+           SameSettings(*firmwareFrom_, box);
+}
+
+void EthernetDriver::keepFirmware(const std::string &text)
+{
+    FirmwareCache = text;
+    firmwareFrom_ = endpoint();
+    firmwareProtocol_ = PreferedProtocol;
 }

@@ -1,12 +1,12 @@
 #pragma once
 #include "EthernetSwitchInterface.h"
 #include "EthernetTimings.h"
+#include "EthernetTransport.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
-struct EthernetEndpoint;
-struct EthernetReply;
 class HttpTransport;
 class TelnetTransport;
 class SshTransport;
@@ -18,6 +18,10 @@ class SshTransport;
 // Before anything is sent, the host, the port and password texts the transport uses and the
 // command text are checked (EthernetInputCheck); an unsafe one throws EthernetInputError.
 // A command whose result is 0 (only HTTP gives one) ends the program through EndProgram.
+//
+// An open Telnet connection or SSH session serves only the box it was opened to: when the
+// host, port or login in the public fields change, the next exchange opens a new one. The
+// firmware text is kept only for the connection settings it was read with.
 class EthernetDriver : public EthernetSwitchInterface {
 public:
     ~EthernetDriver() override;
@@ -35,6 +39,11 @@ public:
     int16_t CloseTelNet() override;
     int16_t OpenSSH() override;
     int16_t CloseSSH() override;
+
+    // Before a connection to a box (maybe another one): closes the Telnet connection and the SSH
+    // session and forgets the firmware text. While an exchange is under way (its wait lets
+    // events run) both are only marked closed; the next exchange opens them afresh.
+    void DropConnections();
 
     int16_t GetSwitchesStatus(int16_t &StatusRet) override;
     std::string GetFirmware() override;
@@ -113,6 +122,11 @@ private:
     int16_t openSsh(const EthernetEndpoint &box);
     int16_t storeCommand(const std::string &text);
     int16_t numberQuery(const std::string &text);
+    int16_t positionQuery(const std::string &text);
+    // Marks a connection closed when the settings now name another box than it was opened to.
+    void forgetConnectionsToOtherBoxes(const EthernetEndpoint &box);
+    bool firmwareKeptFor(const EthernetEndpoint &box) const;
+    void keepFirmware(const std::string &text);
     int16_t readQuad(const std::string &query, int16_t &b1, int16_t &b2, int16_t &b3, int16_t &b4);
     int16_t storeQuad(const std::string &command, int16_t b1, int16_t b2, int16_t b3, int16_t b4);
     int16_t readPort(const std::string &query, int32_t &port);
@@ -123,6 +137,11 @@ private:
     std::unique_ptr<TelnetTransport> telnet_;
     std::unique_ptr<SshTransport> ssh_;
     std::string FirmwareCache;
+    // The settings FirmwareCache was read with, and those the open connections were opened to.
+    int16_t firmwareProtocol_ = 0;
+    std::optional<EthernetEndpoint> firmwareFrom_;
+    std::optional<EthernetEndpoint> telnetOpenedTo_;
+    std::optional<EthernetEndpoint> sshOpenedTo_;
     // Set while an exchange runs: the Telnet waits let events run, and an event handler must
     // not start a second exchange on the same connection.
     bool busy_ = false;

@@ -7,15 +7,14 @@
 #include "EthernetTransport.h"
 #include "IntegerConversion.h"
 #include "LeadingNumber.h"
+#include "SwitchPositions.h"
 
 #include <array>
-#include <cmath>
 
 namespace {
 
 // Port p (0 to 4) of an SP4T switch as the bits of its nibble; 0 = every port off.
 constexpr std::array<int16_t, 5> kSp4tPortBits{0, 1, 2, 4, 8};
-constexpr int16_t kSp4tHighestPort = 4;
 constexpr int16_t kLowNibble = 0x0F;
 constexpr int16_t kHighNibble = 0xF0;
 constexpr int kNibbleBits = 4;
@@ -30,7 +29,9 @@ bool isSp4tPort(int16_t p)
 int16_t EthernetDriver::numberQuery(const std::string &text)
 {
     const EthernetReply reply = SendQuery(text);
-    if (reply.IsFailure())
+    // A reply without a number (an empty body, an error text) is no value either: never a 0
+    // that a panel would show as "off", as address 0 or as "Disconnect".
+    if (reply.IsFailure() || !EthernetReplyParsing::BeginsWithNumber(reply.text))
         return -1;
     const auto value = ToInt16(LeadingNumber(reply.text));
     if (!value)
@@ -56,13 +57,15 @@ int16_t EthernetDriver::GetSwitchesStatus(int16_t &StatusRet)
 
 std::string EthernetDriver::GetFirmware()
 {
-    if (!FirmwareCache.empty())
+    // A text read with other settings may belong to another box: it gates nothing here.
+    if (firmwareKeptFor(endpoint()))
         return FirmwareCache;
     const EthernetReply reply = SendQuery("Firmware?");
     // A failure text is handed back but never kept: the next call asks the box again.
     if (reply.IsFailure())
         return reply.text;
-    FirmwareCache = reply.text;
+    // Kept with the settings as they stand after the query (a failed Telnet open falls back to HTTP).
+    keepFirmware(reply.text);
     return FirmwareCache;
 }
 
@@ -112,18 +115,25 @@ int16_t EthernetDriver::Get_24V_Indicator()
     return numberQuery("PWR?");
 }
 
+// A port the switch lacks is no position: -1, as for a failed query.
+int16_t EthernetDriver::positionQuery(const std::string &text)
+{
+    const int16_t value = numberQuery(text);
+    return Sp6tPosition(value).value_or(-1);
+}
+
 int16_t EthernetDriver::Get_2SP6T_State(const std::string &sw)
 {
     if (sw == "A")
-        return numberQuery("SP6TA:STATE?");
+        return positionQuery("SP6TA:STATE?");
     if (sw == "B")
-        return numberQuery("SP6TB:STATE?");
+        return positionQuery("SP6TB:STATE?");
     return 0;
 }
 
 int16_t EthernetDriver::Get_1SP6T_State()
 {
-    return numberQuery("SP6TA:STATE?");
+    return positionQuery("SP6TA:STATE?");
 }
 
 namespace {
@@ -146,25 +156,15 @@ int16_t EthernetDriver::Read_SN(std::string &SN)
     return readIdentity(SendQuery(":SN?"), SN);
 }
 
+// A nibble with two bits set is no position (-1), never a port made up from it.
 int16_t EthernetDriver::Get_2SP4T_State(const std::string &sw)
 {
     int16_t word = 0;
     if (GetSwitchesStatus(word) == -1)
         return -1;
-    int n = 0;
-    double offset = 0;
-    if (sw == "A") {
-        n = word & kLowNibble;
-        offset = 1;
-    } else if (sw == "B") {
-        n = word & kHighNibble;
-        offset = -3;
-    } else {
+    if (sw != "A" && sw != "B")
         return 0;
-    }
-    if (n == 0)
-        return 0;
-    return ToInt16(std::log2(n) + offset).value_or(0);
+    return Sp4tPositionFromWord(static_cast<uint16_t>(word), sw).value_or(-1);
 }
 
 int16_t EthernetDriver::InitiateStoreSCounters()

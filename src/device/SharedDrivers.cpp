@@ -60,6 +60,12 @@ EthernetSwitchInterface &SelectPollSwitch(SwitchTraffic traffic)
     return poll;
 }
 
+void DropEthernetConnections()
+{
+    EthernetSwitch().DropConnections();
+    EthernetPollSwitch().DropConnections();
+}
+
 void ResetSharedDriversForTests()
 {
     SharedDrivers &shared = drivers();

@@ -24,6 +24,13 @@ enum class SwitchTraffic { Command, Timer };
 // every use; everything else goes to EthernetSwitch.
 EthernetSwitchInterface &SelectPollSwitch(SwitchTraffic traffic);
 
+// Before the start window connects to a box over Ethernet (maybe another box, or the same one
+// anew): drops every connection of both Ethernet instances (Telnet and SSH) and the firmware
+// texts they kept, so that no panel polls, and no firmware gate reads, the box of an earlier
+// connection. The next exchange of each instance opens a connection with the settings of that
+// moment.
+void DropEthernetConnections();
+
 // For tests only: forgets the three instances (closing their connections), so the next use
 // makes fresh ones that take the HID bus and settings installed at that moment. The program
 // itself never calls it: references handed out before become invalid.

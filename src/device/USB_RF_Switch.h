@@ -1,6 +1,7 @@
 #pragma once
 #include "BoxIdentity.h"
 #include "HidBackend.h"
+#include "SwitchStatesRead.h"
 #include "UsbReportExchange.h"
 #include "UsbSettings.h"
 
@@ -69,6 +70,8 @@ public:
     int16_t Set_Switch(std::string_view SwitchName, int16_t val);
     int16_t Set_SwitchesPort(int16_t val);
     int16_t Set_Switches2Ports(int16_t val1, int16_t val2);
+    // 1 and the state word, or 0 without an answer. On firmware 5 and up a box that reports its 24 V
+    // supply missing (0) reads as the word 0: ReadSwitchStates tells that case apart.
     int16_t GetSwitchesStatus(int16_t &StatusRet);
     int16_t Get_24V_Indicator();
     int16_t GetHeatAlarm();
@@ -76,8 +79,10 @@ public:
     float GetDeviceTemperature(int16_t TSensor);
     int16_t GetResetCause();
 
-    // Multi-throw switches. The getters give -1 when the box did not answer (never a position that a
-    // panel could send back), 0 with no box open.
+    // Multi-throw switches. The getters give -1 when the box did not answer or reported no position
+    // (two bits in an SP4T nibble, an SP4T read while the 24 V supply is missing, an SP6T position
+    // above 6): never a position that a panel could send back. 0 with no box open. A dual-SP4T
+    // setter that finds the supply missing sends nothing and gives 2, the switching result for it.
     int16_t Set_SP4T_COM_To(int16_t p);
     int16_t Set_2SP4T_COMA_To(int16_t p);
     int16_t Set_2SP4T_COMB_To(int16_t p);
@@ -89,6 +94,13 @@ public:
     int16_t Set_2SP6T_COM_To(int16_t P1, int16_t P2);
     int16_t Get_2SP6T_State(std::string_view sw);
     int16_t Get_1SP6T_State();
+
+    // The reads above with every failure told apart from a value, for the routing routines: nothing
+    // (or NoAnswer) with no box open, without an answer, or for a reply that is no value.
+    SwitchStatesRead ReadSwitchStates();
+    std::optional<int16_t> ReadSp6tPosition(std::string_view sw); // "A" or "B"
+    std::optional<int16_t> ReadAddress();
+    std::optional<int16_t> ReadPowerUpIndicator(); // 1 restores the last state, 0 does not
 
     // ---- Counters -----------------------------------------------------------------------------
     int32_t GetSwitchCounter(std::string_view sw);
@@ -188,7 +200,8 @@ private:
     bool mainOpen() const { return !busy_ && WriteHandle && ReadHandle; }
     int16_t switchingResult(const ExchangeOutcome &setOutcome);
     std::optional<uint8_t> read24V();
-    std::optional<int16_t> readStateWord();
+    std::optional<uint8_t> answeredByte(const device::Report &request,
+                                        OnWriteTimeout onWriteTimeout = OnWriteTimeout::ReadOn);
     int16_t setSp4tWord(int16_t p, uint8_t keepMask, int shift);
     int16_t setSp6t(uint8_t which, int16_t p);
     int16_t getSp6t(uint8_t letter);

@@ -1,11 +1,10 @@
 // USB driver: switching, state, counters, box settings and restarts.
 #include "USB_RF_Switch.h"
 
-#include "IntegerConversion.h"
 #include "LeadingNumber.h"
+#include "SwitchPositions.h"
 #include "UsbProtocol.h"
 
-#include <cmath>
 #include <limits>
 
 using device::Report;
@@ -21,6 +20,8 @@ constexpr int kNibbleShift = 4;
 constexpr uint8_t kSp6tSwitchA = 1;
 constexpr uint8_t kSp6tSwitchB = 2;
 constexpr std::size_t kTemperatureTextLast = 19;
+constexpr uint8_t kSupplyMissing = 0;  // what the box reports for its 24 V supply when it has none
+constexpr int16_t kNoSupplyResult = 2; // the switching result for a box without its 24 V supply
 
 std::optional<uint8_t> ToByte(int value)
 {
@@ -51,12 +52,19 @@ uint32_t LittleEndian32(const ExchangeOutcome &outcome, std::size_t first)
 
 // ---- Switching ------------------------------------------------------------------------------
 
-std::optional<uint8_t> USB_RF_Switch::read24V()
+std::optional<uint8_t> USB_RF_Switch::answeredByte(const Report &request, OnWriteTimeout onWriteTimeout)
 {
-    const ExchangeOutcome outcome = exchange(MakeRequest(usb::kGet24V));
+    if (!mainOpen())
+        return std::nullopt;
+    const ExchangeOutcome outcome = exchange(request, onWriteTimeout);
     if (!outcome.echoed || !outcome.covers(2))
         return std::nullopt;
     return outcome.byte(2);
+}
+
+std::optional<uint8_t> USB_RF_Switch::read24V()
+{
+    return answeredByte(MakeRequest(usb::kGet24V));
 }
 
 int16_t USB_RF_Switch::switchingResult(const ExchangeOutcome &setOutcome)
@@ -65,8 +73,8 @@ int16_t USB_RF_Switch::switchingResult(const ExchangeOutcome &setOutcome)
         return 0;
     if (FirmwareVersion >= usb::kFirmwareWith24VCheck) {
         // A 24 V read that fails counts as a missing supply, as any value other than 1 does.
-        if (read24V().value_or(0) != 1)
-            return 2;
+        if (read24V().value_or(kSupplyMissing) != 1)
+            return kNoSupplyResult;
     }
     if (FirmwareVersion >= usb::kFirmwareWithReplyByte)
         return setOutcome.byte(2);
@@ -104,33 +112,39 @@ int16_t USB_RF_Switch::Set_Switches2Ports(int16_t val1, int16_t val2)
 
 // ---- State reads ------------------------------------------------------------------------------
 
-std::optional<int16_t> USB_RF_Switch::readStateWord()
+SwitchStatesRead USB_RF_Switch::ReadSwitchStates()
 {
-    if (!mainOpen())
-        return std::nullopt;
-    const ExchangeOutcome outcome = exchange(MakeRequest(usb::kGetSwitchesStatus), OnWriteTimeout::Stop);
-    if (!outcome.echoed || !outcome.covers(2))
-        return std::nullopt;
-    int16_t state = outcome.byte(2);
+    using Outcome = SwitchStatesRead::Outcome;
+    const auto state = answeredByte(MakeRequest(usb::kGetSwitchesStatus), OnWriteTimeout::Stop);
+    if (!state)
+        return SwitchStatesRead::Failed(Outcome::NoAnswer);
     if (FirmwareVersion >= usb::kFirmwareWith24VCheck) {
-        // A box without supply reads as all relays at rest. A 24 V read that failed is no reading at
-        // all: clearing the state then would show (and send back) a state the box never had.
+        // The state byte means something only with the supply known: a 24 V read that failed is no
+        // reading at all, and a box without supply holds no relay energized, whatever its byte says.
         const auto supply = read24V();
         if (!supply)
-            return std::nullopt;
-        if (*supply == 0)
-            state = 0;
+            return SwitchStatesRead::Failed(Outcome::NoAnswer);
+        if (*supply == kSupplyMissing)
+            return SwitchStatesRead::Failed(Outcome::NoSupply);
     }
-    return state;
+    return SwitchStatesRead::Of(*state);
 }
 
 int16_t USB_RF_Switch::GetSwitchesStatus(int16_t &StatusRet)
 {
-    const auto state = readStateWord();
-    if (!state)
-        return 0;
-    StatusRet = *state;
-    return 1;
+    const SwitchStatesRead read = ReadSwitchStates();
+    switch (read.outcome) {
+    case SwitchStatesRead::Outcome::Read:
+        StatusRet = static_cast<int16_t>(read.word);
+        return 1;
+    case SwitchStatesRead::Outcome::NoSupply:
+        // Shown as every relay at rest; a caller that would send a state back uses ReadSwitchStates.
+        StatusRet = 0;
+        return 1;
+    case SwitchStatesRead::Outcome::NoAnswer:
+        break;
+    }
+    return 0;
 }
 
 int16_t USB_RF_Switch::Get_24V_Indicator()
@@ -195,11 +209,14 @@ int16_t USB_RF_Switch::setSp4tWord(int16_t p, uint8_t keepMask, int shift)
     if (!InRange(p, 0, kSp4tPorts))
         return 0;
     // The other switch keeps the position the box reported. Without a reading there is nothing to
-    // keep, so nothing is sent: a guessed state would move the other switch.
-    const auto state = readStateWord();
-    if (!state)
+    // keep, so nothing is sent: a guessed state would move the other switch. A box without its
+    // supply reports no position either.
+    const SwitchStatesRead state = ReadSwitchStates();
+    if (state.outcome == SwitchStatesRead::Outcome::NoSupply)
+        return kNoSupplyResult;
+    if (!state.ok())
         return 0;
-    const int word = (*state & keepMask) | (OneHot(p) << shift);
+    const int word = (state.word & keepMask) | (OneHot(p) << shift);
     return Set_SwitchesPort(static_cast<int16_t>(word));
 }
 
@@ -229,13 +246,10 @@ int16_t USB_RF_Switch::Get_2SP4T_State(std::string_view sw)
     // No box open (demonstration mode among others): both switches read as disconnected.
     if (!mainOpen())
         return nameA || nameB ? 0 : -1;
-    const auto state = readStateWord();
-    if (!state || !(nameA || nameB))
+    const SwitchStatesRead state = ReadSwitchStates();
+    if (!state.ok())
         return -1;
-    const int nibble = nameA ? (*state & kLowNibble) : ((*state & kHighNibble) >> kNibbleShift);
-    if (nibble == 0)
-        return 0;
-    return ToInt16(std::log2(nibble) + 1).value_or(-1);
+    return Sp4tPositionFromWord(state.word, sw).value_or(-1);
 }
 
 // ---- SP6T -------------------------------------------------------------------------------------
@@ -279,11 +293,19 @@ int16_t USB_RF_Switch::getSp6t(uint8_t letter)
     if (!mainOpen())
         return 0;
     // A box that did not answer has no position: -1, never 0 (which a panel would send back as
-    // "disconnect").
-    const ExchangeOutcome outcome = exchange(MakeRequest(usb::kGetSp6t, {letter}));
-    if (!outcome.echoed || !outcome.covers(2))
+    // "disconnect"); nor has a box that reports a port the switch lacks.
+    const auto position = answeredByte(MakeRequest(usb::kGetSp6t, {letter}));
+    if (!position)
         return -1;
-    return outcome.byte(2);
+    return Sp6tPosition(*position).value_or(-1);
+}
+
+std::optional<int16_t> USB_RF_Switch::ReadSp6tPosition(std::string_view sw)
+{
+    if (sw != "A" && sw != "B")
+        return std::nullopt;
+    const auto position = answeredByte(MakeRequest(usb::kGetSp6t, {static_cast<uint8_t>(sw.front())}));
+    return position ? Sp6tPosition(*position) : std::nullopt;
 }
 
 int16_t USB_RF_Switch::Get_2SP6T_State(std::string_view sw)
@@ -371,6 +393,11 @@ int16_t USB_RF_Switch::Get_Address()
     return simpleByteRead(usb::kMemoryRead, {usb::kAddressLocation, 1});
 }
 
+std::optional<int16_t> USB_RF_Switch::ReadAddress()
+{
+    return answeredByte(MakeRequest(usb::kMemoryRead, {usb::kAddressLocation, 1}));
+}
+
 int16_t USB_RF_Switch::WriteEEPROM_LastByte(int16_t val)
 {
     const auto value = ToByte(val);
@@ -393,6 +420,11 @@ int16_t USB_RF_Switch::OnPowerUp_LastState_OFF()
 int16_t USB_RF_Switch::Get_OnPowerUp_LastState_Indicator()
 {
     return simpleByteRead(usb::kGetPowerUpMode);
+}
+
+std::optional<int16_t> USB_RF_Switch::ReadPowerUpIndicator()
+{
+    return answeredByte(MakeRequest(usb::kGetPowerUpMode));
 }
 
 int16_t USB_RF_Switch::setFan(uint8_t on)

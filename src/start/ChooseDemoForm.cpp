@@ -323,6 +323,8 @@ bool ChooseDemoForm::connectEthernet()
 
     // Over Telnet the reads let events run: the window may be gone when they return.
     QPointer<ChooseDemoForm> alive(this);
+    // A new connection: no panel may go on talking to the box of an earlier one.
+    DropEthernetConnections();
     std::string serial;
     if (ethernet.Read_SN(serial) == 0 && alive)
         ethernet.Read_SN(serial);

@@ -1,114 +1,22 @@
+// The routing routines of switching, state reads and box settings, on both roads.
 #include "DeviceRouting.h"
-#include "BoxServers.h"
-#include "EtrTestSupport.h"
-#include "SharedDrivers.h"
-#include "SharedState.h"
-#include "SimHidBus.h"
+#include "DeviceRoutingBench.h"
 #include "UsbProtocol.h"
-#include "UsbTestBench.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int16_t kProtocolHttp = 0;
-constexpr int16_t kProtocolTelnet = 1;
-constexpr int16_t kProtocolSsh = 5;
-constexpr const char *kUsbFailedMessage = "Connection to USB IO failed";
+using namespace routingtest;
 
-boxsim::BoxState UsbBox(std::string serial = "USB-0001")
-{
-    boxsim::BoxState state;
-    state.modelName = "VK-2SPDT-USB";
-    state.serialNumber = std::move(serial);
-    state.firmwareNumber = 19;
-    state.familyId = 121;
-    state.address = 7;
-    return state;
-}
-
-boxsim::BoxState EthernetBox()
-{
-    boxsim::BoxState state;
-    state.modelName = "VK-4SPDT-ETH";
-    state.serialNumber = "ETH-0002";
-    state.ethernetFirmware = "E12";
-    state.address = 9;
-    return state;
-}
-
-// The shared instances wired to one box on the simulated HID bus and another box behind HTTP and
-// Telnet servers on loopback, so each test sees which of the two a routine reached.
-class DeviceRoutingTest : public ::testing::Test {
-protected:
-    DeviceRoutingTest() : etherModel(EthernetBox()), servers(etherModel, {.http = 0, .telnet = 0})
-    {
-        saved = Module1();
-        savedUsbConfig = UsbConfig();
-        Module1().EthernetMode = 0;
-        Module1().DemoMode = 0;
-        Module1().SelectedSN.clear();
-        Module1().ConnectedSN.clear();
-        UsbConfig() = SimSettings();
-        device::SetDefaultHidBus(&bus);
-        ResetSharedDriversForTests();
-        usbBox = bus.addBox(UsbBox());
-    }
-    ~DeviceRoutingTest() override
-    {
-        ResetSharedDriversForTests(); // before the bus and the servers go
-        device::SetDefaultHidBus(nullptr);
-        UsbConfig() = savedUsbConfig;
-        Module1() = saved;
-    }
-
-    // Makes the shared drivers on the test's terms: short waits, the servers' ports.
-    void wireDrivers(int16_t protocol)
-    {
-        USBSwitch().setWaits(kTestWaits);
-        ETR_RF_Switch &ethernet = EthernetSwitch();
-        ethernet.SetTimings(etrtest::ShortTimings());
-        ethernet.DeviceIPAddress = "127.0.0.1";
-        ethernet.DeviceHttpPort = std::to_string(servers.ports().http);
-        ethernet.DeviceTelnetPort = std::to_string(servers.ports().telnet);
-        ethernet.PreferedProtocol = protocol;
-    }
-
-    void useEthernet(int16_t protocol)
-    {
-        wireDrivers(protocol);
-        Module1().EthernetMode = -1;
-    }
-
-    void useUsb()
-    {
-        wireDrivers(kProtocolHttp);
-        Module1().EthernetMode = 0;
-        ASSERT_EQ(USBSwitch().Connect(), 1);
-        bus.clearWrites(usbBox.path);
-    }
-
-    uint8_t usbWord() { return usbBox.model->snapshot().stateWord; }
-    uint8_t etherWord() { return etherModel.snapshot().stateWord; }
-    std::vector<std::string> etherReceived() { return etherModel.snapshot().received; }
-    void forgetEtherTraffic()
-    {
-        etherModel.with([](boxsim::BoxState &s) { s.received.clear(); });
-    }
-
-    etrtest::ServiceRecorder services;
-    boxsim::SimHidBus bus;
-    boxsim::SimBox usbBox;
-    boxsim::BoxModel etherModel;
-    boxsim::BoxServers servers;
-    SharedState saved;
-    UsbSettings savedUsbConfig;
-};
+class DeviceRoutingTest : public RoutingBench {};
 
 // What one routing routine does, and how to tell on a box that it got there.
 struct RoutedCall {
@@ -186,295 +94,510 @@ TEST_F(DeviceRoutingTest, EthernetModeReachesTheEthernetBoxEvenWithAUsbBoxOpen)
     EXPECT_TRUE(services.endings.empty());
 }
 
-TEST_F(DeviceRoutingTest, ReconnectAndClearOverUsb)
+// ---- Every routine on every road -------------------------------------------------------------
+
+// Where a routine goes: the USB box, or the Ethernet box over HTTP or Telnet; `traffic` is what
+// routines that take one are given (on Telnet, Timer traffic belongs to the poll connection).
+struct Road {
+    const char *name;
+    bool ethernet;
+    int16_t protocol;
+    SwitchTraffic traffic;
+};
+constexpr Road kUsb{"USB", false, kProtocolHttp, SwitchTraffic::Command};
+constexpr Road kUsbTimer{"USB timer", false, kProtocolHttp, SwitchTraffic::Timer};
+constexpr Road kHttp{"HTTP", true, kProtocolHttp, SwitchTraffic::Command};
+constexpr Road kHttpTimer{"HTTP timer", true, kProtocolHttp, SwitchTraffic::Timer};
+constexpr Road kTelnet{"Telnet", true, kProtocolTelnet, SwitchTraffic::Command};
+constexpr Road kTelnetTimer{"Telnet timer", true, kProtocolTelnet, SwitchTraffic::Timer};
+
+using State = boxsim::BoxState;
+
+struct RoutineCase {
+    const char *name;
+    std::function<void(State &)> arrange;           // the box before the call (either road)
+    std::function<std::string(SwitchTraffic)> call; // runs the routine, shows its result
+    std::string answered;                           // the result from a box that answers
+    std::string silent;                             // the result from a silent box ("": not asked)
+    std::vector<int> usbCodes;                      // the reports the USB box receives
+    std::vector<std::string> ethernetTexts;         // the texts the Ethernet box receives
+    std::function<bool(const State &)> effect;      // the box afterwards; empty: nothing to see
+    bool command = false; // changes the box; on a silent Ethernet box the driver's own rules apply
+    bool takesTraffic = false;
+};
+
+void Nothing(State &) {}
+
+std::vector<RoutineCase> RoutineCases()
 {
-    struct Case {
-        const char *name;
-        bool connectFirst; // the box is already connected and answering (Connect gives 2)
-        int16_t demoMode;
-        bool unplugged;
-        bool cleared; // the box ends with every switch at rest
-        bool message;
-    };
-    const Case cases[] = {
-        {"not yet connected", false, 0, false, true, false},
-        {"already connected", true, 0, false, true, false},
-        {"no box", false, 0, true, false, true},
-        {"demonstration mode", false, 1, false, false, false},
-        {"demonstration mode, no box", false, 1, true, false, false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        ResetSharedDriversForTests();
-        bus.replug(usbBox.path);
-        services.messages.clear();
-        wireDrivers(kProtocolHttp);
-        Module1().EthernetMode = 0;
-        Module1().DemoMode = 0;
-        if (c.connectFirst) {
-            ASSERT_EQ(USBSwitch().Connect(), 1);
-        }
-        usbBox.model->with([](boxsim::BoxState &s) { s.stateWord = 0x0F; });
-        bus.clearWrites(usbBox.path);
-        Module1().DemoMode = c.demoMode;
-        if (c.unplugged)
-            bus.unplug(usbBox.path);
+    using usb::kGet24V;
+    const std::vector<int> setAndSupply{usb::kSetSwitchesPort, kGet24V};
+    const std::vector<int> stateRead{usb::kGetSwitchesStatus, kGet24V};
+    const auto word = [](uint8_t w) { return [w](State &s) { s.stateWord = w; }; };
+    const auto wordIs = [](uint8_t w) { return [w](const State &s) { return s.stateWord == w; }; };
+    return {
+        // Switching.
+        {"Dev_Set_Switch",
+         word(0),
+         [](SwitchTraffic) { return Show(Dev_Set_Switch("C", 1)); },
+         "1",
+         "0",
+         {3, kGet24V},
+         {"SETC=1"},
+         wordIs(0x04),
+         true},
+        {"Dev_Set_SwitchesPort",
+         word(0),
+         [](SwitchTraffic) { return Show(Dev_Set_SwitchesPort(0x25)); },
+         "1",
+         "0",
+         setAndSupply,
+         {"SETP=37"},
+         wordIs(0x25),
+         true},
+        {"Dev_Set_SP4T_COM_To",
+         word(0),
+         [](SwitchTraffic t) { return Show(Dev_Set_SP4T_COM_To(3, t)); },
+         "1",
+         "0",
+         setAndSupply,
+         {"SETP=4"},
+         wordIs(0x04),
+         true,
+         true},
+        {"Dev_Set_2SP4T_COMA_To",
+         word(0x21),
+         [](SwitchTraffic) { return Show(Dev_Set_2SP4T_COMA_To(3)); },
+         "1",
+         "0",
+         {usb::kGetSwitchesStatus, kGet24V, usb::kSetSwitchesPort, kGet24V},
+         {"swPORT?", "SETP=36"},
+         wordIs(0x24),
+         true},
+        {"Dev_Set_2SP4T_COMB_To",
+         word(0x21),
+         [](SwitchTraffic) { return Show(Dev_Set_2SP4T_COMB_To(4)); },
+         "1",
+         "0",
+         {usb::kGetSwitchesStatus, kGet24V, usb::kSetSwitchesPort, kGet24V},
+         {"swPORT?", "SETP=129"},
+         wordIs(0x81),
+         true},
+        {"Dev_Set_2SP4T_COM_To",
+         word(0),
+         [](SwitchTraffic) { return Show(Dev_Set_2SP4T_COM_To(2, 3)); },
+         "1",
+         "0",
+         setAndSupply,
+         {"SETP=66"},
+         wordIs(0x42),
+         true},
+        {"Dev_Set_2SP6T_COMA_To",
+         Nothing,
+         [](SwitchTraffic t) { return Show(Dev_Set_2SP6T_COMA_To(5, t)); },
+         "1",
+         "0",
+         {usb::kSetSp6t},
+         {":SP6TA:State:5"},
+         [](const State &s) { return s.sp6tA == 5; },
+         true,
+         true},
+        {"Dev_Set_2SP6T_COMB_To",
+         Nothing,
+         [](SwitchTraffic t) { return Show(Dev_Set_2SP6T_COMB_To(6, t)); },
+         "1",
+         "0",
+         {usb::kSetSp6t},
+         {":SP6TB:State:6"},
+         [](const State &s) { return s.sp6tB == 6; },
+         true,
+         true},
+        {"Dev_Set_1SP6T_COM_To",
+         [](State &s) { s.sp6tA = 4; },
+         [](SwitchTraffic t) { return Show(Dev_Set_1SP6T_COM_To(0, t)); },
+         "1",
+         "0",
+         {usb::kSetSp6t},
+         {":SP6TA:State:0"},
+         [](const State &s) { return s.sp6tA == 0; },
+         true,
+         true},
 
-        Dev_ReconnectAndClear();
+        // State reads. 0 is a state and a position like any other; a failure is none of them.
+        {"Dev_GetSwitchesStatus",
+         word(0x5A),
+         [](SwitchTraffic t) { return Show(Dev_GetSwitchesStatus(t)); },
+         "Read 90",
+         "NoAnswer 0",
+         stateRead,
+         {"swPORT?"},
+         {},
+         false,
+         true},
+        {"Dev_GetSwitchesStatus at rest",
+         word(0),
+         [](SwitchTraffic t) { return Show(Dev_GetSwitchesStatus(t)); },
+         "Read 0",
+         "NoAnswer 0",
+         stateRead,
+         {"swPORT?"},
+         {},
+         false,
+         true},
+        {"Dev_Get_2SP4T_State B",
+         word(0x41),
+         [](SwitchTraffic t) { return Show(Dev_Get_2SP4T_State("B", t)); },
+         "3",
+         "none",
+         stateRead,
+         {"swPORT?"},
+         {},
+         false,
+         true},
+        {"Dev_Get_2SP4T_State A disconnected",
+         word(0x40),
+         [](SwitchTraffic t) { return Show(Dev_Get_2SP4T_State("A", t)); },
+         "0",
+         "none",
+         stateRead,
+         {"swPORT?"},
+         {},
+         false,
+         true},
+        {"Dev_Get_2SP4T_State other name",
+         word(0x41),
+         [](SwitchTraffic t) { return Show(Dev_Get_2SP4T_State("a", t)); },
+         "none",
+         "none",
+         {},
+         {},
+         {},
+         false,
+         true},
+        {"Dev_Get_2SP6T_State A",
+         [](State &s) { s.sp6tA = 4; },
+         [](SwitchTraffic t) { return Show(Dev_Get_2SP6T_State("A", t)); },
+         "4",
+         "none",
+         {usb::kGetSp6t},
+         {"SP6TA:STATE?"},
+         {},
+         false,
+         true},
+        {"Dev_Get_2SP6T_State B disconnected",
+         [](State &s) { s.sp6tB = 0; },
+         [](SwitchTraffic t) { return Show(Dev_Get_2SP6T_State("B", t)); },
+         "0",
+         "none",
+         {usb::kGetSp6t},
+         {"SP6TB:STATE?"},
+         {},
+         false,
+         true},
+        {"Dev_Get_2SP6T_State other name",
+         Nothing,
+         [](SwitchTraffic t) { return Show(Dev_Get_2SP6T_State("C", t)); },
+         "none",
+         "none",
+         {},
+         {},
+         {},
+         false,
+         true},
+        {"Dev_Get_1SP6T_State",
+         [](State &s) { s.sp6tA = 6; },
+         [](SwitchTraffic t) { return Show(Dev_Get_1SP6T_State(t)); },
+         "6",
+         "none",
+         {usb::kGetSp6t},
+         {"SP6TA:STATE?"},
+         {},
+         false,
+         true},
+        {"Dev_GetAllSwitchCounters",
+         [](State &s) {
+             s.counters[0] = 11;
+             s.counters[11] = 99;
+         },
+         [](SwitchTraffic t) {
+             std::array<int32_t, 13> counters; // a failed read leaves it as it was
+             counters.fill(-5);
+             const bool read = Dev_GetAllSwitchCounters(counters, t);
+             return std::string(read ? "read " : "not read ") + std::to_string(counters[0]) + " " +
+                    std::to_string(counters[11]);
+         },
+         "read 11 99",
+         "not read -5 -5",
+         {usb::kGetAllSwitchCounters},
+         {"scALL?"},
+         {},
+         false,
+         true},
 
-        EXPECT_EQ(usbWord(), c.cleared ? 0 : 0x0F);
-        if (c.demoMode == 1) {
-            EXPECT_TRUE(bus.writes(usbBox.path).empty());
-        }
-        EXPECT_EQ(services.messages,
-                  c.message ? std::vector<std::string>{kUsbFailedMessage} : std::vector<std::string>{});
-        EXPECT_TRUE(etherReceived().empty());
-    }
+        // Identity and box settings. A failed read leaves the caller's text as it was.
+        {"Dev_Read_SN",
+         Nothing,
+         [](SwitchTraffic t) {
+             std::string sn = "kept";
+             const int16_t read = Dev_Read_SN(sn, t);
+             return Show(read) + " " + sn;
+         },
+         "1 <serial>",
+         "0 kept",
+         {usb::kReadSerial},
+         {":SN?"},
+         {},
+         false,
+         true},
+        {"Dev_Read_ModelName",
+         Nothing,
+         [](SwitchTraffic) {
+             std::string mn = "kept";
+             const int16_t read = Dev_Read_ModelName(mn);
+             return Show(read) + " " + mn;
+         },
+         "1 <model>",
+         "0 kept",
+         {usb::kReadModelName},
+         {":MN?"},
+         {}},
+        {"Dev_ReadAddress",
+         [](State &s) { s.address = 0; },
+         [](SwitchTraffic) { return Show(Dev_ReadAddress()); },
+         "0",
+         "none",
+         {usb::kMemoryRead},
+         {"ADD?"},
+         {}},
+        // Kept for its callers with the drivers' failure values (USB 0, Ethernet -1): no silent case.
+        {"Dev_Get_Address",
+         [](State &s) { s.address = 200; },
+         [](SwitchTraffic) { return Show(Dev_Get_Address()); },
+         "200",
+         "",
+         {usb::kMemoryRead},
+         {"ADD?"},
+         {}},
+        {"Dev_Set_Address",
+         Nothing,
+         [](SwitchTraffic) { return Show(Dev_Set_Address(42)); },
+         "1",
+         "0",
+         {usb::kMemoryWrite},
+         {"SetADD=42"},
+         [](const State &s) { return s.address == 42; },
+         true},
+        {"Dev_Get_OnPowerUp_LastState_Indicator on",
+         [](State &s) { s.powerUpLastState = 1; },
+         [](SwitchTraffic) { return Show(Dev_Get_OnPowerUp_LastState_Indicator()); },
+         "true",
+         "none",
+         {usb::kGetPowerUpMode},
+         {"OnPowerUp:LastState?"},
+         {}},
+        {"Dev_Get_OnPowerUp_LastState_Indicator off",
+         [](State &s) { s.powerUpLastState = 0; },
+         [](SwitchTraffic) { return Show(Dev_Get_OnPowerUp_LastState_Indicator()); },
+         "false",
+         "none",
+         {usb::kGetPowerUpMode},
+         {"OnPowerUp:LastState?"},
+         {}},
+        {"Dev_OnPowerUp_LastState_ON",
+         [](State &s) { s.powerUpLastState = 0; },
+         [](SwitchTraffic) { return Show(Dev_OnPowerUp_LastState_ON()); },
+         "1",
+         "0",
+         {usb::kSetPowerUpMode},
+         {"ONPOWERUP:LASTSTATE:ON"},
+         [](const State &s) { return s.powerUpLastState == 1; },
+         true},
+        {"Dev_OnPowerUp_LastState_OFF",
+         [](State &s) { s.powerUpLastState = 1; },
+         [](SwitchTraffic) { return Show(Dev_OnPowerUp_LastState_OFF()); },
+         "1",
+         "0",
+         {usb::kSetPowerUpMode},
+         {"ONPOWERUP:LASTSTATE:OFF"},
+         [](const State &s) { return s.powerUpLastState == 0; },
+         true},
+        {"Dev_InitiateStoreSCounters",
+         [](State &s) { s.countersStoredCount = 0; },
+         [](SwitchTraffic) { return Show(Dev_InitiateStoreSCounters()); },
+         "1",
+         "0",
+         {usb::kStoreCounters},
+         {"SCOUNTERS:STORE:INITIATE"},
+         [](const State &s) { return s.countersStoredCount == 1; },
+         true},
+    };
 }
 
-TEST_F(DeviceRoutingTest, ReconnectAndClearOverUsbConnectsToTheSelectedBox)
+// The expected text with the target box's identity filled in.
+std::string Expected(std::string text, const State &target)
 {
-    const auto second = bus.addBox(UsbBox("USB-0003"));
-    second.model->with([](boxsim::BoxState &s) { s.stateWord = 0x03; });
-    usbBox.model->with([](boxsim::BoxState &s) { s.stateWord = 0x03; });
-    wireDrivers(kProtocolHttp);
-    Module1().SelectedSN = "USB-0003";
+    for (const auto &[key, value] : {std::pair<std::string, std::string>{"<serial>", target.serialNumber},
+                                     std::pair<std::string, std::string>{"<model>", target.modelName}}) {
+        if (const auto at = text.find(key); at != std::string::npos)
+            text.replace(at, key.size(), value);
+    }
+    return text;
+}
 
-    Dev_ReconnectAndClear();
+class DeviceRoutingTableTest : public RoutingBench {
+protected:
+    // A fresh set of drivers on the road; the USB box is open on every road, so an Ethernet road
+    // shows that it hears nothing.
+    void take(const Road &road, const EthernetTimings &timings = etrtest::ShortTimings())
+    {
+        ResetSharedDriversForTests();
+        useUsb();
+        if (road.ethernet)
+            useEthernet(road.protocol, timings);
+        bus.clearWrites(usbBox.path);
+        forgetEtherTraffic();
+    }
+    boxsim::BoxModel &target(const Road &road) { return road.ethernet ? etherModel : *usbBox.model; }
 
-    EXPECT_EQ(Module1().ConnectedSN, "USB-0003");
-    EXPECT_EQ(second.model->snapshot().stateWord, 0);
-    EXPECT_EQ(usbWord(), 0x03);
+    void checkTraffic(const Road &road, const RoutineCase &c)
+    {
+        if (road.ethernet) {
+            EXPECT_EQ(etherReceived(), c.ethernetTexts);
+            EXPECT_TRUE(usbCodes().empty());
+        } else {
+            EXPECT_EQ(usbCodes(), c.usbCodes);
+            EXPECT_TRUE(etherReceived().empty());
+        }
+        // On Telnet a timer's traffic goes over the poll connection, everything else over the
+        // command connection.
+        const bool pollConnection = road.protocol == kProtocolTelnet && road.ethernet &&
+                                    road.traffic == SwitchTraffic::Timer && c.takesTraffic;
+        const bool anyTraffic = !c.ethernetTexts.empty() && road.ethernet && road.protocol == kProtocolTelnet;
+        EXPECT_EQ(EthernetPollSwitch().TelNetIsOpen, anyTraffic && pollConnection);
+        EXPECT_EQ(EthernetSwitch().TelNetIsOpen, anyTraffic && !pollConnection);
+    }
+};
+
+TEST_F(DeviceRoutingTableTest, EveryRoutineReachesTheBoxOfItsRoad)
+{
+    for (const Road &road : {kUsb, kUsbTimer, kHttp, kHttpTimer, kTelnet, kTelnetTimer}) {
+        for (const RoutineCase &c : RoutineCases()) {
+            SCOPED_TRACE(std::string(road.name) + ": " + c.name);
+            take(road);
+            target(road).with(c.arrange);
+            const State before = target(road).snapshot();
+
+            EXPECT_EQ(c.call(road.traffic), Expected(c.answered, before));
+
+            checkTraffic(road, c);
+            if (c.effect) {
+                EXPECT_TRUE(c.effect(target(road).snapshot()));
+            }
+        }
+    }
+    EXPECT_TRUE(services.endings.empty());
     EXPECT_TRUE(services.messages.empty());
 }
 
-TEST_F(DeviceRoutingTest, ReconnectAndClearOverEthernetNeverShowsTheUsbMessage)
+TEST_F(DeviceRoutingTableTest, ASilentBoxGivesNoReadingOnEitherRoad)
 {
-    struct Case {
-        const char *name;
-        bool boxAnswers;
-    };
-    for (const Case c : {Case{"box answers", true}, Case{"box silent", false}}) {
-        SCOPED_TRACE(c.name);
-        ResetSharedDriversForTests();
-        useEthernet(kProtocolTelnet);
-        etherModel.with([](boxsim::BoxState &s) { s.stateWord = 0x81; });
-        forgetEtherTraffic();
-        servers.faults().silent = !c.boxAnswers;
+    // Nothing answers: the waits can be short.
+    EthernetTimings quick = etrtest::ShortTimings();
+    quick.httpStageMs = 100;
+    quick.telnetGreetingMs = 100;
+    quick.telnetQueryWaitMs = 100;
+    quick.telnetReopenPauseMs = 10;
+    for (const Road &road : {kUsb, kHttp, kTelnetTimer}) {
+        for (const RoutineCase &c : RoutineCases()) {
+            // A command the silent Ethernet box never confirms ends the program inside the driver.
+            if ((road.ethernet && c.command) || c.silent.empty())
+                continue;
+            SCOPED_TRACE(std::string(road.name) + ": " + c.name);
+            take(road, quick);
+            target(road).with(c.arrange);
+            bus.setFaults(usbBox.path, {.silent = true});
+            servers.faults().silent = true;
 
-        Dev_ReconnectAndClear();
+            EXPECT_EQ(c.call(road.traffic), c.silent);
 
-        EXPECT_EQ(etherWord(), c.boxAnswers ? 0 : 0x81);
-        const auto received = etherReceived();
-        ASSERT_FALSE(received.empty());
-        for (const auto &text : received)
-            EXPECT_EQ(text, "SETP=0");
-        EXPECT_TRUE(services.messages.empty());
-        EXPECT_TRUE(bus.writes(usbBox.path).empty());
+            bus.setFaults(usbBox.path, {});
+            servers.faults().silent = false;
+        }
     }
-    servers.faults().silent = false;
-}
-
-TEST_F(DeviceRoutingTest, ReadDeviceInfoOverUsb)
-{
-    useUsb();
-    ReadDeviceInfo();
-    EXPECT_EQ(Module1().DeviceModelName, "VK-2SPDT-USB");
-    EXPECT_EQ(Module1().DeviceSN, "USB-0001");
-    EXPECT_EQ(Module1().DeviceFirmware, 19);
-
-    // A box that stopped answering: nothing read is shown as an identity.
-    bus.setFaults(usbBox.path, {.silent = true});
-    ReadDeviceInfo();
-    EXPECT_EQ(Module1().DeviceModelName, "");
-    EXPECT_EQ(Module1().DeviceSN, "");
-    EXPECT_EQ(Module1().DeviceFirmware, 0);
-    EXPECT_TRUE(etherReceived().empty());
-}
-
-TEST_F(DeviceRoutingTest, ReadDeviceInfoOverEthernet)
-{
-    useEthernet(kProtocolHttp);
-    ReadDeviceInfo();
-    EXPECT_EQ(Module1().DeviceModelName, "VK-4SPDT-ETH");
-    EXPECT_EQ(Module1().DeviceSN, "ETH-0002");
-    EXPECT_EQ(Module1().DeviceFirmware, 12);
-    EXPECT_TRUE(bus.writes(usbBox.path).empty());
-
-    // The box gone: the failure text "-1" is read as no model, no serial and no firmware number.
-    ResetSharedDriversForTests();
-    useEthernet(kProtocolHttp);
-    servers.stop();
-    Module1().DeviceFirmware = 7;
-    ReadDeviceInfo();
-    EXPECT_EQ(Module1().DeviceModelName, "");
-    EXPECT_EQ(Module1().DeviceSN, "");
-    EXPECT_EQ(Module1().DeviceFirmware, 7);
     EXPECT_TRUE(services.endings.empty());
 }
 
-TEST_F(DeviceRoutingTest, FirmwareNumberOfTheBoxInUse)
-{
-    useUsb();
-    EXPECT_EQ(GetFirmwareNumber(), 19);
-    bus.setFaults(usbBox.path, {.silent = true});
-    EXPECT_EQ(GetFirmwareNumber(), 0);
-
-    struct Case {
-        const char *text; // the box's answer to "Firmware?"
-        int16_t number;
-    };
-    const Case cases[] = {{"E9", 9}, {"C3", 3}, {"F17", 17}, {"E", 0}, {"EX9", 0}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        ResetSharedDriversForTests(); // the driver keeps the first firmware text it reads
-        useEthernet(kProtocolHttp);
-        etherModel.with([&c](boxsim::BoxState &s) { s.ethernetFirmware = c.text; });
-        EXPECT_EQ(GetFirmwareNumber(), c.number);
-    }
-    ResetSharedDriversForTests();
-    useEthernet(kProtocolHttp);
-    servers.stop();
-    EXPECT_EQ(GetFirmwareNumber(), 0);
-}
-
-TEST(FirmwareNumberFromTextTest, NumberAfterTheFirstCharacter)
+TEST_F(DeviceRoutingTableTest, AMultiThrowPositionThatIsNotOnePortIsNoReading)
 {
     struct Case {
-        const char *text;
-        std::optional<int16_t> number;
+        uint8_t word; // the state word of a dual-SP4T box
+        std::optional<int16_t> a;
+        std::optional<int16_t> b;
     };
     const Case cases[] = {
-        {"E9", 9},       {"C3", 3},     {"F12", 12}, {"121", 21}, {"E+4", 4},        {"E-4", -4},
-        {"E9.5", 10},    {"E10.5", 10}, {"E2.4", 2}, {"E.5", 0},  {"E32767", 32767}, {"E32768", {}},
-        {"E-32769", {}}, {"-1", {}},    {"", {}},    {"E", {}},   {"EX", {}},        {"E9A", {}},
-        {"E 9", {}},     {"E9 ", {}},   {"E+", {}},  {"E.", {}},  {"ERROR", {}},     {"E1.2.3", {}},
-        {"E&H10", {}},   {"E1e3", {}},
+        {0x00, 0, 0},  {0x81, 1, 4},   {0x24, 3, 2},  {0x03, {}, 0}, {0x0C, {}, 0},
+        {0x30, 0, {}}, {0x3C, {}, {}}, {0x0F, {}, 0}, {0xF8, 4, {}},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(FirmwareNumberFromText(c.text), c.number) << '"' << c.text << '"';
+    for (const Road &road : {kUsb, kHttp, kTelnetTimer}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(road.name) + ": word " + std::to_string(c.word));
+            take(road);
+            target(road).with([&c](State &s) { s.stateWord = c.word; });
+            EXPECT_EQ(Dev_Get_2SP4T_State("A", road.traffic), c.a);
+            EXPECT_EQ(Dev_Get_2SP4T_State("B", road.traffic), c.b);
+        }
+        // An SP6T switch reports a port number; one it lacks is no position either.
+        for (const uint8_t reported : {uint8_t{7}, uint8_t{0x11}, uint8_t{255}}) {
+            SCOPED_TRACE(std::string(road.name) + ": SP6T " + std::to_string(reported));
+            take(road);
+            target(road).with([reported](State &s) { s.sp6tA = s.sp6tB = reported; });
+            EXPECT_EQ(Dev_Get_2SP6T_State("A", road.traffic), std::nullopt);
+            EXPECT_EQ(Dev_Get_2SP6T_State("B", road.traffic), std::nullopt);
+            EXPECT_EQ(Dev_Get_1SP6T_State(road.traffic), std::nullopt);
+        }
+    }
 }
 
-TEST_F(DeviceRoutingTest, FirmwareLabelColorSetsTheFamilyFlag)
+TEST_F(DeviceRoutingTableTest, AStateReadWithoutTheSupplyIsNoSupplyAndNothingIsSentBack)
 {
-    struct Case {
-        uint8_t family;
-        int16_t flag;
-    };
-    for (const Case c : {Case{28, 1}, Case{38, 1}, Case{121, 0}, Case{18, 0}, Case{95, 0}}) {
-        SCOPED_TRACE(c.family);
-        ResetSharedDriversForTests();
-        usbBox.model->with([&c](boxsim::BoxState &s) { s.familyId = c.family; });
-        useUsb();
-        Module1().FirmwareFamilyFlag = c.flag == 1 ? 0 : 1;
-        EXPECT_EQ(GetFirmwareLabelColor(), 0x404040);
-        EXPECT_EQ(Module1().FirmwareFamilyFlag, c.flag);
-        const auto writes = bus.writes(usbBox.path);
-        ASSERT_EQ(writes.size(), 1u);
-        EXPECT_EQ(writes[0][1], usb::kReadIdentity);
-    }
-
-    // Over Ethernet the flag drops to 0 and no box hears anything.
-    usbBox.model->with([](boxsim::BoxState &s) { s.familyId = 28; });
+    take(kUsb);
+    usbBox.model->with([](State &s) {
+        s.stateWord = 0x12;
+        s.supply24V = 0;
+    });
+    const SwitchStatesRead read = Dev_GetSwitchesStatus(SwitchTraffic::Timer);
+    EXPECT_EQ(read.outcome, SwitchStatesRead::Outcome::NoSupply);
+    EXPECT_FALSE(read.ok());
+    EXPECT_EQ(Dev_Get_2SP4T_State("A", SwitchTraffic::Timer), std::nullopt);
+    EXPECT_EQ(Dev_Get_2SP4T_State("B", SwitchTraffic::Timer), std::nullopt);
+    // Moving one switch keeps the other where the box has it: with no reading, nothing is sent.
     bus.clearWrites(usbBox.path);
-    useEthernet(kProtocolHttp);
-    Module1().FirmwareFamilyFlag = 1;
-    EXPECT_EQ(GetFirmwareLabelColor(), 0x404040);
-    EXPECT_EQ(Module1().FirmwareFamilyFlag, 0);
-    EXPECT_TRUE(bus.writes(usbBox.path).empty());
+    EXPECT_EQ(Dev_Set_2SP4T_COMA_To(3), 2);
+    EXPECT_EQ(Dev_Set_2SP4T_COMB_To(3), 2);
+    for (const int code : usbCodes())
+        EXPECT_NE(code, usb::kSetSwitchesPort);
+    EXPECT_EQ(usbWord(), 0x12);
+
+    // The supply back: the same box reads as its state again.
+    usbBox.model->with([](State &s) { s.supply24V = 1; });
+    EXPECT_EQ(Show(Dev_GetSwitchesStatus(SwitchTraffic::Timer)), "Read 18");
+}
+
+TEST_F(DeviceRoutingTableTest, DemonstrationModeAsksNothingAndReadsNothing)
+{
+    take(kUsb);
+    USBSwitch().Disconnect();
+    Module1().DemoMode = 1;
+    bus.clearWrites(usbBox.path);
+    EXPECT_EQ(Dev_GetSwitchesStatus(SwitchTraffic::Timer).outcome, SwitchStatesRead::Outcome::NoAnswer);
+    EXPECT_EQ(Dev_Get_2SP4T_State("A", SwitchTraffic::Command), std::nullopt);
+    EXPECT_EQ(Dev_Get_2SP6T_State("B", SwitchTraffic::Command), std::nullopt);
+    EXPECT_EQ(Dev_Get_1SP6T_State(SwitchTraffic::Timer), std::nullopt);
+    EXPECT_EQ(Dev_ReadAddress(), std::nullopt);
+    EXPECT_EQ(Dev_Get_OnPowerUp_LastState_Indicator(), std::nullopt);
+    EXPECT_EQ(Dev_Set_2SP6T_COMA_To(3), 0);
+    EXPECT_EQ(Dev_Set_Switch("A", 1), 0);
+    EXPECT_TRUE(usbCodes().empty());
     EXPECT_TRUE(etherReceived().empty());
 }
-
-TEST_F(DeviceRoutingTest, SharedInstancesAreMadeOnceAndServeEveryCaller)
-{
-    USB_RF_Switch *usb = &USBSwitch();
-    ETR_RF_Switch *ethernet = &EthernetSwitch();
-    ETR_RF_Switch2 *poll = &EthernetPollSwitch();
-    EXPECT_EQ(&USBSwitch(), usb);
-    EXPECT_EQ(&EthernetSwitch(), ethernet);
-    EXPECT_EQ(&EthernetPollSwitch(), poll);
-    EXPECT_NE(static_cast<EthernetSwitchInterface *>(ethernet), static_cast<EthernetSwitchInterface *>(poll));
-
-    // Read in USB mode, a fresh Ethernet instance holds nothing: HTTP, no address.
-    ethernet->DeviceIPAddress = "127.0.0.1";
-    ResetSharedDriversForTests();
-    EXPECT_EQ(EthernetSwitch().PreferedProtocol, 0);
-    EXPECT_EQ(EthernetSwitch().DeviceIPAddress, "");
-    EXPECT_EQ(EthernetSwitch().DevicePWD, "");
-    EXPECT_FALSE(EthernetSwitch().TelNetIsOpen);
-}
-
-TEST_F(DeviceRoutingTest, PollSwitchCarriesOnlyTimerTrafficOnTelnet)
-{
-    struct Case {
-        const char *name;
-        int16_t ethernetMode;
-        int16_t protocol;
-        SwitchTraffic traffic;
-        bool poll;
-    };
-    const Case cases[] = {
-        {"timer on Telnet", -1, kProtocolTelnet, SwitchTraffic::Timer, true},
-        {"command on Telnet", -1, kProtocolTelnet, SwitchTraffic::Command, false},
-        {"timer on HTTP", -1, kProtocolHttp, SwitchTraffic::Timer, false},
-        {"timer on SSH", -1, kProtocolSsh, SwitchTraffic::Timer, false},
-        {"timer in USB mode", 0, kProtocolTelnet, SwitchTraffic::Timer, false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        ResetSharedDriversForTests();
-        ETR_RF_Switch &commands = EthernetSwitch();
-        commands.PreferedProtocol = c.protocol;
-        commands.DeviceIPAddress = "127.0.0.1";
-        commands.DevicePWD = "PWD=secret;";
-        commands.DeviceTelnetPort = "2323";
-        commands.DeviceHttpPort = "8080";
-        commands.DeviceSSHPort = 2222;
-        commands.DeviceSSH_User = "ssh_user";
-        Module1().EthernetMode = c.ethernetMode;
-
-        EthernetSwitchInterface &chosen = SelectPollSwitch(c.traffic);
-
-        ETR_RF_Switch2 &poll = EthernetPollSwitch();
-        EXPECT_EQ(&chosen, c.poll ? static_cast<EthernetSwitchInterface *>(&poll)
-                                  : static_cast<EthernetSwitchInterface *>(&commands));
-        if (c.poll) {
-            EXPECT_EQ(poll.PreferedProtocol, kProtocolTelnet);
-            EXPECT_EQ(poll.DeviceIPAddress, "127.0.0.1");
-            EXPECT_EQ(poll.DevicePWD, "PWD=secret;");
-            EXPECT_EQ(poll.DeviceTelnetPort, "2323");
-        } else {
-            EXPECT_EQ(poll.DeviceIPAddress, ""); // left untouched
-        }
-        // Nothing else is copied.
-        EXPECT_EQ(poll.DeviceHttpPort, "");
-        EXPECT_EQ(poll.DeviceSSHPort, 0);
-        EXPECT_EQ(poll.DeviceSSH_User, "");
-    }
-}
-
-TEST_F(DeviceRoutingTest, PollSwitchTakesTheSettingsAfreshOnEveryUse)
-{
-    Module1().EthernetMode = -1;
-    EthernetSwitch().PreferedProtocol = kProtocolTelnet;
-    EthernetSwitch().DeviceIPAddress = "127.0.0.1";
-    EthernetSwitch().DeviceTelnetPort = "23";
-    SelectPollSwitch(SwitchTraffic::Timer);
-    EthernetSwitch().DeviceTelnetPort = "2424";
-    EthernetSwitch().DevicePWD = "PWD=new;";
-    SelectPollSwitch(SwitchTraffic::Timer);
-    EXPECT_EQ(EthernetPollSwitch().DeviceTelnetPort, "2424");
-    EXPECT_EQ(EthernetPollSwitch().DevicePWD, "PWD=new;");
-}
-
-TEST_F(DeviceRoutingTest, TimerPollOnTelnetUsesAConnectionOfItsOwn)
-{
-    useEthernet(kProtocolTelnet);
-    std::string mn;
-    ASSERT_EQ(EthernetSwitch().Read_ModelName(mn), 1);
-    int16_t status = 0;
-    SelectPollSwitch(SwitchTraffic::Timer).GetSwitchesStatus(status);
-    EXPECT_EQ(servers.telnetConnectionCount(), 2);
-}
-
 } // namespace

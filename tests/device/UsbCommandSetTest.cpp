@@ -120,6 +120,61 @@ TEST_F(UsbCommandSetTest, SupplyIndicatorAndStateRead)
     }
 }
 
+TEST_F(UsbCommandSetTest, AStateReadWithoutSupplyIsToldApartAndNeverSentBack)
+{
+    using Outcome = SwitchStatesRead::Outcome;
+    struct Case {
+        uint8_t firmware;
+        uint8_t supply;
+        Outcome outcome;
+        uint16_t word; // what ReadSwitchStates gives
+    };
+    const Case cases[] = {
+        {4, 0, Outcome::Read, 0x12}, // below 5 the supply is not asked
+        {5, 1, Outcome::Read, 0x12}, {5, 0, Outcome::NoSupply, 0}, {19, 0, Outcome::NoSupply, 0},
+        {5, 2, Outcome::Read, 0x12}, // as GetSwitchesStatus: only 0 is a missing supply
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE("firmware " + std::to_string(c.firmware) + " supply " + std::to_string(c.supply));
+        BoxState state = Box("A1", c.firmware);
+        state.supply24V = c.supply;
+        state.stateWord = 0x12; // SP4T A at port 2, B at port 1
+        ConnectedCase bench(state);
+        ASSERT_EQ(bench.connected, 1);
+        const SwitchStatesRead read = bench.usb.ReadSwitchStates();
+        EXPECT_EQ(read.outcome, c.outcome);
+        EXPECT_EQ(read.word, c.word);
+        EXPECT_EQ(read.ok(), c.outcome == Outcome::Read);
+
+        const bool noSupply = c.outcome == Outcome::NoSupply;
+        EXPECT_EQ(bench.usb.Get_2SP4T_State("A"), noSupply ? -1 : 2);
+        bench.forgetWrites();
+        // The other switch keeps its reported place; without a supply nothing is reported, so
+        // nothing is sent (the old way sent 0x03 and moved SP4T B to "Disconnect").
+        const int16_t setResult = c.firmware >= 5 && c.supply != 1 ? 2 : 1;
+        EXPECT_EQ(bench.usb.Set_2SP4T_COMA_To(3), setResult);
+        int setCount = 0;
+        for (const Report &r : bench.bus.writes(bench.box.path))
+            setCount += r[1] == usb::kSetSwitchesPort ? 1 : 0;
+        EXPECT_EQ(setCount, noSupply ? 0 : 1);
+        EXPECT_EQ(bench.box.model->snapshot().stateWord, noSupply ? 0x12 : 0x14);
+    }
+}
+
+TEST_F(UsbCommandSetTest, NoStateReadWithoutABoxOrAnAnswer)
+{
+    EXPECT_EQ(usb.ReadSwitchStates().outcome, SwitchStatesRead::Outcome::NoAnswer) << "no box open";
+    EXPECT_EQ(usb.ReadSp6tPosition("A"), std::nullopt);
+    EXPECT_EQ(usb.ReadAddress(), std::nullopt);
+    EXPECT_EQ(usb.ReadPowerUpIndicator(), std::nullopt);
+    const auto box = connectTo();
+    setFaults(box, {.silent = true});
+    EXPECT_EQ(usb.ReadSwitchStates().outcome, SwitchStatesRead::Outcome::NoAnswer);
+    EXPECT_EQ(usb.ReadSp6tPosition("B"), std::nullopt);
+    EXPECT_EQ(usb.ReadAddress(), std::nullopt);
+    EXPECT_EQ(usb.ReadPowerUpIndicator(), std::nullopt);
+}
+
 TEST_F(UsbCommandSetTest, StateReadFailsWhenTheSupplyReadFails)
 {
     // Firmware 5: the state read is followed by a 24 V read. When only the first is answered there is
@@ -159,8 +214,11 @@ TEST_F(UsbCommandSetTest, Sp4tNibbleArithmetic)
         {"SP4T_COM_To(5)", 0x00, [](USB_RF_Switch &u) { return u.Set_SP4T_COM_To(5); }, 0, -1},
         {"State B of 0x81", 0x81, [](USB_RF_Switch &u) { return u.Get_2SP4T_State("B"); }, 4, -1},
         {"State A of 0x81", 0x81, [](USB_RF_Switch &u) { return u.Get_2SP4T_State("A"); }, 1, -1},
-        {"State A of 0x03", 0x03, [](USB_RF_Switch &u) { return u.Get_2SP4T_State("A"); }, 3, -1},
-        {"State A of 0x0C", 0x0C, [](USB_RF_Switch &u) { return u.Get_2SP4T_State("A"); }, 5, -1},
+        // Two bits in a nibble are no position the switch can take: no reading, never a made-up port.
+        {"State A of 0x03", 0x03, [](USB_RF_Switch &u) { return u.Get_2SP4T_State("A"); }, -1, -1},
+        {"State A of 0x0C", 0x0C, [](USB_RF_Switch &u) { return u.Get_2SP4T_State("A"); }, -1, -1},
+        {"State B of 0x31", 0x31, [](USB_RF_Switch &u) { return u.Get_2SP4T_State("B"); }, -1, -1},
+        {"State A of 0x31", 0x31, [](USB_RF_Switch &u) { return u.Get_2SP4T_State("A"); }, 1, -1},
         {"State A of 0xF0", 0xF0, [](USB_RF_Switch &u) { return u.Get_2SP4T_State("A"); }, 0, -1},
         {"State a", 0x81, [](USB_RF_Switch &u) { return u.Get_2SP4T_State("a"); }, -1, -1},
     };
@@ -199,6 +257,20 @@ TEST_F(UsbCommandSetTest, Sp6tPositions)
     EXPECT_EQ(usb.Get_1SP6T_State(), 2);
     EXPECT_EQ(writes(box).back(), Request(usb::kGetSp6t, {'A'}));
     EXPECT_EQ(usb.Set_2SP6T_COMB_To(256), 0) << "not a byte";
+    EXPECT_EQ(usb.ReadSp6tPosition("A"), 2);
+    EXPECT_EQ(usb.ReadSp6tPosition("B"), 6);
+    bus.clearWrites(box.path);
+    EXPECT_EQ(usb.ReadSp6tPosition("C"), std::nullopt);
+    EXPECT_TRUE(writes(box).empty()) << "another name asks nothing";
+
+    // A port the switch lacks is no position, never one made up or sent back.
+    for (const uint8_t reported : {uint8_t{7}, uint8_t{0x21}, uint8_t{255}}) {
+        SCOPED_TRACE(int(reported));
+        box.model->with([reported](BoxState &s) { s.sp6tA = reported; });
+        EXPECT_EQ(usb.Get_2SP6T_State("A"), -1);
+        EXPECT_EQ(usb.Get_1SP6T_State(), -1);
+        EXPECT_EQ(usb.ReadSp6tPosition("A"), std::nullopt);
+    }
 }
 
 TEST_F(UsbCommandSetTest, CountersDecodeLittleEndianAndStopAtTheFirstThatDoesNotFit)
