@@ -475,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EthernetWatchdogTest, ::testing::Values(
 // again, the poll driver falls back to HTTP on a port it was never given, and that refusal
 // throws instead of reading as no answer, so the free-control poll ends the program with the
 // port message instead of asking again. Off until the poll driver reads that as no answer.
-TEST_F(WatchdogTest, DISABLED_ATelnetBoxStillAwayIsAskedForAgain)
+TEST_F(WatchdogTest, ATelnetBoxStillAwayIsAskedForAgain)
 {
     serveEthernetBox(Road::Telnet);
     ConnectionWatchdog &watchdog = watch(WatchdogPolicy::FreeControl());
