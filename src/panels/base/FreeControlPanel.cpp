@@ -3,6 +3,7 @@
 #include "CheckBoxControl.h"
 #include "ClickableLabel.h"
 #include "Colors.h"
+#include "DeviceRouting.h"
 #include "DialogService.h"
 #include "FormRegistry.h"
 #include "FormTimers.h"
@@ -150,25 +151,30 @@ void FreeControlPanel::buildSharedControls()
 
 int16_t FreeControlPanel::RefreshPortStatus(int mode)
 {
-    int16_t word = 0;
-    int16_t result = 0;
+    const SwitchTraffic traffic = mode == 2 ? SwitchTraffic::Timer : SwitchTraffic::Command;
     QPointer<FreeControlPanel> self(this);
+    SwitchStatesRead read;
     try {
-        if (IsEthernet()) {
-            const SwitchTraffic traffic = mode == 2 ? SwitchTraffic::Timer : SwitchTraffic::Command;
-            result = SelectPollSwitch(traffic).GetSwitchesStatus(word);
-        } else {
-            result = USBSwitch().GetSwitchesStatus(word);
-        }
+        read = Dev_GetSwitchesStatus(traffic);
     } catch (const std::exception &) {
         return 0;
     }
-    // A read that got no answer says nothing about the relays: the check boxes keep what they
-    // showed, and the caller's watchdog deals with the lost box.
-    if (!self || result <= 0)
-        return result;
-    relays_->ShowStateWord(word);
-    return result;
+    if (!self)
+        return 0;
+    switch (read.outcome) {
+    case SwitchStatesRead::Outcome::Read:
+        relays_->ShowStateWord(read.word);
+        return 1;
+    case SwitchStatesRead::Outcome::NoSupply:
+        // The box answered, but without its supply the word is no state of the relays: the check
+        // boxes keep what they showed and the supply lamp tells the operator.
+        return 1;
+    case SwitchStatesRead::Outcome::NoAnswer:
+        break;
+    }
+    // No state at all: the check boxes keep what they showed, and the watchdog deals with the
+    // lost box (USB 0, Ethernet -1).
+    return IsEthernet() ? -1 : 0;
 }
 
 void FreeControlPanel::Check1_Click(int index)
@@ -199,11 +205,9 @@ void FreeControlPanel::Check1_Click(int index)
 
 void FreeControlPanel::SendRelay(int index, int16_t value)
 {
-    const std::string letter(1, char('A' + index));
-    if (IsEthernet())
-        EthernetSwitch().Set_Switch(letter, value);
-    else if (Module1().DemoMode == 0)
-        USBSwitch().Set_Switch(letter, value);
+    // A demonstration on USB has no box to send to.
+    if (IsEthernet() || Module1().DemoMode == 0)
+        Dev_Set_Switch(std::string(1, char('A' + index)), value);
 }
 
 void FreeControlPanel::ShowSupply(bool present)
@@ -227,10 +231,7 @@ void FreeControlPanel::AddressSet_Click()
     }
     const int16_t address = ToInt16(typed).value_or(0);
     int16_t result = 0;
-    const bool sent = RunGuarded([&] {
-        result =
-            IsEthernet() ? EthernetSwitch().Set_Address(address) : int16_t(USBSwitch().Set_Address(address));
-    });
+    const bool sent = RunGuarded([&] { result = Dev_Set_Address(address); });
     if (sent && result > 0)
         Dialogs().messageBox(QString::fromLatin1(kAddressChangedMessage));
 }
@@ -238,12 +239,7 @@ void FreeControlPanel::AddressSet_Click()
 void FreeControlPanel::LastStateOnPowerUp_Click()
 {
     const bool on = LastStateOnPowerUp->isTicked();
-    RunGuarded([&] {
-        if (IsEthernet())
-            on ? EthernetSwitch().OnPowerUp_LastState_ON() : EthernetSwitch().OnPowerUp_LastState_OFF();
-        else
-            on ? USBSwitch().OnPowerUp_LastState_ON() : USBSwitch().OnPowerUp_LastState_OFF();
-    });
+    RunGuarded([&] { on ? Dev_OnPowerUp_LastState_ON() : Dev_OnPowerUp_LastState_OFF(); });
 }
 
 void FreeControlPanel::Ethernet_Command_Click()

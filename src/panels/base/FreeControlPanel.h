@@ -18,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -107,9 +108,8 @@ protected:
 
     // ---- Steps for the panels' load and activation ---------------------------------------
     // The power-up check box: shown and set from the box when the firmware (or the model family)
-    // allows it, else hidden. Only 0 and 1 are states of the setting.
-    void ApplyPowerUpGate(bool allowed, const std::function<int16_t()> &readIndicator);
-    void ApplyPowerUpGate(std::string_view firmwareText, const std::function<int16_t()> &readIndicator);
+    // allows it, else hidden.
+    void ApplyPowerUpGate(bool allowed);
     // The power-up gate for the USB box, when one answers (else the check box keeps its state).
     void ApplyUsbPowerUpGate();
     // The Ethernet road's load: firmware gates, model and serial from the start window.
@@ -124,7 +124,7 @@ protected:
     // demonstration shows it fixed at "ON", otherwise it is hidden.
     void ShowPowerFrameForFirmware(int16_t firmwareNumber);
     // Address box from a read of the box's address; a failed read leaves the text.
-    void ShowAddress(int16_t address);
+    void ShowAddress(std::optional<int16_t> address);
     void ApplyTerminations(const TerminationRule &rule);
     void HideTerminationPictures() { relays_->ApplyTerminations(TerminationChange::Hide); }
     void SetDemoCounters();

@@ -41,23 +41,17 @@ bool UsbModelShowsEthernetConfig(const EthernetConfigModels &rule, const std::st
 
 // ---- Power-up setting ------------------------------------------------------------------------
 
-void FreeControlPanel::ApplyPowerUpGate(bool allowed, const std::function<int16_t()> &readIndicator)
+void FreeControlPanel::ApplyPowerUpGate(bool allowed)
 {
     if (!allowed) {
         LastStateOnPowerUp->hide();
         return;
     }
     LastStateOnPowerUp->show();
-    const int16_t indicator = readIndicator();
-    // 1: the box restores its last state, 0: it does not; anything else (-1 when the read
-    // failed) is no setting, so the check box keeps its state and nothing is sent back.
-    if (indicator == CheckBoxControl::Unticked || indicator == CheckBoxControl::Ticked)
-        LastStateOnPowerUp->setValue(indicator); // ticking it sends the setting again, as the box expects
-}
-
-void FreeControlPanel::ApplyPowerUpGate(std::string_view firmwareText, const std::function<int16_t()> &readIndicator)
-{
-    ApplyPowerUpGate(PowerUpSettingAllowed(firmwareText), readIndicator);
+    // A read that failed is no setting: the check box keeps its state and nothing is sent back.
+    // Ticking it sends the setting again, as the box expects.
+    if (const std::optional<bool> restoresLastState = Dev_Get_OnPowerUp_LastState_Indicator())
+        LastStateOnPowerUp->setTicked(*restoresLastState);
 }
 
 void FreeControlPanel::ApplyUsbPowerUpGate()
@@ -70,7 +64,7 @@ void FreeControlPanel::ApplyUsbPowerUpGate()
     usb.GetExtFirmware(firmwareNumber, family, letter, kind, firmwareText);
     const int familyGate = quirks_.powerUpExtras.usbFamilyId;
     const bool allowed = PowerUpSettingAllowed(firmwareText) || (familyGate >= 0 && family == familyGate);
-    ApplyPowerUpGate(allowed, [] { return USBSwitch().Get_OnPowerUp_LastState_Indicator(); });
+    ApplyPowerUpGate(allowed);
 }
 
 // ---- Ethernet road ---------------------------------------------------------------------------
@@ -90,7 +84,7 @@ void FreeControlPanel::LoadEthernetIdentity()
     const std::string startModel = start ? start->property("MN").toString().toStdString() : std::string();
     const std::string_view modelGate = quirks_.powerUpExtras.ethernetModel;
     const bool allowed = PowerUpSettingAllowed(firmware) || (!modelGate.empty() && startModel == modelGate);
-    ApplyPowerUpGate(allowed, [] { return EthernetSwitch().Get_OnPowerUp_LastState_Indicator(); });
+    ApplyPowerUpGate(allowed);
     if (start) {
         SetModelText(start->property("MN").toString());
         SetSerialText(start->property("SN").toString());
@@ -102,7 +96,7 @@ void FreeControlPanel::ActivateEthernetChrome()
     LabelControl->setText(EthernetControlCaption());
     LabelControl->adjustSize();
     LabelFW->hide();
-    ShowAddress(EthernetSwitch().Get_Address());
+    ShowAddress(Dev_ReadAddress());
     ApplyTerminations(quirks_.ethernetTerminations);
     PSFrame->show();
 }
@@ -163,7 +157,7 @@ void FreeControlPanel::ActivateUsbChrome()
     if (!IsBlank(serial))
         SetSerialText(QString::fromStdString(serial));
     if (!CaptionShowsDemo())
-        ShowAddress(Dev_Get_Address());
+        ShowAddress(Dev_ReadAddress());
     if (self)
         ShowPowerFrameForFirmware(GetFirmwareNumber());
 }
@@ -212,10 +206,10 @@ void FreeControlPanel::StandardActivate()
 
 // ---- Small steps -----------------------------------------------------------------------------
 
-void FreeControlPanel::ShowAddress(int16_t address)
+void FreeControlPanel::ShowAddress(std::optional<int16_t> address)
 {
-    if (address >= 0)
-        AddressText->setText(QString::number(address));
+    if (address)
+        AddressText->setText(QString::number(*address));
 }
 
 void FreeControlPanel::ApplyTerminations(const TerminationRule &rule)

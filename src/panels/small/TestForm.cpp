@@ -332,7 +332,7 @@ void TestForm::route(const std::string &model)
         if (!self)
             return;
         if (!CaptionContains(QStringLiteral("DEMO")))
-            ShowAddress(USBSwitch().Get_Address());
+            ShowAddress(Dev_ReadAddress());
         break;
     case HubRouteKind::UnknownTwoRelay:
         break;
