@@ -1,6 +1,8 @@
 #include "HttpTransport.h"
 
 #include "DeviceNotice.h"
+#include "EventPump.h"
+#include "ExchangeDeadline.h"
 #include "IntegerConversion.h"
 #include "LeadingNumber.h"
 
@@ -13,13 +15,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Resolve + connect, send and receive each get one stage; the hard limit covers them all with room.
-constexpr int kStagesPerRequest = 4;
+// Connecting may take one stage; from the moment the connection stands, the request and the
+// whole reply one more. Two stages bound the transfer in curl as well.
+constexpr int kStagesPerRequest = 2;
 constexpr int kAttempts = 2;
-// A box's reply is a short line; a longer body is not a box.
-constexpr size_t kMaxBodyBytes = 64 * 1024;
 
 struct EasyDeleter {
     void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
@@ -53,26 +52,29 @@ void initialiseCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// What one transfer received; the body and the header lines are each held to a reply's worth.
 struct Transfer {
     std::string body;
-    Clock::time_point lastActivity;
+    size_t headerBytes = 0;
 };
 
+// Returning less than was handed over ends the transfer with an error.
 size_t onBody(char *data, size_t size, size_t count, void *user)
 {
     auto *transfer = static_cast<Transfer *>(user);
     const size_t bytes = size * count;
-    transfer->lastActivity = Clock::now();
-    if (transfer->body.size() + bytes > kMaxBodyBytes)
-        return 0; // ends the transfer with an error
+    if (transfer->body.size() + bytes > kMaxReplyBytes)
+        return 0;
     transfer->body.append(data, bytes);
     return bytes;
 }
 
 size_t onHeader(char *, size_t size, size_t count, void *user)
 {
-    static_cast<Transfer *>(user)->lastActivity = Clock::now();
-    return size * count;
+    auto *transfer = static_cast<Transfer *>(user);
+    const size_t bytes = size * count;
+    transfer->headerBytes += bytes;
+    return transfer->headerBytes > kMaxReplyBytes ? 0 : bytes;
 }
 
 std::string urlHost(const std::string &host)
@@ -81,7 +83,20 @@ std::string urlHost(const std::string &host)
     return bareIpv6 ? "[" + host + "]" : host;
 }
 
-// One GET on `easy`: the body, or nothing when the request failed or a stage took too long.
+// When the exchange must be over: one stage to connect, then one stage from the moment the
+// connection stood for the request and the whole reply.
+ExchangeDeadline deadlineOf(CURL *easy, ExchangeDeadline::Clock::time_point start, int stageMs)
+{
+    curl_off_t connectMicroseconds = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectMicroseconds);
+    const auto stage = std::chrono::milliseconds(stageMs);
+    if (connectMicroseconds <= 0)
+        return ExchangeDeadline(start + stage);
+    return ExchangeDeadline(start + std::chrono::microseconds(connectMicroseconds) + stage);
+}
+
+// One GET on `easy`: the body, or nothing when the request failed, did not finish in time or
+// brought more than a reply's worth. Events run while it waits.
 std::optional<std::string> getOnce(CURLM *multi, CURL *easy, int stageMs)
 {
     Transfer transfer;
@@ -89,33 +104,18 @@ std::optional<std::string> getOnce(CURLM *multi, CURL *easy, int stageMs)
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
     MultiMembership member(multi, easy);
 
-    const auto stage = std::chrono::milliseconds(stageMs);
-    transfer.lastActivity = Clock::now();
-    bool connected = false;
+    const auto start = ExchangeDeadline::Clock::now();
     for (;;) {
         int running = 0;
         if (curl_multi_perform(multi, &running) != CURLM_OK)
             return std::nullopt;
         if (running == 0)
             break;
-        const auto now = Clock::now();
-        if (!connected) {
-            curl_off_t connectTime = 0;
-            curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectTime);
-            if (connectTime > 0) {
-                connected = true;
-                transfer.lastActivity = now;
-            }
-        }
-        // Before the connection stands, curl's own connect time-out wakes the loop.
-        auto wait = stage;
-        if (connected) {
-            const auto idle = now - transfer.lastActivity;
-            if (idle >= stage)
-                return std::nullopt;
-            wait = std::chrono::ceil<std::chrono::milliseconds>(stage - idle);
-        }
-        curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
+        const ExchangeDeadline deadline = deadlineOf(easy, start, stageMs);
+        if (deadline.Passed())
+            return std::nullopt;
+        PumpEvents();
+        curl_multi_poll(multi, nullptr, 0, deadline.SliceMs(), nullptr);
     }
     int queued = 0;
     while (CURLMsg *message = curl_multi_info_read(multi, &queued)) {

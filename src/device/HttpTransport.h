@@ -5,8 +5,11 @@
 #include <memory>
 
 // Texts as HTTP GET paths: "http://" host ":" port "/" password prefix and text, the body of
-// the answer being the reply whatever the status. Each stage (connect, send, receive) may take
-// timings.httpStageMs; a failed request is made once more. No proxy is ever used for a box.
+// the answer being the reply whatever the status. Connecting may take timings.httpStageMs, and
+// the request with the whole reply one more such stage from the moment the connection stands:
+// a reply that trickles in does not get longer. A reply (headers or body) beyond
+// kMaxReplyBytes fails the request. A failed request is made once more. Events run while a
+// request waits. No proxy is ever used for a box.
 class HttpTransport : public EthernetTransport {
 public:
     explicit HttpTransport(const EthernetTimings &timings);
