@@ -95,10 +95,40 @@ ExchangeDeadline deadlineOf(CURL *easy, ExchangeDeadline::Clock::time_point star
     return ExchangeDeadline(start + std::chrono::microseconds(connectMicroseconds) + stage);
 }
 
-// One GET on `easy`: the body, or nothing when the request failed, did not finish in time or
-// brought more than a reply's worth. Events run while it waits.
-std::optional<std::string> getOnce(CURLM *multi, CURL *easy, int stageMs)
+// A handle for one request. Each attempt gets a new one, as each request of the box's
+// controller got a new client object: nothing a peer sent in an earlier answer stays in it
+// (libcurl has been seen to read freed memory on a handle reused after an odd answer).
+EasyHandle newRequest(const std::string &url, long stageMs)
 {
+    EasyHandle easy(curl_easy_init());
+    CURL *h = easy.get();
+    if (!h)
+        return easy;
+    const bool ready = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_NOPROXY, "*") == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_TCP_NODELAY, 1L) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, stageMs) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, kStagesPerRequest * stageMs) == CURLE_OK;
+    if (!ready)
+        easy.reset();
+    return easy;
+}
+
+// One GET of `url`: the body, or nothing when the request failed, did not finish in time or
+// brought more than a reply's worth. Events run while it waits.
+std::optional<std::string> getOnce(CURLM *multi, const std::string &url, int stageMs)
+{
+    const EasyHandle request = newRequest(url, stageMs);
+    CURL *easy = request.get();
+    if (!multi || !easy)
+        return std::nullopt;
     Transfer transfer;
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
@@ -125,10 +155,14 @@ std::optional<std::string> getOnce(CURLM *multi, CURL *easy, int stageMs)
     return transfer.body;
 }
 
+std::string urlOf(const EthernetEndpoint &box, const std::string &text)
+{
+    return "http://" + urlHost(box.host) + ":" + box.httpPort + "/" + box.passwordPrefix + text;
+}
+
 } // namespace
 
 struct HttpTransport::Handles {
-    EasyHandle easy;
     MultiHandle multi;
 };
 
@@ -136,43 +170,17 @@ HttpTransport::HttpTransport(const EthernetTimings &timings) : timings_(timings)
 {
     initialiseCurlOnce();
     handles_ = std::make_unique<Handles>();
-    handles_->easy.reset(curl_easy_init());
     handles_->multi.reset(curl_multi_init());
-    CURL *h = handles_->easy.get();
-    if (!h)
-        return;
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_TCP_NODELAY, 1L);
-    curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);
 }
 
 HttpTransport::~HttpTransport() = default;
 
-bool HttpTransport::prepare(const EthernetEndpoint &box, const std::string &text)
-{
-    CURL *h = handles_->easy.get();
-    if (!h || !handles_->multi)
-        return false;
-    // The URL holds the password: it is handed to curl only, never logged or shown.
-    const std::string url =
-        "http://" + urlHost(box.host) + ":" + box.httpPort + "/" + box.passwordPrefix + text;
-    const long stageMs = timings_.httpStageMs;
-    return curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-           curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, stageMs) == CURLE_OK &&
-           curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, kStagesPerRequest * stageMs) == CURLE_OK;
-}
-
 EthernetReply HttpTransport::Query(const EthernetEndpoint &box, const std::string &text)
 {
-    const bool ready = prepare(box, text);
-    for (int attempt = 0; ready && attempt < kAttempts; ++attempt) {
-        auto body = getOnce(handles_->multi.get(), handles_->easy.get(), timings_.httpStageMs);
+    // The URL holds the password: it is handed to curl only, never logged or shown.
+    const std::string url = urlOf(box, text);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        auto body = getOnce(handles_->multi.get(), url, timings_.httpStageMs);
         if (!body)
             continue;
         if (body->empty() && attempt == 0)
@@ -184,9 +192,9 @@ EthernetReply HttpTransport::Query(const EthernetEndpoint &box, const std::strin
 
 int16_t HttpTransport::Command(const EthernetEndpoint &box, const std::string &text)
 {
-    const bool ready = prepare(box, text);
-    for (int attempt = 0; ready && attempt < kAttempts; ++attempt) {
-        const auto body = getOnce(handles_->multi.get(), handles_->easy.get(), timings_.httpStageMs);
+    const std::string url = urlOf(box, text);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const auto body = getOnce(handles_->multi.get(), url, timings_.httpStageMs);
         if (!body)
             continue;
         if (body->empty() && attempt == 0)

@@ -23,10 +23,9 @@ public:
     int16_t Command(const EthernetEndpoint &box, const std::string &text) override;
 
 private:
-    // The HTTP client's handles, made once and kept; each request still opens its own
-    // connection, as the box expects a new one per request.
+    // The multi handle that runs each request while events run, made once and kept; every
+    // request has a handle of its own and opens its own connection, as the box expects.
     struct Handles;
-    bool prepare(const EthernetEndpoint &box, const std::string &text);
 
     const EthernetTimings &timings_;
     std::unique_ptr<Handles> handles_;
