@@ -169,7 +169,7 @@ void Reach(ETR_RF_Switch &driver, PeerProtocol protocol, int port, const std::st
 // with every byte, or a read loop without end, would take.
 constexpr long long kSlackMs = 1200;
 constexpr long long kLongestPumpGapMs = 500;
-constexpr long long kMaxGrowthBytes = 32LL * 1024 * 1024;
+constexpr long long kMaxGrowthBytes = 8LL * 1024 * 1024;
 
 TEST(EtrTransportDeadline, EveryExchangeWithAMisbehavingPeerFailsByItsDeadlineWithEventsRunning)
 {
