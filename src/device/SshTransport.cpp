@@ -135,10 +135,6 @@ bool hostKeyAccepted(ssh_session session, const EthernetEndpoint &box, const std
     return false;
 }
 
-} // namespace
-
-namespace {
-
 // Runs one step of the non-blocking session until it stops asking to be called again, events
 // running between the calls while the box takes its time. The step's last result, or
 // `again` when the deadline passed first.

@@ -2,7 +2,9 @@
 // an endless line or binary junk, on each transport. Every exchange must fail by its deadline
 // (never stretched by bytes that trickle in), memory must stay flat, and events must keep
 // running all through the wait.
+#include "BoxServers.h"
 #include "ETR_RF_Switch.h"
+#include "EthernetError.h"
 #include "EthernetTransport.h"
 #include "EtrTestSupport.h"
 #include "EventPump.h"
@@ -244,6 +246,54 @@ TEST(EtrTransportDeadline, AFloodFailsAtOnceInsteadOfAtTheDeadline)
         EXPECT_EQ(driver.GetSwitchesStatus(status), -1) << Name(protocol);
         EXPECT_LT(MsBetween(start, Clock::now()), FullWaitMs(protocol, driver.Timings()))
             << Name(protocol) << ": a flood fails at once, without waiting for the deadline";
+    }
+}
+
+// Now that HTTP and SSH waits let events run too, a handler run during the wait must not start a
+// second exchange on the same driver: it is refused, and the exchange under way ends as usual.
+TEST(EtrTransportDeadline, AnExchangeStartedWhileAnHttpOrSshExchangeWaitsIsRefused)
+{
+    const PeerProtocol protocols[] = {PeerProtocol::Http, PeerProtocol::Ssh};
+    for (PeerProtocol protocol : protocols) {
+        etrtest::TempFolder folder;
+        etrtest::ServiceRecorder services;
+        boxsim::BoxModel model;
+        model.with([](boxsim::BoxState &s) {
+            s.address = 7;
+            s.net.password = "secret";
+            s.net.sshLoginName = "ssh_user";
+        });
+        boxsim::BoxServers servers(model, {.http = 0, .ssh = 0});
+        ETR_RF_Switch driver;
+        const bool ssh = protocol == PeerProtocol::Ssh;
+        Reach(driver, protocol, ssh ? servers.ports().ssh : servers.ports().http,
+              (folder.path() / "ssh_known_hosts").string());
+
+        int16_t nestedQuery = 0;
+        int16_t nestedOpen = 0;
+        bool nestedCommandRefused = false;
+        bool nested = false;
+        SetEventPump([&] {
+            if (nested)
+                return;
+            nested = true;
+            int16_t status = 0;
+            nestedQuery = driver.GetSwitchesStatus(status);
+            nestedOpen = driver.OpenSSH();
+            try {
+                driver.Set_Switch("A", 1);
+            } catch (const EthernetBusyError &) {
+                nestedCommandRefused = true;
+            }
+        });
+        EXPECT_EQ(driver.Get_Address(), 7) << Name(protocol);
+        SetEventPump({});
+        EXPECT_TRUE(nested) << Name(protocol) << ": events ran during the exchange";
+        EXPECT_EQ(nestedQuery, -1) << Name(protocol);
+        EXPECT_EQ(nestedOpen, -2) << Name(protocol);
+        EXPECT_TRUE(nestedCommandRefused) << Name(protocol);
+        EXPECT_EQ(model.snapshot().received, std::vector<std::string>{"ADD?"}) << Name(protocol);
+        EXPECT_TRUE(services.endings.empty()) << Name(protocol);
     }
 }
 
