@@ -1,11 +1,20 @@
 // One command round trip per Ethernet transport against boxsim on loopback: the driver beside
-// a minimal client of our own doing the same exchange on the same server. The driver's cost is
-// the ratio of the two (aim: within 1.25x on Telnet and SSH, 1.5x on HTTP).
+// a minimal client doing the same exchange on the same server (a bare socket for Telnet and
+// HTTP, plain libcurl for HTTP too, plain libssh for SSH). The driver's cost is the ratio of
+// the two (aim: within 1.25x on Telnet and SSH, 1.5x on HTTP over plain libcurl).
+//
+// For a steady ratio: the event pump is installed as the program installs it, sessions are
+// opened outside the timed loops, and the benchmarks run repeatedly in random interleaving
+// (both defaults, overridable on the command line); the ratios of the medians are printed last.
 #include "BoxServers.h"
 #include "ETR_RF_Switch.h"
 #include "EthernetTimings.h"
+#include "EventPump.h"
+#include "EventPumps.h"
 
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <curl/curl.h>
 #include <libssh/libssh.h>
 
 #include <arpa/inet.h>
@@ -14,10 +23,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +82,11 @@ std::unique_ptr<ETR_RF_Switch> Driver(int16_t protocol)
 void DriverRoundTrip(benchmark::State &state, int16_t protocol)
 {
     auto driver = Driver(protocol);
+    // Connections are made before the clock runs, as the bare clients make theirs.
+    if (protocol == 5 && driver->OpenSSH() != 1)
+        state.SkipWithError("no SSH session");
+    if (protocol == 1 && driver->OpenTelNet() != 1)
+        state.SkipWithError("no Telnet connection");
     for (auto _ : state) {
         if (driver->Set_SwitchesPort(1) != 1)
             state.SkipWithError("the command failed");
@@ -153,12 +170,40 @@ void BareHttp(benchmark::State &state)
     }
 }
 
+size_t IgnoreBody(char *, size_t size, size_t count, void *)
+{
+    return size * count;
+}
+
+// Plain libcurl, as any client would use it: one kept handle, a new connection per request
+// as the driver makes (the box expects one).
+void CurlHttp(benchmark::State &state)
+{
+    CURL *curl = curl_easy_init();
+    const std::string url =
+        "http://127.0.0.1:" + std::to_string(TheBox().servers.ports().http) + "/" + std::string(kCommand);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_TCP_NODELAY, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, IgnoreBody);
+    for (auto _ : state) {
+        if (const CURLcode result = curl_easy_perform(curl); result != CURLE_OK)
+            state.SkipWithError(curl_easy_strerror(result));
+        if (state.iterations() % 1000 == 0)
+            ForgetReceived();
+    }
+    curl_easy_cleanup(curl);
+}
+
 void BareSsh(benchmark::State &state)
 {
     ssh_session session = ssh_new();
     const int port = TheBox().servers.ports().ssh;
     const bool no = false;
+    const int noDelay = 1; // as the driver: a short line is never held back
     ssh_options_set(session, SSH_OPTIONS_PROCESS_CONFIG, &no);
+    ssh_options_set(session, SSH_OPTIONS_NODELAY, &noDelay);
     ssh_options_set(session, SSH_OPTIONS_HOST, "127.0.0.1");
     ssh_options_set(session, SSH_OPTIONS_PORT, &port);
     ssh_options_set(session, SSH_OPTIONS_USER, "ssh_user");
@@ -213,9 +258,99 @@ void DriverSsh(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BareHttp)->UseRealTime();
-BENCHMARK(DriverHttp)->UseRealTime();
+// A fixed count per repetition: each request is a new connection, and the ports it leaves in
+// TIME_WAIT must not run out over the repetitions.
+constexpr int kHttpRequestsPerRepetition = 300;
+BENCHMARK(BareHttp)->UseRealTime()->Iterations(kHttpRequestsPerRepetition);
+BENCHMARK(CurlHttp)->UseRealTime()->Iterations(kHttpRequestsPerRepetition);
+BENCHMARK(DriverHttp)->UseRealTime()->Iterations(kHttpRequestsPerRepetition);
 BENCHMARK(BareTelnet)->UseRealTime();
 BENCHMARK(DriverTelnet)->UseRealTime();
 BENCHMARK(BareSsh)->UseRealTime();
 BENCHMARK(DriverSsh)->UseRealTime();
+
+namespace {
+
+// The console report, and at its end the driver's ratios over the plain clients, of the
+// medians of the repetitions (of single runs when there are none).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[name] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Iteration && !medians_.count(name))
+                singles_[name] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const std::pair<const char *, const char *> ratios[] = {{"DriverHttp", "CurlHttp"},
+                                                                {"DriverHttp", "BareHttp"},
+                                                                {"DriverTelnet", "BareTelnet"},
+                                                                {"DriverSsh", "BareSsh"}};
+        for (const auto &[driver, plain] : ratios) {
+            const double d = time(driver);
+            const double p = time(plain);
+            if (d > 0 && p > 0)
+                std::printf("ratio %-12s / %-10s %.2f\n", driver, plain, d / p);
+        }
+    }
+
+private:
+    double time(const std::string &name) const
+    {
+        if (const auto it = medians_.find(name); it != medians_.end())
+            return it->second;
+        const auto it = singles_.find(name);
+        return it == singles_.end() ? 0 : it->second;
+    }
+
+    std::map<std::string, double> medians_;
+    std::map<std::string, double> singles_;
+};
+
+bool Given(int argc, char **argv, const std::string &flag)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind(flag, 0) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    SetEventPump(&PumpPendingEvents);
+
+    std::vector<std::string> defaults;
+    const std::pair<const char *, const char *> steady[] = {
+        {"--benchmark_enable_random_interleaving", "true"},
+        {"--benchmark_repetitions", "30"},
+        {"--benchmark_min_time", "0.03"},
+        {"--benchmark_report_aggregates_only", "true"},
+    };
+    for (const auto &[flag, value] : steady)
+        if (!Given(argc, argv, flag))
+            defaults.push_back(std::string(flag) + "=" + value);
+    std::vector<char *> args(argv, argv + argc);
+    for (std::string &flag : defaults)
+        args.push_back(flag.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

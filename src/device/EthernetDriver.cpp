@@ -220,6 +220,10 @@ int16_t EthernetDriver::CloseTelNet()
 
 int16_t EthernetDriver::OpenSSH()
 {
+    // Opening lets events run: no exchange may start on the half-open session meanwhile.
+    if (busy_)
+        return SshTransport::kConnectFailed;
+    const ScopedFlag busy(busy_);
     return openSsh(endpoint());
 }
 

@@ -1,6 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+// The most a reply may hold, on every transport. A box answers with one short line; a peer that
+// sends this much without ending its reply is not a box, and the read fails instead of growing.
+inline constexpr size_t kMaxReplyBytes = 64 * 1024;
 
 // Where a box is and how to reach it, copied from an instance's public fields for one exchange.
 struct EthernetEndpoint {

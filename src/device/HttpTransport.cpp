@@ -1,6 +1,8 @@
 #include "HttpTransport.h"
 
 #include "DeviceNotice.h"
+#include "EventPump.h"
+#include "ExchangeDeadline.h"
 #include "IntegerConversion.h"
 #include "LeadingNumber.h"
 
@@ -13,13 +15,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Resolve + connect, send and receive each get one stage; the hard limit covers them all with room.
-constexpr int kStagesPerRequest = 4;
+// Connecting may take one stage; from the moment the connection stands, the request and the
+// whole reply one more. Two stages bound the transfer in curl as well.
+constexpr int kStagesPerRequest = 2;
 constexpr int kAttempts = 2;
-// A box's reply is a short line; a longer body is not a box.
-constexpr size_t kMaxBodyBytes = 64 * 1024;
 
 struct EasyDeleter {
     void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
@@ -53,26 +52,29 @@ void initialiseCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// What one transfer received; the body and the header lines are each held to a reply's worth.
 struct Transfer {
     std::string body;
-    Clock::time_point lastActivity;
+    size_t headerBytes = 0;
 };
 
+// Returning less than was handed over ends the transfer with an error.
 size_t onBody(char *data, size_t size, size_t count, void *user)
 {
     auto *transfer = static_cast<Transfer *>(user);
     const size_t bytes = size * count;
-    transfer->lastActivity = Clock::now();
-    if (transfer->body.size() + bytes > kMaxBodyBytes)
-        return 0; // ends the transfer with an error
+    if (transfer->body.size() + bytes > kMaxReplyBytes)
+        return 0;
     transfer->body.append(data, bytes);
     return bytes;
 }
 
 size_t onHeader(char *, size_t size, size_t count, void *user)
 {
-    static_cast<Transfer *>(user)->lastActivity = Clock::now();
-    return size * count;
+    auto *transfer = static_cast<Transfer *>(user);
+    const size_t bytes = size * count;
+    transfer->headerBytes += bytes;
+    return transfer->headerBytes > kMaxReplyBytes ? 0 : bytes;
 }
 
 std::string urlHost(const std::string &host)
@@ -81,41 +83,69 @@ std::string urlHost(const std::string &host)
     return bareIpv6 ? "[" + host + "]" : host;
 }
 
-// One GET on `easy`: the body, or nothing when the request failed or a stage took too long.
-std::optional<std::string> getOnce(CURLM *multi, CURL *easy, int stageMs)
+// When the exchange must be over: one stage to connect, then one stage from the moment the
+// connection stood for the request and the whole reply.
+ExchangeDeadline deadlineOf(CURL *easy, ExchangeDeadline::Clock::time_point start, int stageMs)
 {
+    curl_off_t connectMicroseconds = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectMicroseconds);
+    const auto stage = std::chrono::milliseconds(stageMs);
+    if (connectMicroseconds <= 0)
+        return ExchangeDeadline(start + stage);
+    return ExchangeDeadline(start + std::chrono::microseconds(connectMicroseconds) + stage);
+}
+
+// A handle for one request. Each attempt gets a new one, as each request of the box's
+// controller got a new client object: nothing a peer sent in an earlier answer stays in it
+// (libcurl has been seen to read freed memory on a handle reused after an odd answer).
+EasyHandle newRequest(const std::string &url, long stageMs)
+{
+    EasyHandle easy(curl_easy_init());
+    CURL *h = easy.get();
+    if (!h)
+        return easy;
+    const bool ready = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http") == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_NOPROXY, "*") == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_TCP_NODELAY, 1L) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, stageMs) == CURLE_OK &&
+                       curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, kStagesPerRequest * stageMs) == CURLE_OK;
+    if (!ready)
+        easy.reset();
+    return easy;
+}
+
+// One GET of `url`: the body, or nothing when the request failed, did not finish in time or
+// brought more than a reply's worth. Events run while it waits.
+std::optional<std::string> getOnce(CURLM *multi, const std::string &url, int stageMs)
+{
+    const EasyHandle request = newRequest(url, stageMs);
+    CURL *easy = request.get();
+    if (!multi || !easy)
+        return std::nullopt;
     Transfer transfer;
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
     MultiMembership member(multi, easy);
 
-    const auto stage = std::chrono::milliseconds(stageMs);
-    transfer.lastActivity = Clock::now();
-    bool connected = false;
+    const auto start = ExchangeDeadline::Clock::now();
     for (;;) {
         int running = 0;
         if (curl_multi_perform(multi, &running) != CURLM_OK)
             return std::nullopt;
         if (running == 0)
             break;
-        const auto now = Clock::now();
-        if (!connected) {
-            curl_off_t connectTime = 0;
-            curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectTime);
-            if (connectTime > 0) {
-                connected = true;
-                transfer.lastActivity = now;
-            }
-        }
-        // Before the connection stands, curl's own connect time-out wakes the loop.
-        auto wait = stage;
-        if (connected) {
-            const auto idle = now - transfer.lastActivity;
-            if (idle >= stage)
-                return std::nullopt;
-            wait = std::chrono::ceil<std::chrono::milliseconds>(stage - idle);
-        }
-        curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
+        const ExchangeDeadline deadline = deadlineOf(easy, start, stageMs);
+        if (deadline.Passed())
+            return std::nullopt;
+        PumpEvents();
+        curl_multi_poll(multi, nullptr, 0, deadline.SliceMs(), nullptr);
     }
     int queued = 0;
     while (CURLMsg *message = curl_multi_info_read(multi, &queued)) {
@@ -125,10 +155,14 @@ std::optional<std::string> getOnce(CURLM *multi, CURL *easy, int stageMs)
     return transfer.body;
 }
 
+std::string urlOf(const EthernetEndpoint &box, const std::string &text)
+{
+    return "http://" + urlHost(box.host) + ":" + box.httpPort + "/" + box.passwordPrefix + text;
+}
+
 } // namespace
 
 struct HttpTransport::Handles {
-    EasyHandle easy;
     MultiHandle multi;
 };
 
@@ -136,43 +170,17 @@ HttpTransport::HttpTransport(const EthernetTimings &timings) : timings_(timings)
 {
     initialiseCurlOnce();
     handles_ = std::make_unique<Handles>();
-    handles_->easy.reset(curl_easy_init());
     handles_->multi.reset(curl_multi_init());
-    CURL *h = handles_->easy.get();
-    if (!h)
-        return;
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
-    curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_TCP_NODELAY, 1L);
-    curl_easy_setopt(h, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, onHeader);
 }
 
 HttpTransport::~HttpTransport() = default;
 
-bool HttpTransport::prepare(const EthernetEndpoint &box, const std::string &text)
-{
-    CURL *h = handles_->easy.get();
-    if (!h || !handles_->multi)
-        return false;
-    // The URL holds the password: it is handed to curl only, never logged or shown.
-    const std::string url =
-        "http://" + urlHost(box.host) + ":" + box.httpPort + "/" + box.passwordPrefix + text;
-    const long stageMs = timings_.httpStageMs;
-    return curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK &&
-           curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, stageMs) == CURLE_OK &&
-           curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, kStagesPerRequest * stageMs) == CURLE_OK;
-}
-
 EthernetReply HttpTransport::Query(const EthernetEndpoint &box, const std::string &text)
 {
-    const bool ready = prepare(box, text);
-    for (int attempt = 0; ready && attempt < kAttempts; ++attempt) {
-        auto body = getOnce(handles_->multi.get(), handles_->easy.get(), timings_.httpStageMs);
+    // The URL holds the password: it is handed to curl only, never logged or shown.
+    const std::string url = urlOf(box, text);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        auto body = getOnce(handles_->multi.get(), url, timings_.httpStageMs);
         if (!body)
             continue;
         if (body->empty() && attempt == 0)
@@ -184,9 +192,9 @@ EthernetReply HttpTransport::Query(const EthernetEndpoint &box, const std::strin
 
 int16_t HttpTransport::Command(const EthernetEndpoint &box, const std::string &text)
 {
-    const bool ready = prepare(box, text);
-    for (int attempt = 0; ready && attempt < kAttempts; ++attempt) {
-        const auto body = getOnce(handles_->multi.get(), handles_->easy.get(), timings_.httpStageMs);
+    const std::string url = urlOf(box, text);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const auto body = getOnce(handles_->multi.get(), url, timings_.httpStageMs);
         if (!body)
             continue;
         if (body->empty() && attempt == 0)

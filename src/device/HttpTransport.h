@@ -5,8 +5,11 @@
 #include <memory>
 
 // Texts as HTTP GET paths: "http://" host ":" port "/" password prefix and text, the body of
-// the answer being the reply whatever the status. Each stage (connect, send, receive) may take
-// timings.httpStageMs; a failed request is made once more. No proxy is ever used for a box.
+// the answer being the reply whatever the status. Connecting may take timings.httpStageMs, and
+// the request with the whole reply one more such stage from the moment the connection stands:
+// a reply that trickles in does not get longer. A reply (headers or body) beyond
+// kMaxReplyBytes fails the request. A failed request is made once more. Events run while a
+// request waits. No proxy is ever used for a box.
 class HttpTransport : public EthernetTransport {
 public:
     explicit HttpTransport(const EthernetTimings &timings);
@@ -20,10 +23,9 @@ public:
     int16_t Command(const EthernetEndpoint &box, const std::string &text) override;
 
 private:
-    // The HTTP client's handles, made once and kept; each request still opens its own
-    // connection, as the box expects a new one per request.
+    // The multi handle that runs each request while events run, made once and kept; every
+    // request has a handle of its own and opens its own connection, as the box expects.
     struct Handles;
-    bool prepare(const EthernetEndpoint &box, const std::string &text);
 
     const EthernetTimings &timings_;
     std::unique_ptr<Handles> handles_;

@@ -2,17 +2,17 @@
 
 #include "DeviceNotice.h"
 #include "EthernetError.h"
+#include "EventPump.h"
+#include "ReplyLineReader.h"
 
 #include <libssh/libssh.h>
+#include <poll.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr size_t kReadChunk = 4096;
 constexpr const char *kNoGlobalKnownHosts = "/dev/null";
@@ -49,7 +49,6 @@ std::string boxName(const EthernetEndpoint &box)
 struct SshTransport::Session {
     ssh_session session = nullptr;
     ssh_channel channel = nullptr;
-    std::string pending; // what arrived after the last line end
 
     Session() = default;
     Session(const Session &) = delete;
@@ -136,11 +135,30 @@ bool hostKeyAccepted(ssh_session session, const EthernetEndpoint &box, const std
     return false;
 }
 
+// Runs one step of the non-blocking session until it stops asking to be called again, events
+// running between the calls while the box takes its time. The step's last result, or
+// `again` when the deadline passed first.
+template <typename Step>
+int stepWithin(ssh_session session, const ExchangeDeadline &deadline, int again, Step step)
+{
+    for (;;) {
+        const int result = step();
+        if (result != again || deadline.Passed())
+            return result;
+        PumpEvents();
+        // Before the socket exists this only waits out the slice.
+        pollfd p{ssh_get_fd(session), POLLIN, 0};
+        ::poll(&p, 1, deadline.SliceMs());
+    }
+}
+
 } // namespace
 
 int16_t SshTransport::Open(const EthernetEndpoint &box)
 {
-    session_.reset();
+    Close();
+    // One deadline for the whole opening: connect, login, channel, shell and the first line.
+    const ExchangeDeadline deadline(timings_.sshTimeoutMs);
     auto s = std::make_unique<Session>();
     s->session = ssh_new();
     if (!s->session)
@@ -148,81 +166,106 @@ int16_t SshTransport::Open(const EthernetEndpoint &box)
     if (box.sshPort < 1 || box.sshPort > 65535 ||
         !configure(s->session, box, timings_.sshTimeoutMs, knownHostsFile_))
         return kConnectFailed;
-    if (ssh_connect(s->session) != SSH_OK)
+    ssh_session session = s->session;
+    // Non-blocking while opening, so that events run between the steps.
+    ssh_set_blocking(session, 0);
+    if (stepWithin(session, deadline, SSH_AGAIN, [&] { return ssh_connect(session); }) != SSH_OK)
         return kConnectFailed;
-    if (!hostKeyAccepted(s->session, box, knownHostsFile_))
+    if (!hostKeyAccepted(session, box, knownHostsFile_))
         return kConnectFailed;
-    if (ssh_userauth_password(s->session, nullptr, box.sshPassword.c_str()) != SSH_AUTH_SUCCESS)
+    const auto login = [&] { return ssh_userauth_password(session, nullptr, box.sshPassword.c_str()); };
+    if (stepWithin(session, deadline, SSH_AUTH_AGAIN, login) != SSH_AUTH_SUCCESS)
         return kLoginRefused;
-    s->channel = ssh_channel_new(s->session);
-    if (!s->channel || ssh_channel_open_session(s->channel) != SSH_OK ||
-        ssh_channel_request_shell(s->channel) != SSH_OK)
+    s->channel = ssh_channel_new(session);
+    ssh_channel channel = s->channel;
+    if (!channel ||
+        stepWithin(session, deadline, SSH_AGAIN, [&] { return ssh_channel_open_session(channel); }) !=
+            SSH_OK ||
+        stepWithin(session, deadline, SSH_AGAIN, [&] { return ssh_channel_request_shell(channel); }) !=
+            SSH_OK)
         return kNoChannel;
+    // Blocking again for the exchanges: a read waits at most one pump slice, a send at most
+    // the session's time-out.
+    ssh_set_blocking(session, 1);
     session_ = std::move(s);
-    receiveLine(); // the box's first line
+    ++generation_;
+    receiveLine(deadline); // the box's first line
     return kOpened;
 }
 
 void SshTransport::Close()
 {
     session_.reset();
+    ++generation_;
+}
+
+bool SshTransport::sessionLives(uint64_t generation) const
+{
+    return session_ && generation_ == generation;
 }
 
 bool SshTransport::sendLine(const std::string &text)
 {
     if (!session_)
         return false;
-    // Whatever is still unread belongs to an earlier exchange.
-    session_->pending.clear();
+    // Whatever is still unread belongs to an earlier exchange; a box that keeps sending is not
+    // read on past a reply's worth.
     char chunk[kReadChunk];
-    while (ssh_channel_read_nonblocking(session_->channel, chunk, sizeof chunk, 0) > 0) {
+    size_t dropped = 0;
+    while (dropped < kMaxReplyBytes) {
+        const int n = ssh_channel_read_nonblocking(session_->channel, chunk, sizeof chunk, 0);
+        if (n <= 0)
+            break;
+        dropped += static_cast<size_t>(n);
     }
     const std::string line = text + "\n";
     return ssh_channel_write(session_->channel, line.data(), static_cast<uint32_t>(line.size())) ==
            static_cast<int>(line.size());
 }
 
-std::string SshTransport::receiveLine()
+std::optional<std::string> SshTransport::receiveLine(const ExchangeDeadline &deadline)
 {
-    if (!session_)
-        return {};
-    std::string text = std::move(session_->pending);
-    session_->pending.clear();
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timings_.sshTimeoutMs);
+    const uint64_t generation = generation_;
+    ReplyLineReader reader;
     char chunk[kReadChunk];
-    while (text.find('\n') == std::string::npos) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
-            break;
-        const int n =
-            ssh_channel_read_timeout(session_->channel, chunk, sizeof chunk, 0, static_cast<int>(left));
-        if (n > 0) {
-            text.append(chunk, static_cast<size_t>(n));
-            continue;
-        }
+    while (!reader.Done()) {
+        // A handler run by the pump may have closed the session.
+        if (!sessionLives(generation))
+            return std::nullopt;
+        ssh_channel channel = session_->channel;
+        const int n = ssh_channel_read_timeout(channel, chunk, sizeof chunk, 0, deadline.SliceMs());
+        if (n > 0)
+            reader.Feed(std::string_view(chunk, static_cast<size_t>(n)));
         // 0 is both a time-out and the end of the stream; only the first is worth waiting on.
-        if (n < 0 || ssh_channel_is_eof(session_->channel))
+        else if (n < 0 || ssh_channel_is_eof(channel))
+            return std::nullopt;
+        if (reader.Done() || deadline.Passed())
             break;
+        PumpEvents();
     }
-    const size_t lf = text.find('\n');
-    if (lf != std::string::npos) {
-        session_->pending = text.substr(lf + 1);
-        text.resize(lf + 1);
-    }
-    return text;
+    if (!reader.HasLine())
+        return std::nullopt;
+    return reader.TakeLine();
 }
 
 EthernetReply SshTransport::Query(const EthernetEndpoint &, const std::string &text)
 {
+    const ExchangeDeadline deadline(timings_.sshTimeoutMs);
     if (!sendLine(text))
         return {"ERROR", true};
-    return {receiveLine(), false};
+    // No whole line in time (silence, a trickle, an endless line): no reply, and nothing that
+    // reads as one.
+    auto line = receiveLine(deadline);
+    if (!line)
+        return {"", true};
+    return {std::move(*line), false};
 }
 
 int16_t SshTransport::Command(const EthernetEndpoint &, const std::string &text)
 {
+    const ExchangeDeadline deadline(timings_.sshTimeoutMs);
     if (!sendLine(text))
         return -1;
-    receiveLine();
+    receiveLine(deadline);
     return 1;
 }

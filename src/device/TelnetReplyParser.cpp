@@ -1,53 +1,46 @@
 #include "TelnetReplyParser.h"
 
 #include "EthernetReplyParsing.h"
-
-#include <algorithm>
+#include "EthernetTransport.h"
 
 void TelnetReplyParser::Feed(std::string_view bytes)
 {
-    const std::string data = filter_.Feed(bytes);
-    if (lineTaken_)
-        return;
-    const size_t room = kMaxLineLength - buffer_.size();
-    buffer_.append(data, 0, std::min(room, data.size()));
+    const size_t room = Done() ? 0 : kMaxReplyBytes - counted_;
+    const std::string_view counted = bytes.substr(0, room);
+    if (!counted.empty()) {
+        counted_ += counted.size();
+        const std::string data = filter_.Feed(counted);
+        const size_t lf = data.find('\n');
+        if (lf != std::string::npos) {
+            buffer_.append(data, 0, lf + 1);
+            lineComplete_ = true;
+        } else {
+            buffer_ += data;
+            overflowed_ = counted_ == kMaxReplyBytes;
+        }
+    }
+    // The rest belongs to no reply, but the filter must still see it to stay in step.
+    if (counted.size() < bytes.size())
+        filter_.Feed(bytes.substr(counted.size()));
 }
 
 std::optional<std::string> TelnetReplyParser::TakeLine()
 {
-    if (lineTaken_)
+    if (!lineComplete_ || lineTaken_)
         return std::nullopt;
-    const size_t lf = buffer_.find('\n');
-    if (lf == std::string::npos) {
-        if (buffer_.size() < kMaxLineLength)
-            return std::nullopt;
-        // Full without a line end: hand over what there is rather than wait for ever.
-        lineTaken_ = true;
-        return EthernetReplyParsing::CutAllLineEnds(std::move(buffer_));
-    }
     lineTaken_ = true;
-    std::string line = buffer_.substr(0, lf + 1);
-    buffer_.clear();
+    std::string line;
+    line.swap(buffer_);
     return EthernetReplyParsing::CutAllLineEnds(std::move(line));
-}
-
-bool TelnetReplyParser::HasPartialText() const
-{
-    return !lineTaken_ && !buffer_.empty();
-}
-
-std::string TelnetReplyParser::TakePartialText()
-{
-    lineTaken_ = true;
-    std::string text;
-    text.swap(buffer_);
-    return EthernetReplyParsing::CutAllLineEnds(std::move(text));
 }
 
 void TelnetReplyParser::StartExchange()
 {
     buffer_.clear();
+    counted_ = 0;
+    lineComplete_ = false;
     lineTaken_ = false;
+    overflowed_ = false;
 }
 
 void TelnetReplyParser::Reset()

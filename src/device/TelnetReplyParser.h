@@ -1,6 +1,7 @@
 #pragma once
 #include "TelnetOptionFilter.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,11 @@
 // reply with a line end; a reply may arrive in several pieces, and Telnet option bytes may
 // sit anywhere in it. A line is complete at its first LF; whatever follows it belongs to no
 // exchange of ours and is dropped by StartExchange before the next text is sent.
+//
+// An exchange counts at most kMaxReplyBytes of what arrives, option bytes included: when
+// that much came without a line end (an endless line, a flood of option offers), the reply
+// has failed and the parser takes no more, so memory stays flat whatever the peer sends.
+// Whether a line is found depends only on where its LF stands, never on how the bytes were cut.
 class TelnetReplyParser {
 public:
     void Feed(std::string_view bytes);
@@ -16,12 +22,11 @@ public:
     // The first complete line with its line ends cut (empty for a bare line end), once.
     std::optional<std::string> TakeLine();
 
-    // True when text arrived that no line end has closed yet.
-    bool HasPartialText() const;
+    // A reply's worth arrived without a line end: no reply will come in this exchange.
+    bool Overflowed() const { return overflowed_; }
 
-    // The text received so far without a line end, with its line ends cut; the reply of a
-    // box that never ends its line.
-    std::string TakePartialText();
+    // Nothing more is wanted in this exchange: a line is complete (taken or not) or it overflowed.
+    bool Done() const { return lineComplete_ || overflowed_; }
 
     // Option refusals to send back to the box.
     std::string TakeNegotiationReplies() { return filter_.TakeReplies(); }
@@ -34,9 +39,10 @@ public:
     void Reset();
 
 private:
-    // A box that never sends a line end must not make the buffer grow without end.
-    static constexpr size_t kMaxLineLength = 64 * 1024;
     TelnetOptionFilter filter_;
     std::string buffer_;
+    size_t counted_ = 0; // bytes of this exchange looked at, up to kMaxReplyBytes
+    bool lineComplete_ = false;
     bool lineTaken_ = false;
+    bool overflowed_ = false;
 };

@@ -14,27 +14,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <memory>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kAttempts = 2;
-// Events run at least this often while a Telnet wait lasts.
-constexpr int kPumpSliceMs = 10;
 constexpr size_t kReadChunk = 4096;
 // recv flags: wait up to the socket's receive time-out (one pump slice), or not at all.
 constexpr int kWait = 0;
 constexpr int kNoWait = MSG_DONTWAIT;
 constexpr const char *kLineEnd = "\r\n";
-
-int msUntil(Clock::time_point deadline)
-{
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return static_cast<int>(std::clamp<long long>(left, 0, kPumpSliceMs));
-}
 
 timeval timeFromMs(int ms)
 {
@@ -70,7 +59,7 @@ struct AddrInfoDeleter {
 };
 
 // A connected socket to one of `addresses`, events running while it connects.
-UniqueFd connectWithin(const addrinfo *addresses, Clock::time_point deadline)
+UniqueFd connectWithin(const addrinfo *addresses, const ExchangeDeadline &deadline)
 {
     for (const addrinfo *a = addresses; a; a = a->ai_next) {
         UniqueFd fd(::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol));
@@ -80,9 +69,9 @@ UniqueFd connectWithin(const addrinfo *addresses, Clock::time_point deadline)
             return fd;
         if (errno != EINPROGRESS)
             continue;
-        while (Clock::now() < deadline) {
+        while (!deadline.Passed()) {
             PumpEvents();
-            if (!waitFor(fd.get(), POLLOUT, msUntil(deadline)))
+            if (!waitFor(fd.get(), POLLOUT, deadline.SliceMs()))
                 continue;
             int error = 0;
             socklen_t length = sizeof error;
@@ -117,19 +106,16 @@ int16_t TelnetTransport::Open(const EthernetEndpoint &box)
         return 0;
     const std::unique_ptr<addrinfo, AddrInfoDeleter> addresses(found);
 
-    UniqueFd fd =
-        connectWithin(addresses.get(), Clock::now() + std::chrono::milliseconds(timings_.telnetConnectMs));
+    UniqueFd fd = connectWithin(addresses.get(), ExchangeDeadline(timings_.telnetConnectMs));
     if (!fd.valid())
         return 0;
     const int on = 1;
     ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    // From here a receive waits at most one pump slice and a send at most a command's wait,
-    // so each step of a wait is one call.
+    // From here a waiting receive takes at most one pump slice, so each step of a wait is one
+    // call; sends never wait (MSG_DONTWAIT) and poll between tries instead.
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-    const timeval slice = timeFromMs(kPumpSliceMs);
-    const timeval sendWait = timeFromMs(timings_.telnetCommandWaitMs);
+    const timeval slice = timeFromMs(ExchangeDeadline::kPumpSliceMs);
     ::setsockopt(fd.get(), SOL_SOCKET, SO_RCVTIMEO, &slice, sizeof slice);
-    ::setsockopt(fd.get(), SOL_SOCKET, SO_SNDTIMEO, &sendWait, sizeof sendWait);
     socket_ = std::move(fd);
     if (!waitForGreeting()) {
         socket_.reset();
@@ -149,69 +135,100 @@ void TelnetTransport::Close()
 
 bool TelnetTransport::waitForGreeting()
 {
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timings_.telnetGreetingMs);
+    const ExchangeDeadline deadline(timings_.telnetGreetingMs);
     while (socket_.valid()) {
-        bool peerClosed = false;
-        // A box that drops the connection before its greeting has not let us in.
-        if (!receive(kWait, peerClosed) || (peerClosed && !parser_.TakeLine()))
+        const Read read = receive(kWait);
+        if (read == Read::Broken)
             return false;
-        sendAll(parser_.TakeNegotiationReplies());
-        if (peerClosed || parser_.TakeLine() || Clock::now() >= deadline)
+        sendRefusals();
+        const bool greeted = parser_.TakeLine().has_value();
+        // A box that drops the connection before its greeting has not let us in.
+        if (read == Read::PeerClosed)
+            return greeted;
+        // A greeting that never ends is dropped like any other: the box did let us in.
+        if (greeted || parser_.Overflowed() || deadline.Passed())
             return true;
         PumpEvents();
     }
     return false;
 }
 
-bool TelnetTransport::sendAll(const std::string &bytes)
+TelnetTransport::Sent TelnetTransport::sendWithin(const std::string &bytes, const ExchangeDeadline &deadline)
 {
     size_t sent = 0;
     while (sent < bytes.size()) {
+        // A handler run by the pump may have closed the connection.
         if (!socket_.valid())
-            return false;
-        const ssize_t n = ::send(socket_.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            return Sent::Broken;
+        const ssize_t n =
+            ::send(socket_.get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n > 0) {
             sent += static_cast<size_t>(n);
             continue;
         }
         if (n < 0 && errno == EINTR)
             continue;
-        return false;
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+            return Sent::Broken;
+        // The box takes nothing in: it is not reading what we send.
+        if (deadline.Passed())
+            return Sent::TimedOut;
+        PumpEvents();
+        if (socket_.valid())
+            waitFor(socket_.get(), POLLOUT, deadline.SliceMs());
     }
-    return true;
+    return Sent::Done;
 }
 
-bool TelnetTransport::receive(int firstFlags, bool &peerClosed)
+void TelnetTransport::sendRefusals()
+{
+    const std::string refusals = parser_.TakeNegotiationReplies();
+    if (!refusals.empty() && socket_.valid())
+        ::send(socket_.get(), refusals.data(), refusals.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+TelnetTransport::Read TelnetTransport::receive(int firstFlags)
 {
     char chunk[kReadChunk];
     int flags = firstFlags;
-    for (;;) {
+    // The parser counts what arrives up to a reply's worth, so a peer that keeps the socket
+    // full cannot keep this loop going.
+    while (!parser_.Done()) {
         const ssize_t n = ::recv(socket_.get(), chunk, sizeof chunk, flags);
         if (n > 0) {
             parser_.Feed(std::string_view(chunk, static_cast<size_t>(n)));
             // A short read emptied the socket; asking again would only say so.
             if (static_cast<size_t>(n) < sizeof chunk)
-                return true;
+                return Read::Ok;
             flags = kNoWait;
             continue;
         }
-        if (n == 0) {
-            peerClosed = true;
-            return true;
-        }
+        if (n == 0)
+            return Read::PeerClosed;
         if (errno == EINTR)
             continue;
-        return errno == EAGAIN || errno == EWOULDBLOCK;
+        return errno == EAGAIN || errno == EWOULDBLOCK ? Read::Ok : Read::Broken;
     }
+    return Read::Ok;
 }
 
 void TelnetTransport::discardPending()
 {
-    bool peerClosed = false;
-    receive(kNoWait, peerClosed);
+    // What is waiting belongs to an earlier exchange. More than a reply's worth of it means the
+    // box keeps sending: the next exchange starts on a fresh connection instead of reading on.
+    size_t dropped = 0;
+    while (socket_.valid() && !needsFreshConnection_) {
+        parser_.StartExchange();
+        const Read read = receive(kNoWait);
+        if (read != Read::Ok)
+            needsFreshConnection_ = true;
+        if (!parser_.Done())
+            break; // the socket is empty
+        dropped += kReadChunk;
+        if (parser_.Overflowed() || dropped >= kMaxReplyBytes)
+            needsFreshConnection_ = true;
+    }
     parser_.StartExchange();
-    if (peerClosed)
-        needsFreshConnection_ = true;
 }
 
 TelnetTransport::Attempt TelnetTransport::exchangeOnce(const EthernetEndpoint &box, const std::string &text,
@@ -220,28 +237,35 @@ TelnetTransport::Attempt TelnetTransport::exchangeOnce(const EthernetEndpoint &b
     discardPending();
     if (needsFreshConnection_)
         Open(box);
-    if (!socket_.valid() || !sendAll(parser_.TakeNegotiationReplies() + box.passwordPrefix + text + kLineEnd))
+    // One deadline for the whole exchange: sending the text and the whole reply.
+    const ExchangeDeadline deadline(waitMs);
+    if (!socket_.valid())
         return {Outcome::Broken, {}};
+    const Sent sent =
+        sendWithin(parser_.TakeNegotiationReplies() + box.passwordPrefix + text + kLineEnd, deadline);
+    if (sent == Sent::Broken)
+        return {Outcome::Broken, {}};
+    if (sent == Sent::TimedOut) {
+        needsFreshConnection_ = true;
+        return {Outcome::Silent, {}};
+    }
     PumpEvents();
 
-    const auto deadline = Clock::now() + std::chrono::milliseconds(waitMs);
     for (;;) {
         // A handler run by the pump may have closed the connection.
         if (!socket_.valid())
             return {Outcome::Broken, {}};
-        bool peerClosed = false;
-        if (!receive(kWait, peerClosed))
+        const Read read = receive(kWait);
+        if (read == Read::Broken)
             return {Outcome::Broken, {}};
-        sendAll(parser_.TakeNegotiationReplies());
+        sendRefusals();
         if (auto line = parser_.TakeLine())
             return {Outcome::Reply, std::move(*line)};
-        if (peerClosed || Clock::now() >= deadline) {
-            if (peerClosed)
-                needsFreshConnection_ = true;
-            if (!parser_.HasPartialText())
-                return {Outcome::Silent, {}};
+        if (read == Read::PeerClosed || parser_.Overflowed() || deadline.Passed()) {
+            // Whatever came without a line end is no reply; what may still follow it must
+            // not become the next one.
             needsFreshConnection_ = true;
-            return {Outcome::Reply, parser_.TakePartialText()};
+            return {Outcome::Silent, {}};
         }
         PumpEvents();
     }

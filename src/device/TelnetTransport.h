@@ -1,14 +1,17 @@
 #pragma once
 #include "EthernetTimings.h"
 #include "EthernetTransport.h"
+#include "ExchangeDeadline.h"
 #include "TelnetReplyParser.h"
 #include "UniqueFd.h"
 
 // Texts as Telnet lines: the password prefix, the text and CR LF on a TCP connection of this
-// instance's own. Every wait (connect, greeting, reply) lets pending events run. A reply is
-// the first line the box sends after the text; what is left over from an earlier exchange is
-// dropped before the next text goes out, so it is never taken as the next reply. A reply that
-// stays away makes the connection reopen and the text go once more.
+// instance's own. Every wait (connect, greeting, send, reply) lets pending events run and ends
+// at a deadline fixed when it starts. A reply is the first line the box sends after the text;
+// what is left over from an earlier exchange is dropped before the next text goes out, so it
+// is never taken as the next reply. A reply that does not come whole in time (silence, a
+// trickle, an endless line, a flood of option offers) makes the connection reopen and the
+// text go once more.
 class TelnetTransport : public EthernetTransport {
 public:
     explicit TelnetTransport(const EthernetTimings &timings);
@@ -31,12 +34,17 @@ private:
         Outcome outcome = Outcome::Silent;
         std::string reply;
     };
+    enum class Read { Ok, PeerClosed, Broken };
+    enum class Sent { Done, TimedOut, Broken };
 
     Attempt exchangeOnce(const EthernetEndpoint &box, const std::string &text, int waitMs);
-    // Both give false when the connection broke.
-    bool sendAll(const std::string &bytes);
+    // Sends within the deadline, events running while the box does not take the bytes.
+    Sent sendWithin(const std::string &bytes, const ExchangeDeadline &deadline);
+    // The option refusals, if the box takes them at once; never waits.
+    void sendRefusals();
     // Feeds what arrives to the parser; `firstFlags` says whether the first read may wait.
-    bool receive(int firstFlags, bool &peerClosed);
+    // Reads on while more is waiting, but never past what the parser still wants.
+    Read receive(int firstFlags);
     void discardPending();
     // False when the box closed the connection instead of greeting.
     bool waitForGreeting();
@@ -44,7 +52,7 @@ private:
     const EthernetTimings &timings_;
     UniqueFd socket_;
     TelnetReplyParser parser_;
-    // A reply cut off at the end of its wait: the rest may still come, so the next exchange
-    // starts on a fresh connection.
+    // A reply cut off or spoilt (an endless line, a flood, the box hanging up): what is still
+    // on its way may belong to it, so the next exchange starts on a fresh connection.
     bool needsFreshConnection_ = false;
 };

@@ -4,6 +4,7 @@
 #include "Colors.h"
 #include "DialogService.h"
 #include "EthernetFindDevicesForm.h"
+#include "EthernetIdentity.h"
 #include "EthernetInput.h"
 #include "FormRegistry.h"
 #include "ProgramEnd.h"
@@ -339,6 +340,10 @@ bool ChooseDemoForm::connectEthernet()
         message(kDeviceNotFoundMessage);
         return false;
     }
+    if (!IsIdentityText(serial)) {
+        message(JunkIdentityMessage(shared.SelectedIPAddress));
+        return false;
+    }
 
     // Asked twice, the second answer standing: over Telnet a late reply to an earlier query
     // can answer the first.
@@ -354,12 +359,18 @@ bool ChooseDemoForm::connectEthernet()
         message(kDeviceNotFoundMessage);
         return false;
     }
+    if (!IsIdentityText(model)) {
+        message(JunkIdentityMessage(shared.SelectedIPAddress));
+        return false;
+    }
 
     shared.EthernetMode = -1;
     shared.DemoMode = 0;
     const std::string_view panel = EthernetPanelFor(model);
-    if (panel.empty())
+    if (panel.empty()) {
+        message(UnknownModelMessage(shared.SelectedIPAddress, model));
         return false;
+    }
     // A panel now takes over: closing this window (hidden, kept for its SN and MN) must not
     // end the program. Until the panel is shown, closing it still does.
     EndProg = false;

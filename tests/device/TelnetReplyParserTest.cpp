@@ -1,9 +1,11 @@
 #include "TelnetReplyParser.h"
+#include "EthernetTransport.h"
 #include "TelnetOptionFilter.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -64,29 +66,55 @@ TEST(TelnetReplyParser, ALineIsTakenOnceAndLeftoversNeverBecomeTheNextReply)
     EXPECT_EQ(parser.TakeLine(), std::nullopt);
 
     parser.StartExchange();
-    EXPECT_FALSE(parser.HasPartialText());
+    EXPECT_FALSE(parser.Done());
     parser.Feed("2\r\n");
     EXPECT_EQ(parser.TakeLine(), "2");
 }
 
-TEST(TelnetReplyParser, PartialTextIsTheReplyOfABoxWithoutLineEnds)
+TEST(TelnetReplyParser, TextWithoutALineEndIsNoReplyYet)
 {
     TelnetReplyParser parser;
     parser.Feed("17");
-    EXPECT_TRUE(parser.HasPartialText());
-    EXPECT_EQ(parser.TakePartialText(), "17");
-    EXPECT_FALSE(parser.HasPartialText());
+    EXPECT_FALSE(parser.Done());
+    EXPECT_EQ(parser.TakeLine(), std::nullopt);
+    parser.Feed("\r\n");
+    EXPECT_EQ(parser.TakeLine(), "17");
 }
 
-TEST(TelnetReplyParser, AnEndlessLineIsCutInsteadOfGrowing)
+// A reply's worth without a line end is a failed read, whatever filled it, and nothing past it
+// is kept: a line end that comes later does not make a reply of it.
+TEST(TelnetReplyParser, AReplysWorthWithoutALineEndFailsTheReadInsteadOfGrowing)
 {
+    std::string offers;
+    while (offers.size() < kMaxReplyBytes)
+        offers += IAC + WILL + ECHO_OPTION;
+    const struct {
+        const char *name;
+        std::string flood;
+    } cases[] = {
+        {"endless line", std::string(kMaxReplyBytes, 'x')},
+        {"endless option offers", offers},
+        {"line end one byte too late", std::string(kMaxReplyBytes, 'y') + "\r\n"},
+    };
+    for (const auto &c : cases) {
+        TelnetReplyParser parser;
+        for (size_t at = 0; at < c.flood.size(); at += 4096)
+            parser.Feed(std::string_view(c.flood).substr(at, 4096));
+        parser.Feed("\r\n");
+        EXPECT_TRUE(parser.Overflowed()) << c.name;
+        EXPECT_TRUE(parser.Done()) << c.name;
+        EXPECT_EQ(parser.TakeLine(), std::nullopt) << c.name;
+        EXPECT_LE(parser.TakeNegotiationReplies().size(), 3u * 64u) << c.name;
+
+        parser.StartExchange();
+        parser.Feed("5\r\n");
+        EXPECT_EQ(parser.TakeLine(), "5") << c.name << ": the next exchange starts afresh";
+    }
+
     TelnetReplyParser parser;
-    const std::string block(16 * 1024, 'x');
-    for (int i = 0; i < 8; ++i)
-        parser.Feed(block);
-    const auto line = parser.TakeLine();
-    ASSERT_TRUE(line);
-    EXPECT_EQ(line->size(), 64u * 1024u);
+    parser.Feed(std::string(kMaxReplyBytes - 2, 'z') + "\r\n");
+    EXPECT_FALSE(parser.Overflowed()) << "a line that just fits is a reply";
+    EXPECT_EQ(parser.TakeLine()->size(), kMaxReplyBytes - 2);
 }
 
 TEST(TelnetReplyParser, AnOptionSequenceSplitAtAnExchangeBoundaryIsStillRecognised)

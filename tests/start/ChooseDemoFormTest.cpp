@@ -390,6 +390,7 @@ TEST_F(ChooseDemoFormTest, AModelWithNoPanelLeavesTheStartWindowShown)
     state.modelName = "VK-5SPDT-50";
     boxsim::BoxModel model(state);
     boxsim::BoxServers servers(model, {0, -1, -1, -1});
+    dialogs.answerOkBoxes(true);
 
     QPointer<ChooseDemoForm> start = startWindow();
     start->Text5->setText("127.0.0.1");
@@ -398,6 +399,9 @@ TEST_F(ChooseDemoFormTest, AModelWithNoPanelLeavesTheStartWindowShown)
     settle();
     ASSERT_TRUE(start);
     EXPECT_TRUE(start->isVisible());
+    EXPECT_EQ(dialogs.messages(),
+              QStringList("The device at 127.0.0.1 reports the model name \"VK-5SPDT-50\", "
+                          "for which this program has no panel."));
     EXPECT_EQ(start->MN, "VK-5SPDT-50");
     EXPECT_EQ(Module1().EthernetMode, -1);
     start->close();
