@@ -131,6 +131,20 @@ QPointer<FreeControlPanel> PanelRoadTest::open(Road road, const QString &panelNa
         bus.addBox(box_);
 
     openOnStartWindow(road, box_->snapshot());
+    return adoptShown(panelName);
+}
+
+QPointer<FreeControlPanel> PanelRoadTest::showAnew(const QString &panelName)
+{
+    if (!Forms().show(panelName)) {
+        ADD_FAILURE() << panelName.toStdString() << " could not be shown";
+        return {};
+    }
+    return adoptShown(panelName);
+}
+
+QPointer<FreeControlPanel> PanelRoadTest::adoptShown(const QString &panelName)
+{
     const auto shown = [&panelName] {
         auto *panel = qobject_cast<FreeControlPanel *>(Forms().loaded(panelName).data());
         return panel && panel->isVisible() && !panel->isActivating();
@@ -140,7 +154,7 @@ QPointer<FreeControlPanel> PanelRoadTest::open(Road road, const QString &panelNa
     settle();
     panel_ = qobject_cast<FreeControlPanel *>(Forms().loaded(panelName).data());
     if (!shown()) {
-        ADD_FAILURE() << RoadName(road) << ": " << panelName.toStdString()
+        ADD_FAILURE() << RoadName(road_) << ": " << panelName.toStdString()
                       << " is not shown; the windows shown: " << shownPanels().toStdString();
         panel_.clear();
         return {};

@@ -97,6 +97,12 @@ protected:
         return open(road, QString::fromLatin1(kind.name), BoxFor(kind.model));
     }
 
+    // Shows `panelName` on the road already open, the way another window of the program does
+    // when it closes (the sequence editor, a configuration panel going back): by name, without
+    // the start window. Adopts it once its activation has run and marks the log; empty, after a
+    // test failure, when it is not shown.
+    QPointer<FreeControlPanel> showAnew(const QString &panelName);
+
     FreeControlPanel *panel() const { return panel_.data(); }
     Road road() const { return road_; }
     boxsim::BoxModel &box() { return *box_; }
@@ -140,6 +146,7 @@ private:
     void openOnStartWindow(Road road, const boxsim::BoxState &state);
     void chooseDemo(const std::string &model);
     void connectEthernet(Road road, const boxsim::BoxState &state);
+    QPointer<FreeControlPanel> adoptShown(const QString &panelName);
     QString shownPanels() const;
 
     WindowTestState windowState_;
