@@ -169,6 +169,46 @@ TEST_P(ModelRules, RoutingNetworkButtonAndTerminationsFollowTheModelName)
 
 INSTANTIATE_TEST_SUITE_P(Panels, ModelRules, ::testing::ValuesIn(ModelRows()), RowName<ModelRow>);
 
+// ---- A box that names no model ---------------------------------------------------------------
+
+struct NamelessRow {
+    std::string name;
+    PanelKind panel;
+    const char *designModel;
+};
+void PrintTo(const NamelessRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+const NamelessRow kNameless[] = {
+    {"TestForm1", kOneRelay, "HNX-1SPDT-A18"},
+    {"TestForm_3", kThreeRelay, "HNX-3SPDT-A18"},
+};
+
+class NamelessBox : public HandOffTest, public ::testing::WithParamInterface<NamelessRow> {};
+
+// Shown anew (as after the sequence editor) for the open USB box that now reports no model name:
+// the new window keeps its design model and no "Ethernet-Config".
+TEST_P(NamelessBox, KeepsTheDesignModelAndNoNetworkButton)
+{
+    const NamelessRow &row = GetParam();
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(open(Road::Usb, row.panel));
+    ASSERT_TRUE(display().networkButton) << "a VK model shows it";
+    panel()->Unload();
+    settle();
+    changeBox([](boxsim::BoxState &s) { s.modelName.clear(); });
+    ASSERT_TRUE(showAnew(QString::fromLatin1(row.panel.name)));
+    const paneltest::PanelDisplay shown = display();
+    EXPECT_EQ(shown.model, row.designModel);
+    EXPECT_FALSE(shown.networkButton);
+    EXPECT_EQ(shown.serial, "11501010001");
+    EXPECT_EQ(commands(), Tokens{});
+    EXPECT_TRUE(dialogs.calls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, NamelessBox, ::testing::ValuesIn(kNameless), RowName<NamelessRow>);
+
 // ---- TestForm1 opens its USB box itself ------------------------------------------------------
 
 enum class Boxes { Two, None };
