@@ -6,9 +6,6 @@
 // operator "<name>: this model's panel is not available yet" and the program goes on.
 // When a window lands and registers itself, remove its name here.
 inline constexpr std::u16string_view kFormsNotYetBuilt[] = {
-    // Hub and small SPDT panels
-    u"TestForm_2", u"TestForm_21", u"TestForm_31", u"TestForm_32",
-    u"C_IN", u"Aalone_B_IN", u"TestForm_1to2",
     // Sequences
     u"UserSeq2", u"SaveRecallSeq", u"SwitchView", u"FormMsg",
     // Four-switch panels

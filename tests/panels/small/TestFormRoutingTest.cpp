@@ -124,7 +124,7 @@ TEST_F(PanelTest, NamesOutsideTheTwoRelayRowAreOperatedWithoutResending)
 TEST_F(PanelTest, HandOffsToWindowsNotBuiltYetLeaveThePanelUsable)
 {
     Forms().clear(); // none of the windows the panel hands over to, whichever are built by now
-    RegisterSmallPanels();
+    Forms().registerForm<TestForm>(QString::fromLatin1(TestForm::kName));
     const boxsim::SimBox box = bus.addBox(Box());
     QPointer<TestForm> panel = openHub();
     ASSERT_TRUE(panel);

@@ -61,8 +61,8 @@ boxsim::BoxState BoxFor(const std::string &model, const std::string &serial)
     return state;
 }
 
-// Holds the timer events of every timer inside a free-control panel: the poll and the heat
-// alarm tick only when a test calls their handlers.
+// Holds the timer events of every timer inside a free-control or configuration panel: the poll
+// and the heat alarm tick only when a test calls their handlers.
 class PanelRoadTest::TimerHold : public QObject {
 public:
     TimerHold() { QCoreApplication::instance()->installEventFilter(this); }
@@ -76,7 +76,7 @@ protected:
         if (event->type() != QEvent::Timer || !qobject_cast<QTimer *>(watched))
             return false;
         for (QObject *owner = watched->parent(); owner; owner = owner->parent())
-            if (qobject_cast<FreeControlPanel *>(owner))
+            if (qobject_cast<FreeControlPanel *>(owner) || owner->inherits("ConfigurationPanel"))
                 return true;
         return false;
     }
@@ -120,6 +120,40 @@ void PanelRoadTest::TearDown()
 
 QPointer<FreeControlPanel> PanelRoadTest::open(Road road, const QString &panelName, boxsim::BoxState state)
 {
+    startRoad(road, std::move(state));
+    return adoptShown(panelName);
+}
+
+QPointer<QWidget> PanelRoadTest::openWindow(Road road, const QString &windowName, boxsim::BoxState state)
+{
+    startRoad(road, std::move(state));
+    QPointer<QWidget> window = waitForWindow(windowName);
+    if (!window) {
+        ADD_FAILURE() << RoadName(road) << ": " << windowName.toStdString()
+                      << " is not shown; the windows shown: " << shownPanels().toStdString();
+        return {};
+    }
+    mark();
+    return window;
+}
+
+QPointer<QWidget> PanelRoadTest::waitForWindow(const QString &windowName)
+{
+    const auto shown = [&windowName] {
+        QWidget *window = Forms().loaded(windowName).data();
+        auto *form = dynamic_cast<FormBase *>(window);
+        return window && window->isVisible() && form && !form->isActivating();
+    };
+    settle(); // the activation runs from the event loop
+    waitFor(shown);
+    settle();
+    if (!shown())
+        return {};
+    return Forms().loaded(windowName);
+}
+
+void PanelRoadTest::startRoad(Road road, boxsim::BoxState state)
+{
     road_ = road;
     if (road == Road::Ssh && state.net.password.empty())
         state.net.password = kSshPassword;
@@ -131,7 +165,6 @@ QPointer<FreeControlPanel> PanelRoadTest::open(Road road, const QString &panelNa
         bus.addBox(box_);
 
     openOnStartWindow(road, box_->snapshot());
-    return adoptShown(panelName);
 }
 
 QPointer<FreeControlPanel> PanelRoadTest::showAnew(const QString &panelName)

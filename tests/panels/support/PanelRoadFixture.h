@@ -103,6 +103,11 @@ protected:
     // test failure, when it is not shown.
     QPointer<FreeControlPanel> showAnew(const QString &panelName);
 
+    // As open(), for any window the road leads to (a panel that is no free-control panel).
+    QPointer<QWidget> openWindow(Road road, const QString &windowName, boxsim::BoxState state);
+    // Waits until the named window is shown and its activation has ended; empty when it is not.
+    QPointer<QWidget> waitForWindow(const QString &windowName);
+
     FreeControlPanel *panel() const { return panel_.data(); }
     Road road() const { return road_; }
     boxsim::BoxModel &box() { return *box_; }
@@ -147,6 +152,8 @@ private:
     void chooseDemo(const std::string &model);
     void connectEthernet(Road road, const boxsim::BoxState &state);
     QPointer<FreeControlPanel> adoptShown(const QString &panelName);
+    // The box on `road` and the start window's way to it.
+    void startRoad(Road road, boxsim::BoxState state);
     QString shownPanels() const;
 
     WindowTestState windowState_;

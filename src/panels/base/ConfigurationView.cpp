@@ -1,0 +1,354 @@
+// The controls of a configuration panel, built from its layout, and how they show the choices.
+#include "CheckBoxControl.h"
+#include "Colors.h"
+#include "ConfigRelayFigure.h"
+#include "ConfigurationPanel.h"
+#include "PanelRules.h"
+#include "PathColors.h"
+#include "PowerSupplyFrame.h"
+#include "ReentryGuard.h"
+#include "StateColors.h"
+#include "Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+const QColor kPanelBackColor = ColorFromBgr(0xE0E0E0);
+constexpr int kCableWidthPixels = 4;
+constexpr int kButtonWidth = 2175;
+constexpr int kButtonHeight = 435;
+
+QFont PanelFont(double points, bool bold, bool underline = false)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void SetTextColor(QWidget *control, const QColor &color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    control->setPalette(palette);
+}
+
+void SetBackColor(QWidget *control, const QColor &color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Button, color);
+    palette.setColor(QPalette::Window, color);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+QString ArrayName(const char *array, int index)
+{
+    return QStringLiteral("%1_%2").arg(QString::fromLatin1(array)).arg(index);
+}
+} // namespace
+
+void ConfigurationPanel::Place(QWidget *control, const TwipsBox &box)
+{
+    control->setGeometry(TwipsRect(box.left, box.top, box.width, box.height));
+}
+
+QLabel *ConfigurationPanel::AddText(const TextSpec &text)
+{
+    auto *label = new QLabel(QString::fromLatin1(text.text), this);
+    label->setObjectName(QString::fromLatin1(text.name));
+    Place(label, text.box);
+    return label;
+}
+
+void ConfigurationPanel::buildFrame()
+{
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kPanelBackColor);
+    setPalette(palette);
+    const ConfigurationLayout &layout = spec_.layout;
+
+    buildIdentity();
+    for (const TextSpec &title : layout.titles) {
+        QLabel *heading = AddText(title);
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setFont(PanelFont(18, true));
+        SetBackColor(heading, Colors::DarkBlue);
+        SetTextColor(heading, Colors::Yellow);
+    }
+    if (layout.note.name) {
+        QLabel *note = AddText(layout.note);
+        note->setFont(PanelFont(9.75, false));
+        note->setWordWrap(true);
+        const TwipsBox &box = layout.note.box;
+        QLabel *heading = AddText({"Label22", "Note:", {box.left - 720, box.top, 600, 255}});
+        heading->setFont(PanelFont(9.75, true, true));
+    }
+    if (layout.back.name) {
+        BackButton = new QPushButton(QString::fromLatin1(layout.back.text), this);
+        BackButton->setObjectName(QString::fromLatin1(layout.back.name));
+        Place(BackButton, layout.back.box);
+        connect(BackButton, &QPushButton::clicked, this, &ConfigurationPanel::Back_Click);
+    }
+
+    if (spec_.policy.supplyFrame) {
+        PSFrame = new PowerSupplyFrame(this);
+        PSFrame->move(TwipsToPixels(layout.supplyFrame.x(), layout.supplyFrame.y()));
+    }
+    buildFigures();
+    buildTerminals();
+    buildGroups();
+    buildMasters();
+    if (layout.legend)
+        buildLegend(*layout.legend);
+
+    failure_ = new QLabel(this);
+    failure_->setObjectName(QStringLiteral("ChoiceFailure"));
+    failure_->setTextFormat(Qt::PlainText);
+    failure_->setWordWrap(true);
+    failure_->setFont(PanelFont(9.75, true));
+    SetTextColor(failure_, Colors::Red);
+    const int width = spec_.policy.widthTwips;
+    failure_->setGeometry(TwipsRect(width - 4200, spec_.policy.heightTwips - 1200, 4000, 900));
+    failure_->hide();
+}
+
+void ConfigurationPanel::buildIdentity()
+{
+    const ConfigurationLayout &layout = spec_.layout;
+    AddText({layout.modelCaptionName, "Model Name:", layout.modelCaption})->setFont(PanelFont(8.25, true));
+    AddText({layout.serialCaptionName, "Serial Number:", layout.serialCaption})
+        ->setFont(PanelFont(8.25, true));
+    ModelLabel = AddText({layout.modelLabelName, layout.designModel, layout.modelLabel});
+    SerialLabel = AddText({layout.serialLabelName, "Not Exist", layout.serialLabel});
+    for (QLabel *label : {ModelLabel, SerialLabel}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(PanelFont(12, true));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::Box);
+        SetTextColor(label, Colors::Navy);
+    }
+}
+
+void ConfigurationPanel::buildFigures()
+{
+    for (const FigureSpec &spec : spec_.layout.figures) {
+        auto *figure = new ConfigRelayFigure(spec.relay, QString::fromLatin1(spec.captionName),
+                                             QString::fromLatin1(spec.stateLabelName), this);
+        figure->move(TwipsToPixels(spec.left, spec.top));
+        figures_[spec.relay] = figure;
+    }
+}
+
+void ConfigurationPanel::buildTerminals()
+{
+    for (const TerminalSpec &terminal : spec_.layout.terminals) {
+        QLabel *label = AddText({terminal.name, terminal.text, {terminal.left, terminal.top, 855, 375}});
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(PanelFont(terminal.input ? 13.5 : 8.25, true));
+        SetTextColor(label, terminal.input ? PathColors::ChosenLabel() : PathColors::OtherLabel());
+    }
+}
+
+void ConfigurationPanel::buildGroups()
+{
+    const auto &groups = spec_.choices.groups;
+    for (std::size_t g = 0; g < groups.size() && g < spec_.layout.groups.size(); ++g) {
+        const GroupSpec &spec = spec_.layout.groups[g];
+        auto *frame = new QGroupBox(QString::fromLatin1(spec.caption), this);
+        frame->setObjectName(QString::fromLatin1(spec.frameName));
+        frame->setFont(PanelFont(9.75, true));
+        SetTextColor(frame, Colors::Navy);
+        Place(frame, spec.frame);
+        std::vector<QPushButton *> row;
+        for (std::size_t b = 0; b < groups[g].buttons.size(); ++b) {
+            auto *button = new QPushButton(QString::fromStdString(groups[g].buttons[b].caption), frame);
+            button->setObjectName(ArrayName(spec.buttonArray, spec.firstIndex + int(b)));
+            button->setFont(PanelFont(9.75, true));
+            Place(button, {spec.buttonLeft, spec.buttonTops.at(b), kButtonWidth, kButtonHeight});
+            connect(button, &QPushButton::clicked, this, [this, g, b] { PressButton(int(g), int(b)); });
+            row.push_back(button);
+        }
+        buttons_.push_back(row);
+    }
+}
+
+void ConfigurationPanel::buildMasters()
+{
+    const auto &masters = spec_.choices.masters;
+    for (std::size_t m = 0; m < masters.size() && m < spec_.layout.masters.size(); ++m) {
+        const MasterSpec &spec = spec_.layout.masters[m];
+        auto *frame = new QGroupBox(QString::fromLatin1(spec.caption), this);
+        frame->setObjectName(QString::fromLatin1(spec.frameName));
+        frame->setFont(PanelFont(9.75, true));
+        SetTextColor(frame, Colors::Navy);
+        Place(frame, spec.frame);
+        frame->lower();
+        auto *box = new CheckBoxControl(QString::fromLatin1(kRestCaption), this);
+        box->setObjectName(ArrayName("Check1", spec.boxIndex));
+        box->setGraphical(true);
+        box->setFont(PanelFont(9.75, true));
+        box->setBackColor(Colors::White);
+        Place(box, spec.box);
+        connect(box, &CheckBoxControl::Click, this, [this, m] { ClickMaster(int(m)); });
+        masters_.push_back(box);
+        for (std::size_t i = 0; i < masters[m].members.size() && i < spec.memberIndexes.size(); ++i) {
+            // The members are never seen: only their master sets them.
+            auto *member = new CheckBoxControl(QStringLiteral("DE - ENERGIZED"), this);
+            member->setObjectName(ArrayName("Check1", spec.memberIndexes[i]));
+            member->hide();
+            members_[masters[m].members[i]] = member;
+        }
+    }
+}
+
+void ConfigurationPanel::buildLegend(QPoint at)
+{
+    auto *legend = new QGroupBox(QStringLiteral("  Legend:  "), this);
+    legend->setObjectName(QStringLiteral("Frame3"));
+    legend->setGeometry(TwipsRect(at.x(), at.y(), 4695, 1695));
+    const struct {
+        const char *name;
+        const char *text;
+        int left;
+        int top;
+        bool bold;
+        QColor color;
+    } texts[] = {
+        {"Label31", "QVN Bendlink cables. ", 1080, 240, false, WindowTextColor()},
+        {"Label26", "Green Path", 3120, 240, true, PathColors::ActiveLine()},
+        {"Label24", "Indicates connection from \"IN\" port  to the active \"OUT\" port", 1080, 480, false,
+         WindowTextColor()},
+        {"Label28", "QVN Bendlink cables.", 1080, 1080, false, WindowTextColor()},
+        {"Label29", "Black Path", 3120, 1080, true, WindowTextColor()},
+        {"Label30", "Indicates an Inactive Path", 1080, 1320, false, WindowTextColor()},
+    };
+    for (const auto &text : texts) {
+        auto *label = new QLabel(QString::fromLatin1(text.text), legend);
+        label->setObjectName(QString::fromLatin1(text.name));
+        label->setFont(PanelFont(9.75, text.bold));
+        SetTextColor(label, text.color);
+        label->move(TwipsToPixels(text.left, text.top));
+    }
+}
+
+// ---- What a choice shows -------------------------------------------------------------------------
+
+void ConfigurationPanel::ShowRelay(char relay, bool energized)
+{
+    if (ConfigRelayFigure *shown = figure(relay))
+        shown->setEnergized(energized);
+}
+
+void ConfigurationPanel::ShowButtonChoice(int group, int chosen)
+{
+    if (group < 0 || group >= int(buttons_.size()))
+        return;
+    const auto &rows = spec_.choices.groups[group].buttons;
+    for (int b = 0; b < int(buttons_[group].size()); ++b) {
+        const bool isChosen = b == chosen;
+        SetBackColor(buttons_[group][b], isChosen ? PathColors::ChosenButton() : PathColors::OtherButton());
+        if (QLabel *output = label(rows[b].outputLabel.c_str()))
+            SetTextColor(output, isChosen ? PathColors::ChosenLabel() : PathColors::OtherLabel());
+    }
+}
+
+void ConfigurationPanel::ShowMaster(int index, bool checked)
+{
+    if (index < 0 || index >= int(masters_.size()))
+        return;
+    CheckBoxControl *box = masters_[index];
+    const ReentryGuard guard(showing_);
+    box->setTicked(checked);
+    box->setText(QString::fromLatin1(checked ? kEnergizedCaption : kRestCaption));
+    box->setForeColor(checked ? StateColors::Energized() : StateColors::AtRest());
+}
+
+void ConfigurationPanel::ShowMemberValue(char relay, bool checked)
+{
+    if (CheckBoxControl *box = member(relay)) {
+        const ReentryGuard guard(showing_);
+        box->setTicked(checked);
+    }
+}
+
+void ConfigurationPanel::ShowLiveCables(const std::set<int> &cables)
+{
+    if (cables == liveCables_)
+        return;
+    liveCables_ = cables;
+    update();
+}
+
+void ConfigurationPanel::ShowFailure(const QString &text)
+{
+    failure_->setText(text);
+    failure_->setVisible(!text.isEmpty());
+}
+
+void ConfigurationPanel::PressButton(int group, int index)
+{
+    engine_->Submit(Choice::Button(group, index));
+}
+
+void ConfigurationPanel::ClickMaster(int index)
+{
+    if (showing_)
+        return;
+    engine_->Submit(Choice::Master(index, masters_.at(index)->isTicked()));
+}
+
+// ---- Reading the panel -----------------------------------------------------------------------
+
+ConfigRelayFigure *ConfigurationPanel::figure(char relay) const
+{
+    const auto found = figures_.find(relay);
+    return found == figures_.end() ? nullptr : found->second;
+}
+
+CheckBoxControl *ConfigurationPanel::member(char relay) const
+{
+    const auto found = members_.find(relay);
+    return found == members_.end() ? nullptr : found->second;
+}
+
+QColor ConfigurationPanel::cableColor(int cable) const
+{
+    return liveCables_.count(cable) ? PathColors::ActiveLine() : PathColors::InactiveLine();
+}
+
+QLabel *ConfigurationPanel::label(const char *name) const
+{
+    return findChild<QLabel *>(QString::fromLatin1(name));
+}
+
+QString ConfigurationPanel::failureText() const
+{
+    return failure_->text();
+}
+
+void ConfigurationPanel::paintEvent(QPaintEvent *event)
+{
+    Form::paintEvent(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const CableSpec &cable : spec_.layout.cables) {
+        p.setPen(QPen(cableColor(cable.id), kCableWidthPixels, Qt::SolidLine, Qt::SquareCap));
+        for (std::size_t i = 1; i < cable.points.size(); ++i)
+            p.drawLine(TwipsToPixels(cable.points[i - 1].x(), cable.points[i - 1].y()),
+                       TwipsToPixels(cable.points[i].x(), cable.points[i].y()));
+    }
+    if (const auto &legend = spec_.layout.legend) {
+        const QPoint at = *legend;
+        p.setPen(QPen(PathColors::ActiveLine(), kCableWidthPixels));
+        p.drawLine(TwipsToPixels(at.x() + 240, at.y() + 480), TwipsToPixels(at.x() + 960, at.y() + 480));
+        p.setPen(QPen(PathColors::InactiveLine(), kCableWidthPixels));
+        p.drawLine(TwipsToPixels(at.x() + 240, at.y() + 1200), TwipsToPixels(at.x() + 960, at.y() + 1200));
+    }
+}

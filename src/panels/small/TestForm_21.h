@@ -1,0 +1,12 @@
+#pragma once
+#include "ConfigurationPanel.h"
+
+// The two relays of a two-relay box ganged as one DPDT: one master check box moves both. Its poll
+// reads the box's identity and firmware number at every tick before watching the connection.
+class TestForm_21 : public ConfigurationPanel {
+    Q_OBJECT
+public:
+    static constexpr char kName[] = "TestForm_21";
+    static const ConfigurationPanelSpec &Spec();
+    TestForm_21() : ConfigurationPanel(Spec()) {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include "ConfigurationPanel.h"
+
+// The three relays of a three-relay box as a DPDT (A and B ganged under one master check box)
+// and an SPDT (C under its own master). Activation sends nothing.
+class TestForm_32 : public ConfigurationPanel {
+    Q_OBJECT
+public:
+    static constexpr char kName[] = "TestForm_32";
+    static const ConfigurationPanelSpec &Spec();
+    TestForm_32() : ConfigurationPanel(Spec()) {}
+};

@@ -1,0 +1,46 @@
+#pragma once
+// A configuration panel opened the way the operator opens it: its free-control parent on one
+// road (PanelRoadTest), then the parent's "Use as ..." button. The log is marked before the
+// hand-off, so it holds the panel's load and activation.
+#include "ConfigurationPanel.h"
+#include "PanelRoadFixture.h"
+
+#include <QPointer>
+#include <functional>
+#include <string>
+
+namespace paneltest {
+
+// A configuration panel and how it is reached: its parent, a model that opens the parent on
+// every road, and the parent's button. No parent: the road leads to the panel itself.
+struct ConfigKind {
+    const char *name;
+    const char *parent;
+    const char *model;
+    std::function<void(FreeControlPanel &)> handOff;
+};
+
+// The seven panels of the two- and three-relay boxes.
+const ConfigKind &Config(const std::string &name);
+
+class ConfigurationRoadTest : public PanelRoadTest {
+protected:
+    QPointer<ConfigurationPanel> openConfiguration(Road road, const ConfigKind &kind);
+    QPointer<ConfigurationPanel> openConfiguration(Road road, const ConfigKind &kind, boxsim::BoxState state);
+    ConfigurationPanel *config() const { return config_.data(); }
+
+    // The operator's clicks; the events they cause run.
+    void press(int group, int button);
+    void clickMaster(int master);
+    void clickBack();
+
+    // One character per relay of the panel, in letter order: '1' energized, '0' at rest, '?'
+    // where the figure and its state label disagree.
+    std::string relaysShown() const;
+    int boxWord() { return box().snapshot().stateWord; }
+
+private:
+    QPointer<ConfigurationPanel> config_;
+};
+
+} // namespace paneltest
