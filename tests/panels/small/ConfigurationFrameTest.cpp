@@ -4,6 +4,7 @@
 #include "CheckBoxControl.h"
 #include "ConfigRelayFigure.h"
 #include "ConfigurationRoadFixture.h"
+#include "EventPump.h"
 #include "FormRegistry.h"
 #include "PathColors.h"
 #include "PowerSupplyFrame.h"
@@ -385,5 +386,60 @@ INSTANTIATE_TEST_SUITE_P(Panels, Identity, ::testing::ValuesIn(IdentityRows()),
                                  [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
                              return name;
                          });
+
+// ---- Choices one at a time ---------------------------------------------------------------------
+
+// The Telnet road lets events run while it waits for each reply. A press that comes in then
+// (a click delivered by the pump, or an activation's initial choice) waits for the running press
+// to end: the box never sees two presses interleaved.
+class OneChoiceAtATime : public ConfigurationRoadTest {
+protected:
+    void TearDown() override
+    {
+        SetEventPump({});
+        ConfigurationRoadTest::TearDown();
+    }
+};
+
+TEST_F(OneChoiceAtATime, APressDuringATelnetWaitRunsAfterTheRunningOne)
+{
+    ASSERT_TRUE(openConfiguration(Road::Telnet, Config("C_IN")));
+    mark();
+    bool injected = false;
+    SetEventPump([&] {
+        if (injected || !config())
+            return;
+        injected = true;
+        config()->PressButton(0, 3); // "IN - OUT4" pressed while "IN - OUT2" is on its way
+        config()->RunActivate();     // and the panel activated: its "IN - OUT1" waits too
+    });
+    press(0, 1);
+    SetEventPump({});
+    ASSERT_TRUE(injected) << "the Telnet road let no events run";
+    EXPECT_EQ(commands(), (Tokens{"C=0", "A=1", "B=0", "C=1", "A=0", "B=1", "C=0", "A=0", "B=0"}));
+    EXPECT_EQ(boxWord(), 0);
+    EXPECT_EQ(config()->button(0, 0)->palette().color(QPalette::Button), PathColors::ChosenButton());
+    EXPECT_TRUE(config()->failureText().isEmpty()) << config()->failureText().toStdString();
+    EXPECT_FALSE(config()->engine().busy());
+}
+
+TEST_F(OneChoiceAtATime, AMasterClickedDuringATelnetWaitRunsAfterTheRunningOne)
+{
+    ASSERT_TRUE(openConfiguration(Road::Telnet, Config("TestForm_32")));
+    mark();
+    bool injected = false;
+    SetEventPump([&] {
+        if (injected || !config())
+            return;
+        injected = true;
+        config()->master(1)->setTicked(true); // the SPDT master while the DPDT's members are sent
+    });
+    clickMaster(0);
+    SetEventPump({});
+    ASSERT_TRUE(injected);
+    EXPECT_EQ(commands(), (Tokens{"A=1", "B=1", "C=1"}));
+    EXPECT_EQ(boxWord(), 7);
+    EXPECT_EQ(relaysShown(), "111");
+}
 
 } // namespace
