@@ -14,6 +14,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
 
 namespace {
 const QColor kPanelBackColor = ColorFromBgr(0xE0E0E0);
@@ -46,6 +50,24 @@ void SetBackColor(QWidget *control, const QColor &color)
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }
+
+// A push button whose caption wraps onto more lines, as the panels' tall "Back to Main" buttons do.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+};
 
 QString ArrayName(const char *array, int index)
 {
@@ -83,15 +105,19 @@ void ConfigurationPanel::buildFrame()
         SetTextColor(heading, Colors::Yellow);
     }
     if (layout.note.name) {
-        QLabel *note = AddText(layout.note);
+        // Wide enough for the note on one or two lines in this font.
+        const TwipsBox &box = layout.note.box;
+        QLabel *note = AddText({layout.note.name,
+                                layout.note.text,
+                                {box.left, box.top, std::max(box.width, 6000), std::max(box.height, 600)}});
         note->setFont(PanelFont(9.75, false));
         note->setWordWrap(true);
-        const TwipsBox &box = layout.note.box;
+        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QLabel *heading = AddText({"Label22", "Note:", {box.left - 720, box.top, 600, 255}});
         heading->setFont(PanelFont(9.75, true, true));
     }
     if (layout.back.name) {
-        BackButton = new QPushButton(QString::fromLatin1(layout.back.text), this);
+        BackButton = new WrappingButton(QString::fromLatin1(layout.back.text), this);
         BackButton->setObjectName(QString::fromLatin1(layout.back.name));
         Place(BackButton, layout.back.box);
         connect(BackButton, &QPushButton::clicked, this, &ConfigurationPanel::Back_Click);
@@ -232,9 +258,11 @@ void ConfigurationPanel::buildLegend(QPoint at)
     for (const auto &text : texts) {
         auto *label = new QLabel(QString::fromLatin1(text.text), legend);
         label->setObjectName(QString::fromLatin1(text.name));
-        label->setFont(PanelFont(9.75, text.bold));
+        label->setFont(PanelFont(8.25, text.bold));
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         SetTextColor(label, text.color);
-        label->move(TwipsToPixels(text.left, text.top));
+        label->setGeometry(TwipsRect(text.left, text.top, 4695 - 120 - text.left, 480));
     }
 }
 
