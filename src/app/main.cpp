@@ -7,6 +7,7 @@
 #include "FormRegistry.h"
 #include "LanSearchNetwork.h"
 #include "LanSearchTargets.h"
+#include "MultiThrowPanels.h"
 #include "ProductionServices.h"
 #include "SmallPanels.h"
 #include "StartForms.h"
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     RegisterStartForms();
     RegisterAdminForms();
     RegisterSmallPanels();
+    RegisterMultiThrowPanels();
     const QString start = QString::fromLatin1(ChooseDemoForm::kName);
     if (!Forms().show(start))
         return 1;

@@ -12,8 +12,7 @@ inline constexpr std::u16string_view kFormsNotYetBuilt[] = {
     u"TestForm_4", u"TestForm_41", u"TestForm_42", u"TestForm_43", u"Sp_1_5", u"Sp1_1_4", u"Sp2_1_3",
     u"TRANSFER_SW",
     // Multi-throw and transfer panels
-    u"TestForm_1to4", u"TestForm_1SP6T", u"TestForm_2SP4T", u"TestForm_2SP4T_Dual", u"TestForm_2SP6T",
-    u"MTSForm", u"SwitchView_1to4", u"SwitchView_2SP4T", u"SwitchView_2SP6T",
+    u"SwitchView_1to4", u"SwitchView_2SP4T", u"SwitchView_2SP6T",
     // Eight-switch panels
     u"TestForm_8", u"TestForm8_9", u"TestForm8_82_dual", u"TestForm8_82", u"TestForm8_7_3", u"TestForm8_6_4",
     u"TestForm8_dual6_3", u"TestForm8_5_and_trans", u"TestForm8_DualTransfer", u"TestForm8_4dual"};

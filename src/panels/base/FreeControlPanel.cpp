@@ -154,6 +154,7 @@ int16_t FreeControlPanel::RefreshPortStatus(int mode)
     const SwitchTraffic traffic = mode == 2 ? SwitchTraffic::Timer : SwitchTraffic::Command;
     QPointer<FreeControlPanel> self(this);
     SwitchStatesRead read;
+    relaysShowTheBox_ = false;
     try {
         read = Dev_GetSwitchesStatus(traffic);
     } catch (const std::exception &) {
@@ -161,6 +162,7 @@ int16_t FreeControlPanel::RefreshPortStatus(int mode)
     }
     if (!self)
         return 0;
+    relaysShowTheBox_ = read.ok();
     switch (read.outcome) {
     case SwitchStatesRead::Outcome::Read:
         relays_->ShowStateWord(read.word);

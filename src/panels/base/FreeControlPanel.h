@@ -81,6 +81,9 @@ public:
 
     // Raised while the Ethernet poll runs: a relay click then only repaints.
     bool PollBusy = false;
+    // Whether the check boxes hold what the box reported at its last state read: false until a
+    // read got the box's word, and after a read without an answer or without the 24 V supply.
+    bool RelaysShowTheBox() const { return relaysShowTheBox_; }
 
     // ---- Shared controls -----------------------------------------------------------------
     std::vector<CheckBoxControl *> &Check1; // Check1(i): relay "A" + i, ticked = energized
@@ -170,4 +173,5 @@ private:
     void loadUsbRoad();
 
     ConnectionWatchdog *watchdog_ = nullptr;
+    bool relaysShowTheBox_ = false;
 };

@@ -1,0 +1,225 @@
+#include "MTSForm.h"
+
+#include "CheckBoxControl.h"
+#include "DialogService.h"
+#include "FormTimers.h"
+#include "PowerSupplyFrame.h"
+#include "RelayFigure.h"
+#include "SharedDrivers.h"
+#include "SharedState.h"
+#include "TransferSwitchFigure.h"
+#include "Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+constexpr int kWidthTwips = 11900;
+constexpr int kHeightTwips = 9300;
+constexpr int kHeightBelowNote = 1000; // a box without switch C ends this far below the note
+constexpr int kSwitchAreaWidth = 3000;
+constexpr int kSwitchAreaHeight = 3300;
+constexpr int kNoteLeft = 300;
+constexpr int kNoteTop = 8600;
+constexpr int kFrameCLeft = 1800;
+constexpr int kFrameCTop = 5100;
+constexpr char kOneSwitchToken[] = "1MTS";
+constexpr char kThreeSwitchToken[] = "3MTS";
+constexpr char kThreeSwitchNote[] = " Switches A,B,C move independently.";
+constexpr char kTwoSwitchNote[] = " Switches A,B move independently.";
+
+bool Holds(const QString &text, const char *token)
+{
+    return text.contains(QLatin1String(token), Qt::CaseSensitive);
+}
+
+PanelQuirks TransferQuirks()
+{
+    PanelQuirks quirks;
+    quirks.relayCount = 3;
+    quirks.counterCount = 3;
+    quirks.boxKindForModel = [](const QString &model) -> int16_t {
+        return Holds(model, kThreeSwitchToken) ? 3 : 2;
+    };
+    quirks.demoCounters = {1, {{1, MTSForm::kDemoHighlightedCount}}};
+    quirks.ethernetConfigModels = {{}, "VK", {}};
+    quirks.usbTerminations = {};
+    quirks.ethernetTerminations = {};
+    quirks.restCaption = "State 1";
+    quirks.energizedCaption = "State 2";
+    return quirks;
+}
+} // namespace
+
+MTSForm::MTSForm() : FreeControlPanel(TransferQuirks())
+{
+    Label6 = ModelLabel;
+    Label8 = SerialLabel;
+    setWindowTitle(QString::fromLatin1(kDesignCaption));
+    buildLayout();
+}
+
+int MTSForm::SwitchCount() const
+{
+    const QString model = ModelLabel->text();
+    if (Holds(model, kOneSwitchToken))
+        return 1;
+    return Holds(model, kThreeSwitchToken) ? 3 : 2;
+}
+
+void MTSForm::buildLayout()
+{
+    setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
+    Place(PSFrame, 120, 120, 3700, 960);
+    PSFrame->hide();
+    Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
+    Place(AddHeading("Label12", QStringLiteral("Main Control")), 3900, 120, 3000, 540);
+    Place(LabelControl, 3900, 750, 3000, 330);
+    LabelControl->adjustSize();
+    Place(Ethernet_Command, 4500, 1140, 1800, 400);
+
+    FrameSwitchB = new QFrame(this);
+    FrameSwitchB->setObjectName(QStringLiteral("FrameSwitchB"));
+    FrameSwitchC = new QFrame(this);
+    FrameSwitchC->setObjectName(QStringLiteral("FrameSwitchC"));
+    Place(FrameSwitchB, 3600, 1650, kSwitchAreaWidth, kSwitchAreaHeight);
+    Place(FrameSwitchC, kFrameCLeft, kFrameCTop, kSwitchAreaWidth, kSwitchAreaHeight);
+    placeSwitch(0, this, 300, 1650, "Label44");
+    placeSwitch(1, FrameSwitchB, 0, 0, "Label3");
+    placeSwitch(2, FrameSwitchC, 0, 0, "Label1");
+
+    Label22 = AddLabel("Label22", QStringLiteral("Note:"));
+    Label25 = AddLabel("Label25", QString::fromLatin1(kThreeSwitchNote));
+    Place(Label22, kNoteLeft, kNoteTop, 600, 300);
+    Place(Label25, kNoteLeft + 600, kNoteTop, 4500, 300);
+
+    PlaceIdentityColumn(7200, 1300);
+    Place(SequenceButton, 7200, 4200, 4300, 450);
+}
+
+// One switch's controls in its area: title, state toggle, drawing and counter.
+void MTSForm::placeSwitch(int index, QWidget *area, int left, int top, const char *titleName)
+{
+    auto *title = new QLabel(QStringLiteral("RF Switch ") + QChar(char('A' + index)), area);
+    title->setObjectName(QString::fromLatin1(titleName));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    title->setGeometry(TwipsRect(left + 600, top, 1800, 300));
+    Check1[std::size_t(index)]->setParent(area);
+    Check1[std::size_t(index)]->setGeometry(TwipsRect(left + 600, top + 330, 1500, 420));
+    // The bank's SPDT drawing stays hidden: a transfer switch draws its paths instead.
+    Relay[std::size_t(index)]->hide();
+    auto *figure = new TransferSwitchFigure(area);
+    figure->setObjectName(QStringLiteral("TransferSwitch_%1").arg(index));
+    figure->setGeometry(
+        TwipsRect(left, top + 840, TransferSwitchFigure::kWidthTwips, TransferSwitchFigure::kHeightTwips));
+    figures_.push_back(figure);
+    LabelCS[std::size_t(index)]->setParent(area);
+    LabelCS[std::size_t(index)]->setGeometry(TwipsRect(left + 150, top + 2650, 2400, 330));
+    LabelCS[std::size_t(index)]->hide();
+}
+
+// ---- Load and activation ---------------------------------------------------------------------
+
+void MTSForm::Form_Load()
+{
+    SharedState &shared = Module1();
+    if (shared.FirmwareRecoveryMode)
+        return;
+    if (!IsEthernet()) {
+        if (shared.MainCaption.empty())
+            shared.MainCaption = kDesignCaption;
+        if (shared.DemoMode == 0 && USBSwitch().Check_Connection() <= 0) {
+            QPointer<MTSForm> self(this);
+            Dialogs().messageBox(QString::fromLatin1(kNotFoundMessage), MsgButtons::OK, MsgIcon::Information);
+            if (self)
+                Unload();
+            return;
+        }
+    }
+    StandardLoad();
+}
+
+void MTSForm::Form_Activate()
+{
+    QPointer<MTSForm> self(this);
+    TakeMainCaption();
+    RunGuarded([this] {
+        if (IsEthernet())
+            ActivateEthernetChrome();
+        else
+            ActivateUsbChrome();
+    });
+    if (!self || isUnloaded())
+        return;
+    applyModelLayout();
+    redrawSwitches();
+    SetPollTimer(true);
+    PSTimer_Timer();
+    if (self && !isUnloaded())
+        resendStates();
+}
+
+void MTSForm::applyModelLayout()
+{
+    const int switches = SwitchCount();
+    FrameSwitchB->setVisible(switches > 1);
+    Label22->setVisible(switches > 1);
+    Label25->setVisible(switches > 1);
+    if (switches == 3) {
+        FrameSwitchC->show();
+        Label25->setText(QString::fromLatin1(kThreeSwitchNote));
+        Place(Label22, kNoteLeft, kNoteTop, 600, 300);
+        Place(Label25, kNoteLeft + 600, kNoteTop, 4500, 300);
+        setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
+        return;
+    }
+    // Without switch C the note takes its place and the window ends below it.
+    FrameSwitchC->hide();
+    Label25->setText(QString::fromLatin1(kTwoSwitchNote));
+    Place(Label22, kFrameCLeft, kFrameCTop, 600, 300);
+    Place(Label25, kFrameCLeft + 600, kFrameCTop, 4500, 300);
+    setFixedSize(TwipsSize(kWidthTwips, kFrameCTop + kHeightBelowNote));
+}
+
+// Sends the states shown to the switches the box has, when they are the box's own: a state that
+// no read confirmed (no answer, or no 24 V supply) is never sent back.
+void MTSForm::resendStates()
+{
+    RecaptionRelays();
+    redrawSwitches();
+    if (!RelaysShowTheBox() || Module1().UpdatingFromDevice != 0)
+        return;
+    QPointer<MTSForm> self(this);
+    SetPollTimer(false);
+    for (int i = 0; i < SwitchCount(); ++i) {
+        RunGuarded([this, i] { SendRelay(i, Check1[std::size_t(i)]->isTicked() ? 1 : 0); });
+        if (!self)
+            return;
+    }
+    SetPollTimer(true);
+}
+
+// ---- Drawing ---------------------------------------------------------------------------------
+
+void MTSForm::DrawRelay(int index, bool energized)
+{
+    FreeControlPanel::DrawRelay(index, energized);
+    if (index >= 0 && index < int(figures_.size()))
+        figures_[std::size_t(index)]->setPaths(transferswitch::PathsFor(energized, ModelLabel->text()));
+}
+
+void MTSForm::redrawSwitches()
+{
+    for (int i = 0; i < int(figures_.size()); ++i)
+        DrawRelay(i, Check1[std::size_t(i)]->isTicked());
+}
+
+void MTSForm::AfterEthernetPoll()
+{
+    FreeControlPanel::AfterEthernetPoll();
+    redrawSwitches();
+}

@@ -1,0 +1,413 @@
+#include "MultiThrowPanel.h"
+
+#include "CheckBoxControl.h"
+#include "ClickableLabel.h"
+#include "CounterCaptionsHandOff.h"
+#include "DeviceRouting.h"
+#include "FormTimers.h"
+#include "PathColors.h"
+#include "PortButton.h"
+#include "PortFigure.h"
+#include "PortIndex.h"
+#include "PowerSupplyFrame.h"
+#include "SendCheck.h"
+#include "SharedDrivers.h"
+#include "SharedState.h"
+#include "SwitchPositions.h"
+#include "Twips.h"
+#include "UsbProtocol.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QTimer>
+#include <limits>
+
+namespace {
+constexpr int kButtonGapTwips = 60;
+constexpr int kFrameTopTwips = 300;
+constexpr int kFrameSideTwips = 180;
+// Slots of a row from the top: the ports in order, "Disconnect" last.
+constexpr std::array<int, 7> kRowOrder{0, 1, 2, 3, 5, 6, portindex::kDisconnectSlot};
+
+const char *SwitchName(int switchIndex)
+{
+    return switchIndex == 0 ? "A" : "B";
+}
+
+int32_t PlusOne(int64_t value)
+{
+    return value >= std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+                                                        : static_cast<int32_t>(value + 1);
+}
+
+// A counter caption as a number: its digits (grouping commas dropped), 0 when it has none.
+int64_t CaptionCount(const QString &caption)
+{
+    QString digits = caption;
+    digits.remove(QLatin1Char(','));
+    bool ok = false;
+    const qlonglong value = digits.trimmed().toLongLong(&ok);
+    return ok ? value : 0;
+}
+} // namespace
+
+PanelQuirks MultiThrowQuirks(const PortSelectorSpec &spec)
+{
+    PanelQuirks quirks;
+    quirks.relayCount = 0;
+    quirks.counterCount = spec.switches * spec.ports;
+    quirks.heatAlarm = false;
+    quirks.demoClickCounts = false;
+    quirks.watchdog = WatchdogPolicy::MultiThrow();
+    quirks.watchdog.periodMs = spec.pollPeriodMs;
+    // The poll re-applies the positions first (a read that got no answer applies nothing); on
+    // USB the connection check comes after it.
+    if (spec.poll == PollApply::Reapply)
+        quirks.watchdog.usbReadsState = true;
+    quirks.ethernetConfigModels = {{}, "VK", {}};
+    quirks.usbTerminations = {};
+    quirks.ethernetTerminations = {};
+    quirks.names = {"ModelName", "SN", "AddressFrame", "AddressTextbox", "SetAddressButton", "UserSeqButton"};
+    return quirks;
+}
+
+MultiThrowPanel::MultiThrowPanel(const PortSelectorSpec &spec, const PanelQuirks &quirks)
+    : FreeControlPanel(quirks), spec_(spec)
+{
+    buildFigures();
+    buildButtons();
+    for (QLabel *label : LabelCS) {
+        label->setText(QStringLiteral("0"));
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(Qt::AlignCenter);
+        label->setVisible(spec_.countersShownAtStart);
+    }
+}
+
+void MultiThrowPanel::buildFigures()
+{
+    for (int s = 0; s < spec_.switches; ++s) {
+        auto *figure = new PortFigure(QStringLiteral("SW ") + QChar(char('A' + s)), spec_.ports, this);
+        figure->setObjectName(QStringLiteral("Figure_%1").arg(s));
+        Figure.push_back(figure);
+    }
+}
+
+void MultiThrowPanel::buildButtons()
+{
+    for (int row = 0; row < int(spec_.captions.size()); ++row) {
+        auto *frame = new QGroupBox(QString::fromLatin1(spec_.rowTitles.at(std::size_t(row))), this);
+        frame->setObjectName(QString::fromLatin1(spec_.rowFrameNames.at(std::size_t(row))));
+        ButtonFrame.push_back(frame);
+        for (int slot = 0; slot < int(kRowOrder.size()); ++slot) {
+            const char *caption = spec_.captions[std::size_t(row)][std::size_t(slot)];
+            if (!caption)
+                continue;
+            const int index = row * portindex::kSwitchStride + slot;
+            auto *button = new PortButton(QString::fromLatin1(caption), index, frame);
+            buttons_[std::size_t(index)] = button;
+            connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+        }
+    }
+}
+
+void MultiThrowPanel::PlaceButtonRow(int row, int left, int top, int width, int buttonHeight)
+{
+    QGroupBox *frame = ButtonFrame.at(std::size_t(row));
+    int y = kFrameTopTwips;
+    for (int slot : kRowOrder) {
+        if (PortButton *button = Command1(row * portindex::kSwitchStride + slot)) {
+            Place(button, kFrameSideTwips, y, width - 2 * kFrameSideTwips, buttonHeight);
+            y += buttonHeight + kButtonGapTwips;
+        }
+    }
+    Place(frame, left, top, width, y + kFrameSideTwips);
+}
+
+void MultiThrowPanel::PlaceTopRow(const QString &heading, int headingLeft, int identityLeft)
+{
+    Place(PSFrame, 120, 120, 3700, 960);
+    Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
+    Place(Ethernet_Command, 120, 1560, 1800, 400);
+    Place(AddHeading("Label12", heading), headingLeft, 120, 3300, 540);
+    Place(LabelControl, headingLeft, 750, 3300, 330);
+    LabelControl->adjustSize();
+    PlaceIdentityColumn(identityLeft, 120);
+}
+
+void MultiThrowPanel::PlaceFigure(int switchIndex, int left, int top)
+{
+    PortFigure *figure = Figure.at(std::size_t(switchIndex));
+    Place(figure, left, top, PortFigure::widthTwips(spec_.ports), PortFigure::heightTwips());
+    constexpr int kCounterWidth = 1000;
+    constexpr int kCounterHeight = 300;
+    const int rowsTop = top + PortFigure::heightTwips() + 60;
+    for (int port = 1; port <= spec_.ports; ++port) {
+        const int counter = switchIndex * spec_.ports + port - 1;
+        if (counter >= int(LabelCS.size()))
+            break;
+        const int centre = left + PortFigure::columnTwips(port);
+        const int row = (port - 1) % 2;
+        Place(LabelCS[std::size_t(counter)], centre - kCounterWidth / 2,
+              rowsTop + row * (kCounterHeight + 30), kCounterWidth, kCounterHeight);
+    }
+}
+
+void MultiThrowPanel::PlaceNote(const QString &text, int left, int top)
+{
+    Place(AddLabel("Label22", QStringLiteral("Note:")), left, top, 600, 300);
+    Place(AddLabel("Label25", text), left + 600, top, 4500, 300);
+}
+
+PortButton *MultiThrowPanel::Command1(int index) const
+{
+    if (index < 0 || index >= int(buttons_.size()))
+        return nullptr;
+    return buttons_[std::size_t(index)];
+}
+
+std::vector<PortButton *> MultiThrowPanel::PortButtons() const
+{
+    std::vector<PortButton *> all;
+    for (PortButton *button : buttons_)
+        if (button)
+            all.push_back(button);
+    return all;
+}
+
+QStringList MultiThrowPanel::CounterCaptions() const
+{
+    QStringList captions;
+    for (const QLabel *label : LabelCS)
+        captions << label->text();
+    return captions;
+}
+
+void MultiThrowPanel::SetCounterCaptions(const QStringList &captions)
+{
+    for (int i = 0; i < int(LabelCS.size()) && i < captions.size(); ++i)
+        LabelCS[std::size_t(i)]->setText(captions[i]);
+}
+
+void MultiThrowPanel::TakeCaptionsHandedBack(int count)
+{
+    const std::optional<QStringList> captions = countercaptions::TakeHandedBack();
+    if (!captions || IsEthernet())
+        return;
+    SetCounterCaptions(captions->mid(0, count));
+}
+
+// ---- Selection ---------------------------------------------------------------------------------
+
+std::optional<MultiThrowPanel::Target> MultiThrowPanel::targetOf(int index) const
+{
+    const int rows = spec_.ganged ? 1 : spec_.switches;
+    const auto button = portindex::ButtonAt(index, spec_.ports, rows);
+    if (!button)
+        return std::nullopt;
+    Target target{button->switchIndex, button->port, {}};
+    if (spec_.ganged) {
+        for (int s = 0; s < spec_.switches; ++s)
+            target.switches.push_back(s);
+    } else {
+        target.switches.push_back(button->switchIndex);
+    }
+    return target;
+}
+
+void MultiThrowPanel::Command1_Click(int index)
+{
+    RunGuarded([this, index] { SelectPort(index, kSelectByOperator); });
+}
+
+void MultiThrowPanel::ResetDrawing(int switchIndex)
+{
+    if (switchIndex < 0 || switchIndex >= spec_.switches)
+        return;
+    Figure[std::size_t(switchIndex)]->reset();
+    const int row = spec_.ganged ? 0 : switchIndex;
+    for (int port = 1; port <= spec_.ports; ++port)
+        if (const auto index = portindex::IndexOf(row, port, spec_.ports))
+            if (PortButton *button = Command1(*index))
+                button->setBackColor(PathColors::OtherButton());
+}
+
+void MultiThrowPanel::SelectPort(int index, int mode)
+{
+    const std::optional<Target> target = targetOf(index);
+    if (!target)
+        return;
+    QPointer<MultiThrowPanel> self(this);
+    const SwitchTraffic traffic = mode == kSelectByPoll ? SwitchTraffic::Timer : SwitchTraffic::Command;
+    const bool demo = Module1().DemoMode != 0;
+    if (!demo && spec_.checkBeforeSend && !PassSendCheck({this, PSTimer, SerialLabel->text(), traffic}))
+        return;
+    if (!self)
+        return;
+    // No tick of the poll in the middle of a selection (a Telnet wait lets timers run).
+    const bool polling = PSTimer->isActive();
+    SetTimerEnabled(PSTimer, false);
+    for (int s : target->switches)
+        ResetDrawing(s);
+    if (target->port > 0) {
+        for (int s : target->switches)
+            Figure[std::size_t(s)]->drawConnected(target->port);
+        Command1(index)->setBackColor(PathColors::ChosenButton());
+    }
+    int &last = lastIndex_[std::size_t(target->row)];
+    if (demo) {
+        if (target->port > 0 && index != last)
+            countDemoClick(*target);
+    } else {
+        send(*target, traffic);
+        if (!self)
+            return;
+    }
+    last = index;
+    if (polling)
+        SetTimerEnabled(PSTimer, true);
+}
+
+void MultiThrowPanel::countDemoClick(const Target &target)
+{
+    for (int s : target.switches) {
+        const int counter = s * spec_.ports + target.port - 1;
+        if (spec_.demoCount == DemoCount::InSharedCounts) {
+            int32_t &count = Module1().SwitchCounters[std::size_t(counter)];
+            count = PlusOne(count);
+        } else if (counter < int(LabelCS.size())) {
+            QLabel *label = LabelCS[std::size_t(counter)];
+            label->setText(QString::number(PlusOne(CaptionCount(label->text()))));
+        }
+    }
+}
+
+void MultiThrowPanel::send(const Target &target, SwitchTraffic traffic)
+{
+    const auto port = static_cast<int16_t>(target.port);
+    const int s = target.switches.front();
+    switch (spec_.send) {
+    case PositionSend::DualSp6t:
+        s == 0 ? Dev_Set_2SP6T_COMA_To(port, traffic) : Dev_Set_2SP6T_COMB_To(port, traffic);
+        break;
+    case PositionSend::SingleSp6t:
+        Dev_Set_1SP6T_COM_To(port, traffic);
+        break;
+    case PositionSend::DualSp4t:
+        s == 0 ? Dev_Set_2SP4T_COMA_To(port) : Dev_Set_2SP4T_COMB_To(port);
+        break;
+    case PositionSend::SingleSp4t:
+        Dev_Set_SP4T_COM_To(port, traffic);
+        break;
+    case PositionSend::GangedSp4t:
+        Dev_Set_2SP4T_COM_To(port, port);
+        break;
+    }
+}
+
+// ---- Positions from the box --------------------------------------------------------------------
+
+std::optional<int16_t> MultiThrowPanel::readPosition(int switchIndex, SwitchTraffic traffic)
+{
+    switch (spec_.send) {
+    case PositionSend::DualSp6t:
+        return Dev_Get_2SP6T_State(SwitchName(switchIndex), traffic);
+    case PositionSend::SingleSp6t:
+        return Dev_Get_1SP6T_State(traffic);
+    case PositionSend::DualSp4t:
+        return Dev_Get_2SP4T_State(SwitchName(switchIndex), traffic);
+    case PositionSend::SingleSp4t: {
+        // The whole word is the switch: a bit beyond the low nibble is no position either.
+        const SwitchStatesRead read = Dev_GetSwitchesStatus(traffic);
+        if (!read.ok())
+            return std::nullopt;
+        return Sp4tPositionFromNibble(read.word);
+    }
+    case PositionSend::GangedSp4t:
+        break; // the ganged panel starts both switches at "Disconnect" and reads nothing
+    }
+    return std::nullopt;
+}
+
+void MultiThrowPanel::applyPosition(int switchIndex, std::optional<int16_t> position, int mode)
+{
+    if (!position)
+        return;
+    if (const auto index = portindex::IndexOf(switchIndex, *position, spec_.ports))
+        SelectPort(*index, mode);
+}
+
+void MultiThrowPanel::RestorePositions()
+{
+    QPointer<MultiThrowPanel> self(this);
+    RunGuarded([this, &self] {
+        const int rows = spec_.ganged ? 1 : spec_.switches;
+        if (Module1().DemoMode != 0 || spec_.send == PositionSend::GangedSp4t) {
+            // No box to read: every switch starts at "Disconnect" (sent where there is a box).
+            for (int row = 0; row < rows && self; ++row)
+                SelectPort(row * portindex::kSwitchStride + portindex::kDisconnectSlot, kSelectByOperator);
+            return;
+        }
+        // The single SP4T's position comes with its first poll over Ethernet.
+        if (spec_.send == PositionSend::SingleSp4t && IsEthernet())
+            return;
+        std::vector<std::optional<int16_t>> positions;
+        for (int s = 0; s < spec_.switches && self; ++s)
+            positions.push_back(readPosition(s, SwitchTraffic::Command));
+        for (int s = 0; s < int(positions.size()) && self; ++s)
+            applyPosition(s, positions[std::size_t(s)], kSelectByOperator);
+    });
+}
+
+bool MultiThrowPanel::usbSupplyPresent()
+{
+    // The SP6T position reads tell nothing of the supply: ask it where the box can say.
+    USB_RF_Switch &usb = USBSwitch();
+    if (usb.firmwareVersion() < usb::kFirmwareWith24VCheck)
+        return true;
+    return usb.Get_24V_Indicator() == 1;
+}
+
+int16_t MultiThrowPanel::ReadStateForPoll()
+{
+    if (spec_.poll == PollApply::None)
+        return FreeControlPanel::ReadStateForPoll();
+    if (spec_.send == PositionSend::SingleSp4t)
+        return reapplyFromStateWord();
+    return reapplyEachSwitch();
+}
+
+int16_t MultiThrowPanel::reapplyFromStateWord()
+{
+    QPointer<MultiThrowPanel> self(this);
+    const SwitchStatesRead read = Dev_GetSwitchesStatus(SwitchTraffic::Timer);
+    if (!self)
+        return 0;
+    switch (read.outcome) {
+    case SwitchStatesRead::Outcome::Read:
+        applyPosition(0, Sp4tPositionFromNibble(read.word), kSelectByPoll);
+        return 1;
+    case SwitchStatesRead::Outcome::NoSupply:
+        return 1; // the box answered; its word is no position: nothing is applied
+    case SwitchStatesRead::Outcome::NoAnswer:
+        break;
+    }
+    return IsEthernet() ? -1 : 0;
+}
+
+int16_t MultiThrowPanel::reapplyEachSwitch()
+{
+    QPointer<MultiThrowPanel> self(this);
+    if (IsEthernet() || usbSupplyPresent()) {
+        std::vector<std::optional<int16_t>> positions;
+        for (int s = 0; s < spec_.switches && self; ++s)
+            positions.push_back(readPosition(s, SwitchTraffic::Timer));
+        for (int s = 0; s < int(positions.size()) && self; ++s)
+            applyPosition(s, positions[std::size_t(s)], kSelectByPoll);
+    }
+    if (!self)
+        return 0;
+    // Over Ethernet the watchdog decides from the state word whether the box answers; over USB
+    // from the connection check that follows.
+    return IsEthernet() ? RefreshPortStatus(2) : 1;
+}

@@ -1,0 +1,160 @@
+#include "PortFigure.h"
+
+#include "Colors.h"
+#include "PathColors.h"
+#include "PortFigureGeometry.h"
+#include "Twips.h"
+
+#include <QPainter>
+
+namespace {
+// The figure shows the design area from here (the title above the outline) down to the labels.
+constexpr double kOriginX = 840;
+constexpr double kOriginY = 2400;
+constexpr double kBottomY = 5800;
+constexpr double kRightMargin = 120;
+constexpr double kTitleX = 2280;
+constexpr double kConnectedWidth = 45; // 3 pixels
+constexpr double kIdleWidth = 15;      // 1 pixel
+constexpr double kOutlineWidth = 15;
+constexpr double kPictureSize = 150;
+constexpr double kLabelWidth = 480;
+constexpr double kLabelHeight = 240;
+
+QPen LinePen(const QColor &color, double width)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap);
+}
+} // namespace
+
+PortFigure::PortFigure(const QString &title, int ports, QWidget *parent)
+    : QWidget(parent), title_(title), ports_(ports), idleLabelColor_(Colors::Blue)
+{
+}
+
+int PortFigure::widthTwips(int ports)
+{
+    return int(portfigure::Outline(ports).right() + kRightMargin - kOriginX);
+}
+
+int PortFigure::columnTwips(int port)
+{
+    return int(portfigure::ColumnX(port) - kOriginX);
+}
+
+int PortFigure::heightTwips()
+{
+    return int(kBottomY - kOriginY);
+}
+
+QSize PortFigure::sizeHint() const
+{
+    return TwipsSize(widthTwips(ports_), heightTwips());
+}
+
+PortFigure::PortLook PortFigure::lookOf(int port) const
+{
+    if (port >= 1 && port == connected_)
+        return {kConnectedWidth, PathColors::ActiveLine(), true,
+                false,           PathColors::ActiveLine(), PathColors::ChosenLabel()};
+    return {kIdleWidth, WindowTextColor(), false, true, WindowTextColor(), idleLabelColor_};
+}
+
+void PortFigure::reset()
+{
+    if (connected_ == 0)
+        return;
+    connected_ = 0;
+    update();
+}
+
+void PortFigure::drawConnected(int port)
+{
+    if (port < 1 || port > ports_ || port == connected_)
+        return;
+    connected_ = port;
+    update();
+}
+
+void PortFigure::setIdleLabelColor(const QColor &color)
+{
+    idleLabelColor_ = color;
+    update();
+}
+
+void PortFigure::setPicturesVisible(bool visible)
+{
+    if (picturesVisible_ == visible)
+        return;
+    picturesVisible_ = visible;
+    update();
+}
+
+void PortFigure::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(width() / double(widthTwips(ports_)), height() / double(heightTwips()));
+    p.translate(-kOriginX, -kOriginY);
+
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setBold(true);
+    titleFont.setPixelSize(195);
+    p.setFont(titleFont);
+    p.setPen(Colors::Navy);
+    p.drawText(QRectF(kTitleX, kOriginY, 1200, 300), Qt::AlignLeft | Qt::AlignVCenter, title_);
+
+    // The outline, open where the COM terminal sits.
+    const QRectF outline = portfigure::Outline(ports_);
+    const QPointF com = portfigure::ComDot(ports_);
+    p.setPen(LinePen(WindowTextColor(), kOutlineWidth));
+    p.drawLine(outline.topLeft(), QPointF(com.x(), outline.top()));
+    p.drawLine(QPointF(com.x() + portfigure::kDotSize, outline.top()), outline.topRight());
+    p.drawLine(outline.topRight(), outline.bottomRight());
+    p.drawLine(outline.bottomRight(), outline.bottomLeft());
+    p.drawLine(outline.bottomLeft(), outline.topLeft());
+
+    for (int port = 1; port <= ports_; ++port)
+        paintPort(p, port);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(PathColors::ActiveLine()); // the COM terminal is always live
+    p.drawEllipse(QRectF(com, QSizeF(portfigure::kDotSize, portfigure::kDotSize)));
+}
+
+void PortFigure::paintPort(QPainter &p, int port) const
+{
+    const portfigure::PortPath path = portfigure::PathOf(port, ports_);
+    const PortLook look = lookOf(port);
+    p.setPen(LinePen(look.lineColor, look.lineWidthTwips));
+    p.drawLine(path.fan);
+    p.drawLine(path.column);
+    p.drawLine(path.stub);
+    if (look.closedBladeShown) {
+        p.setPen(LinePen(PathColors::ActiveLine(), kConnectedWidth));
+        p.drawLine(path.closedBlade);
+    }
+    if (look.openBladeShown) {
+        p.setPen(LinePen(WindowTextColor(), kIdleWidth));
+        p.drawLine(path.openBlade);
+    }
+    const QSizeF dot(portfigure::kDotSize, portfigure::kDotSize);
+    p.setPen(Qt::NoPen);
+    p.setBrush(look.dotColor);
+    for (const QPointF &corner : {path.contactDot, path.pivotDot, path.terminalDot})
+        p.drawEllipse(QRectF(corner, dot));
+    if (picturesVisible_) {
+        // The port's connector beside its terminal.
+        p.setPen(LinePen(Colors::DarkGrey, kIdleWidth));
+        p.setBrush(Colors::LightGrey);
+        const QPointF terminal = path.terminalDot + QPointF(portfigure::kDotSize + 30, 50);
+        p.drawRect(QRectF(terminal, QSizeF(kPictureSize, kPictureSize)));
+    }
+    QFont labelFont(QStringLiteral("Arial"));
+    labelFont.setBold(true);
+    labelFont.setPixelSize(180);
+    p.setFont(labelFont);
+    p.setPen(look.labelColor);
+    p.drawText(QRectF(path.label, QSizeF(kLabelWidth, kLabelHeight)), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::number(port));
+}

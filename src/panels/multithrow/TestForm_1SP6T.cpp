@@ -1,0 +1,61 @@
+#include "TestForm_1SP6T.h"
+
+#include "PowerSupplyFrame.h"
+#include "Twips.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr int kWidthTwips = 11600;
+constexpr int kHeightTwips = 8800;
+constexpr int kHandedBackCounters = 6;
+constexpr int kDemoRandomCounters = 8;
+
+PortSelectorSpec SingleSp6tSpec()
+{
+    PortSelectorSpec spec;
+    spec.switches = 1;
+    spec.ports = 6;
+    spec.send = PositionSend::SingleSp6t;
+    spec.poll = PollApply::Reapply;
+    spec.pollPeriodMs = 1000;
+    spec.captions = {kSp6tCaptionsTightFive};
+    spec.rowTitles = {"SW A:"};
+    spec.rowFrameNames = {"Frame1_0"};
+    return spec;
+}
+
+PanelQuirks SingleSp6tQuirks()
+{
+    PanelQuirks quirks = MultiThrowQuirks(SingleSp6tSpec());
+    quirks.boxKindCode = TestForm_1SP6T::kBoxKind;
+    // Drawn for the shared counters; this panel's demonstration never shows them.
+    quirks.demoCounters = {kDemoRandomCounters, {}};
+    return quirks;
+}
+} // namespace
+
+TestForm_1SP6T::TestForm_1SP6T() : MultiThrowPanel(SingleSp6tSpec(), SingleSp6tQuirks())
+{
+    buildLayout();
+}
+
+void TestForm_1SP6T::buildLayout()
+{
+    setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
+    PlaceTopRow(QStringLiteral("Main Control"), 3900, 7100);
+    PlaceFigure(0, 300, 2900);
+    PlaceButtonRow(0, 7100, 2900, 2900, 360);
+    Place(SequenceButton, 7100, 8000, 4300, 450);
+}
+
+void TestForm_1SP6T::Form_Load()
+{
+    QPointer<TestForm_1SP6T> self(this);
+    StandardLoad();
+    if (!self || isUnloaded())
+        return;
+    RestorePositions();
+    if (self)
+        TakeCaptionsHandedBack(kHandedBackCounters);
+}

@@ -1,0 +1,87 @@
+#include "TestForm_2SP4T.h"
+
+#include "Colors.h"
+#include "CounterCaptionsHandOff.h"
+#include "PowerSupplyFrame.h"
+#include "Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int kWidthTwips = 12400;
+constexpr int kHeightTwips = 10700;
+constexpr int kHandedBackCounters = 8;
+
+PortSelectorSpec DualSp4tSpec()
+{
+    PortSelectorSpec spec;
+    spec.switches = 2;
+    spec.ports = 4;
+    spec.send = PositionSend::DualSp4t;
+    spec.poll = PollApply::None;
+    spec.pollPeriodMs = 1000;
+    spec.captions = {kSp4tCaptions, kSp4tCaptions};
+    spec.rowTitles = {"SW A:", "SW B:"};
+    spec.rowFrameNames = {"Frame1_0", "Frame3"};
+    return spec;
+}
+
+PanelQuirks DualSp4tQuirks()
+{
+    PanelQuirks quirks = MultiThrowQuirks(DualSp4tSpec());
+    quirks.boxKindCode = TestForm_2SP4T::kBoxKind;
+    quirks.pollTimerOnAtCreation = true;
+    return quirks;
+}
+} // namespace
+
+TestForm_2SP4T::TestForm_2SP4T() : MultiThrowPanel(DualSp4tSpec(), DualSp4tQuirks())
+{
+    buildLayout();
+}
+
+void TestForm_2SP4T::buildLayout()
+{
+    setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
+    PlaceTopRow(QStringLiteral("Main Control"), 4300, 7900);
+    PlaceFigure(0, 120, 2900);
+    PlaceFigure(1, 4300, 2900);
+    PlaceButtonRow(0, 700, 7050, 2900, 330);
+    PlaceButtonRow(1, 4900, 7050, 2900, 330);
+
+    Frame2 = new QGroupBox(QStringLiteral("Standard Switch Configurations:"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    QPalette navy = Frame2->palette();
+    navy.setColor(QPalette::WindowText, Colors::Navy);
+    Frame2->setPalette(navy);
+    Command2 = new QPushButton(QStringLiteral("Dual SP4T"), Frame2);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Place(Command2, 240, 300, 3800, 420);
+    Place(Frame2, 7900, 6900, 4300, 900);
+    connect(Command2, &QPushButton::clicked, this, &TestForm_2SP4T::Command2_Click);
+
+    PlaceNote(QStringLiteral(" Switches A , B  move independently."), 120, 10000);
+    Place(SequenceButton, 7900, 9800, 4300, 450);
+}
+
+void TestForm_2SP4T::Form_Load()
+{
+    QPointer<TestForm_2SP4T> self(this);
+    StandardLoad();
+    if (!self || isUnloaded())
+        return;
+    RestorePositions();
+    if (self)
+        TakeCaptionsHandedBack(kHandedBackCounters);
+}
+
+void TestForm_2SP4T::Command2_Click()
+{
+    // The ganged panel starts from this panel's counter captions; nothing is stored on the box
+    // and the box stays connected.
+    countercaptions::HandToGanged(CounterCaptions());
+    if (!HandOffTo(QString::fromLatin1(kGangedPanel)))
+        countercaptions::TakeForGanged();
+}

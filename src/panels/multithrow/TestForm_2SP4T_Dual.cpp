@@ -1,0 +1,115 @@
+#include "TestForm_2SP4T_Dual.h"
+
+#include "CenterOnScreen.h"
+#include "CheckBoxControl.h"
+#include "ClickableLabel.h"
+#include "CounterCaptionsHandOff.h"
+#include "DeviceRouting.h"
+#include "FormRegistry.h"
+#include "FormTimers.h"
+#include "PowerSupplyFrame.h"
+#include "SharedDrivers.h"
+#include "SharedState.h"
+#include "Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <string>
+
+namespace {
+constexpr int kWidthTwips = 12400;
+constexpr int kHeightTwips = 10200;
+constexpr char kStartWindow[] = "ChooseDemoForm";
+
+PortSelectorSpec GangedSp4tSpec()
+{
+    PortSelectorSpec spec;
+    spec.switches = 2;
+    spec.ports = 4;
+    spec.ganged = true;
+    spec.send = PositionSend::GangedSp4t;
+    spec.poll = PollApply::None;
+    spec.pollPeriodMs = 1000;
+    spec.captions = {kSp4tCaptions};
+    spec.rowTitles = {"A,B as Dual SP4T:"};
+    spec.rowFrameNames = {"Frame1_0"};
+    return spec;
+}
+} // namespace
+
+TestForm_2SP4T_Dual::TestForm_2SP4T_Dual()
+    : MultiThrowPanel(GangedSp4tSpec(), MultiThrowQuirks(GangedSp4tSpec()))
+{
+    buildLayout();
+    // The ganged panel has no settings of its own: the address and "(fw)" only show.
+    disconnect(AddressButton, nullptr, this, nullptr);
+    disconnect(LabelFW, nullptr, this, nullptr);
+    LastStateOnPowerUp->hide();
+    Ethernet_Command->hide();
+    SequenceButton->hide();
+}
+
+void TestForm_2SP4T_Dual::buildLayout()
+{
+    setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
+    PlaceTopRow(QStringLiteral("Dual SP4T"), 4300, 7900);
+    PlaceFigure(0, 120, 2900);
+    PlaceFigure(1, 4300, 2900);
+    PlaceButtonRow(0, 2800, 7050, 2900, 330);
+    Command7 = new QPushButton(QStringLiteral("Back to Main  ('Free-Control')"), this);
+    Command7->setObjectName(QStringLiteral("Command7"));
+    Place(Command7, 7900, 8900, 4300, 450);
+    connect(Command7, &QPushButton::clicked, this, &TestForm_2SP4T_Dual::Command7_Click);
+    PlaceNote(QStringLiteral(" Switches A , B move together as one"), 120, 9600);
+}
+
+void TestForm_2SP4T_Dual::Form_Load()
+{
+    QPointer<TestForm_2SP4T_Dual> self(this);
+    CenterOnScreen(this);
+    RunGuarded([this] { loadIdentity(); });
+    if (!self || isUnloaded())
+        return;
+    // Opening the ganged panel puts both switches at no port.
+    RestorePositions();
+    if (!self)
+        return;
+    const std::optional<QStringList> captions = countercaptions::TakeForGanged();
+    if (captions && !IsEthernet())
+        SetCounterCaptions(*captions);
+}
+
+void TestForm_2SP4T_Dual::loadIdentity()
+{
+    if (IsEthernet()) {
+        if (QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(kStartWindow))) {
+            SetModelText(start->property("MN").toString());
+            SetSerialText(start->property("SN").toString());
+        }
+        return;
+    }
+    if (USBSwitch().Check_Connection() <= 0)
+        return;
+    std::string model;
+    std::string serial;
+    if (Dev_Read_ModelName(model) != 0)
+        SetModelText(QString::fromStdString(model));
+    if (Dev_Read_SN(serial) != 0)
+        SetSerialText(QString::fromStdString(serial));
+}
+
+void TestForm_2SP4T_Dual::Command7_Click()
+{
+    countercaptions::HandBack(CounterCaptions());
+    SetTimerEnabled(PSTimer, false);
+    Unload();
+}
+
+void TestForm_2SP4T_Dual::Form_QueryUnload(UnloadMode /*mode*/, bool & /*cancel*/)
+{
+    // Whichever way it closes, the dual-SP4T panel takes the box again: nothing is stored and
+    // the box stays connected.
+    SetTimerEnabled(PSTimer, false);
+    Forms().show(QString::fromLatin1(kDualPanel));
+}

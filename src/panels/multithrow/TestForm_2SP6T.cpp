@@ -1,0 +1,76 @@
+#include "TestForm_2SP6T.h"
+
+#include "PortFigure.h"
+#include "PowerSupplyFrame.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int kWidthTwips = 14000;
+constexpr int kHeightTwips = 11300;
+constexpr int kHandedBackCounters = 8;
+
+PortSelectorSpec DualSp6tSpec()
+{
+    PortSelectorSpec spec;
+    spec.switches = 2;
+    spec.ports = 6;
+    spec.send = PositionSend::DualSp6t;
+    spec.poll = PollApply::Reapply;
+    spec.pollPeriodMs = 1000;
+    // Switch A's front prints its fifth port without the blank.
+    spec.captions = {kSp6tCaptionsTightFive, kSp6tCaptions};
+    spec.rowTitles = {"SW A:", "SW B:"};
+    spec.rowFrameNames = {"Frame1_0", "Frame3"};
+    return spec;
+}
+
+PanelQuirks DualSp6tQuirks()
+{
+    PanelQuirks quirks = MultiThrowQuirks(DualSp6tSpec());
+    quirks.boxKindCode = TestForm_2SP6T::kBoxKind;
+    return quirks;
+}
+} // namespace
+
+TestForm_2SP6T::TestForm_2SP6T() : MultiThrowPanel(DualSp6tSpec(), DualSp6tQuirks())
+{
+    buildLayout();
+}
+
+void TestForm_2SP6T::buildLayout()
+{
+    setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
+    PlaceTopRow(QStringLiteral("Main Control"), 5200, 9400);
+    PlaceFigure(0, 120, 2900);
+    PlaceFigure(1, 7000, 2900);
+    PlaceButtonRow(0, 1500, 7050, 2900, 330);
+    PlaceButtonRow(1, 8400, 7050, 2900, 330);
+    PlaceNote(QStringLiteral(" Switches A , B  move independently."), 120, 10600);
+    Place(SequenceButton, 9400, 10450, 4300, 450);
+}
+
+void TestForm_2SP6T::Form_Load()
+{
+    QPointer<TestForm_2SP6T> self(this);
+    StandardLoad();
+    if (!self || isUnloaded())
+        return;
+    RestorePositions();
+    if (self)
+        TakeCaptionsHandedBack(kHandedBackCounters);
+}
+
+void TestForm_2SP6T::Form_Activate()
+{
+    QPointer<TestForm_2SP6T> self(this);
+    StandardActivate();
+    if (!self || isUnloaded())
+        return;
+    // Models ending in "R" come without the connector pictures; an Ethernet panel shows them all.
+    const bool pictures = IsEthernet() || !ModelLabel->text().endsWith(QLatin1Char('R'));
+    for (PortFigure *figure : Figure)
+        figure->setPicturesVisible(pictures);
+}

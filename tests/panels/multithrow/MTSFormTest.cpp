@@ -1,0 +1,169 @@
+// The transfer-switch panel on USB and HTTP: the frames and paths each model token gives, what
+// an activation sends (only to the switches the box has, only states the box reported), and a
+// switch's toggle.
+#include "MTSForm.h"
+#include "CheckBoxControl.h"
+#include "MultiThrowFixture.h"
+#include "MultiThrowRows.h"
+#include "TransferSwitchFigure.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+using namespace paneltest;
+using transferswitch::Paths;
+
+MTSForm *Transfer(FreeControlPanel *panel)
+{
+    return qobject_cast<MTSForm *>(panel);
+}
+
+// "2" for J1-J2, "3" for J1-J3, one character per switch.
+std::string PathsShown(const MTSForm *form)
+{
+    std::string shown;
+    for (int i = 0; i < 3; ++i)
+        shown += form->Figure(i)->paths() == Paths::J1J2 ? '2' : '3';
+    return shown;
+}
+
+struct DrawingCase {
+    const char *name;
+    PanelKind panel;
+    uint8_t word;
+    const char *paths; // per switch A, B, C
+    bool frameB;
+    bool frameC;
+    const char *note;
+};
+
+// clang-format off
+const DrawingCase kDrawings[] = {
+    {"TwoSwitches26", {"MTSForm", 3, "VK-2MTS-26"}, 0b000, "222", true, false, " Switches A,B move independently."},
+    {"TwoSwitches26State2", {"MTSForm", 3, "VK-2MTS-26"}, 0b011, "332", true, false, " Switches A,B move independently."},
+    {"TwoSwitches18", {"MTSForm", 3, "VK-2MTS-18"}, 0b000, "333", true, false, " Switches A,B move independently."},
+    {"TwoSwitches18BState2", {"MTSForm", 3, "VK-2MTS-18"}, 0b010, "323", true, false, " Switches A,B move independently."},
+    {"ThreeSwitches50", {"MTSForm", 3, "VK-3MTS-50"}, 0b101, "323", true, true, " Switches A,B,C move independently."},
+    {"ThreeSwitches18", {"MTSForm", 3, "VK-3MTS-18"}, 0b100, "332", true, true, " Switches A,B,C move independently."},
+    {"OneSwitch18", {"MTSForm", 3, "VK-1MTS-18"}, 0b001, "233", false, false, ""},
+};
+// clang-format on
+
+class TransferDrawing : public MultiThrowRoadTest,
+                        public ::testing::WithParamInterface<MtRow<DrawingCase>> {};
+
+TEST_P(TransferDrawing, ModelTokenDecidesFramesAndPaths)
+{
+    const auto &[road, c] = GetParam();
+    boxsim::BoxState state = BoxFor(c.panel.model);
+    state.stateWord = c.word;
+    ASSERT_TRUE(open(road, QString::fromLatin1(c.panel.name), state));
+    MTSForm *form = Transfer(panel());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(PathsShown(form), c.paths);
+    EXPECT_EQ(form->FrameSwitchB->isVisibleTo(form), c.frameB);
+    EXPECT_EQ(form->FrameSwitchC->isVisibleTo(form), c.frameC);
+    EXPECT_EQ(form->Label25->isVisibleTo(form), c.frameB);
+    if (c.frameB) {
+        EXPECT_EQ(form->Label25->text().toStdString(), c.note);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const bool state2 = (c.word >> i) & 1;
+        EXPECT_EQ(form->Check1[std::size_t(i)]->text().toStdString(), state2 ? "State 2" : "State 1")
+            << "switch " << i;
+    }
+    std::string relays;
+    for (int i = 0; i < 3; ++i)
+        relays += char('0' + ((c.word >> i) & 1));
+    EXPECT_EQ(display().relays, relays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, TransferDrawing,
+                         ::testing::ValuesIn(MtRows(kDrawings, std::array{Road::Usb, Road::Http})),
+                         MtRowName<DrawingCase>);
+
+// ---- What an activation sends ------------------------------------------------------------------
+
+struct ActivationCase {
+    const char *name;
+    PanelKind panel;
+    uint8_t word;
+    Tokens sent;
+};
+
+const ActivationCase kActivations[] = {
+    {"OneSwitch", {"MTSForm", 3, "VK-1MTS-18"}, 0b111, {"A=1"}},
+    {"TwoSwitches", {"MTSForm", 3, "VK-2MTS-26"}, 0b110, {"A=0", "B=1"}},
+    {"ThreeSwitches", {"MTSForm", 3, "VK-3MTS-40"}, 0b101, {"A=1", "B=0", "C=1"}},
+};
+
+class TransferActivation : public MultiThrowRoadTest,
+                           public ::testing::WithParamInterface<MtRow<ActivationCase>> {};
+
+TEST_P(TransferActivation, SendsTheStatesToTheSwitchesTheBoxHas)
+{
+    const auto &[road, c] = GetParam();
+    boxsim::BoxState state = BoxFor(c.panel.model);
+    state.stateWord = c.word;
+    ASSERT_TRUE(open(road, QString::fromLatin1(c.panel.name), state));
+    panel()->RunActivate();
+    settle();
+    EXPECT_EQ(commands(), c.sent);
+    EXPECT_EQ(box().snapshot().stateWord, c.word) << "the box keeps its states";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, TransferActivation,
+                         ::testing::ValuesIn(MtRows(kActivations, std::array{Road::Usb, Road::Http})),
+                         MtRowName<ActivationCase>);
+
+// Only the USB box reports its 24 V supply: a read without it confirms no state.
+class TransferActivationWithoutSupply : public TransferActivation {};
+
+TEST_P(TransferActivationWithoutSupply, SendsNothing)
+{
+    const auto &[road, c] = GetParam();
+    boxsim::BoxState state = BoxFor(c.panel.model);
+    state.stateWord = c.word;
+    ASSERT_TRUE(open(road, QString::fromLatin1(c.panel.name), state));
+    changeBox([](boxsim::BoxState &s) {
+        s.supply24V = 0;
+        s.stateWord = 0;
+    });
+    panel()->RunActivate();
+    settle();
+    EXPECT_EQ(commands(), Tokens{});
+    EXPECT_EQ(display().supply, "OFF");
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, TransferActivationWithoutSupply,
+                         ::testing::ValuesIn(MtRows(kActivations, std::array{Road::Usb})),
+                         MtRowName<ActivationCase>);
+
+// ---- A switch's toggle -------------------------------------------------------------------------
+
+class TransferToggle : public MultiThrowRoadTest, public ::testing::WithParamInterface<Road> {};
+
+TEST_P(TransferToggle, SendsTheSwitchAndFlipsItsPaths)
+{
+    const Road road = GetParam();
+    ASSERT_TRUE(open(road, QStringLiteral("MTSForm"), BoxFor("VK-2MTS-18")));
+    MTSForm *form = Transfer(panel());
+    ASSERT_TRUE(form);
+    clickRelay(1);
+    EXPECT_EQ(commands(), road == Road::Demo ? Tokens{} : Tokens{"B=1"});
+    EXPECT_EQ(PathsShown(form), "323");
+    EXPECT_EQ(display().relays, "010");
+    clickRelay(1);
+    EXPECT_EQ(PathsShown(form), "333");
+    if (road == Road::Demo) {
+        tick();
+        EXPECT_EQ(display().counters.at(1), "10,000,002") << "a demonstration counts the move into State 2";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, TransferToggle, ::testing::Values(Road::Usb, Road::Http, Road::Demo),
+                         [](const auto &info) { return std::string(RoadName(info.param)); });
+
+} // namespace
