@@ -124,13 +124,13 @@ void MultiThrowPanel::PlaceButtonRow(int row, int left, int top, int width, int 
     Place(frame, left, top, width, y + kFrameSideTwips);
 }
 
-void MultiThrowPanel::PlaceTopRow(const QString &heading, int headingLeft, int identityLeft)
+void MultiThrowPanel::PlaceTopRow(const QString &heading, int headingLeft, int identityLeft, int headingWidth)
 {
     Place(PSFrame, 120, 120, 3700, 960);
     Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
     Place(Ethernet_Command, 120, 1560, 1800, 400);
-    Place(AddHeading("Label12", heading), headingLeft, 120, 3300, 540);
-    Place(LabelControl, headingLeft, 750, 3300, 330);
+    Place(AddHeading("Label12", heading), headingLeft, 120, headingWidth, 540);
+    Place(LabelControl, headingLeft, 750, headingWidth, 330);
     LabelControl->adjustSize();
     PlaceIdentityColumn(identityLeft, 120);
 }
@@ -139,7 +139,7 @@ void MultiThrowPanel::PlaceFigure(int switchIndex, int left, int top)
 {
     PortFigure *figure = Figure.at(std::size_t(switchIndex));
     Place(figure, left, top, PortFigure::widthTwips(spec_.ports), PortFigure::heightTwips());
-    constexpr int kCounterWidth = 1000;
+    constexpr int kCounterWidth = 1300;
     constexpr int kCounterHeight = 300;
     const int rowsTop = top + PortFigure::heightTwips() + 60;
     for (int port = 1; port <= spec_.ports; ++port) {

@@ -73,7 +73,7 @@ protected:
     // The top of every multi-throw panel: supply frame and power-up box at the left,
     // "Ethernet-Config" beside them, heading and connection label in the middle, identity column
     // at the right.
-    void PlaceTopRow(const QString &heading, int headingLeft, int identityLeft);
+    void PlaceTopRow(const QString &heading, int headingLeft, int identityLeft, int headingWidth = 3300);
     // Switch s's figure with its counter labels in two staggered rows under its ports.
     void PlaceFigure(int switchIndex, int left, int top);
     // The note at the bottom ("Note:" and its text).

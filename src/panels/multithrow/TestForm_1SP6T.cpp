@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kWidthTwips = 11600;
+constexpr int kWidthTwips = 11900;
 constexpr int kHeightTwips = 8800;
 constexpr int kHandedBackCounters = 6;
 constexpr int kDemoRandomCounters = 8;
@@ -43,10 +43,10 @@ TestForm_1SP6T::TestForm_1SP6T() : MultiThrowPanel(SingleSp6tSpec(), SingleSp6tQ
 void TestForm_1SP6T::buildLayout()
 {
     setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
-    PlaceTopRow(QStringLiteral("Main Control"), 3900, 7100);
+    PlaceTopRow(QStringLiteral("Main Control"), 3900, 7400);
     PlaceFigure(0, 300, 2900);
-    PlaceButtonRow(0, 7100, 2900, 2900, 360);
-    Place(SequenceButton, 7100, 8000, 4300, 450);
+    PlaceButtonRow(0, 7400, 2900, 2900, 360);
+    Place(SequenceButton, 7400, 8000, 4300, 450);
 }
 
 void TestForm_1SP6T::Form_Load()

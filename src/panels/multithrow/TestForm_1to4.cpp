@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kWidthTwips = 11000;
+constexpr int kWidthTwips = 12600;
 constexpr int kHeightTwips = 8300;
 
 PortSelectorSpec SingleSp4tSpec()
@@ -55,10 +55,10 @@ TestForm_1to4::TestForm_1to4() : MultiThrowPanel(SingleSp4tSpec(), SingleSp4tQui
 void TestForm_1to4::buildLayout()
 {
     setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
-    PlaceTopRow(QStringLiteral("Main Control Screen"), 3900, 6500);
+    PlaceTopRow(QStringLiteral("Main Control Screen"), 3880, 8100, 4180);
     PlaceFigure(0, 300, 2900);
-    PlaceButtonRow(0, 6500, 3000, 2900, 360);
-    Place(SequenceButton, 6500, 7400, 4300, 450);
+    PlaceButtonRow(0, 8100, 3000, 2900, 360);
+    Place(SequenceButton, 8100, 7400, 4300, 450);
 }
 
 void TestForm_1to4::Form_Load()
