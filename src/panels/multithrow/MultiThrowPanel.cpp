@@ -337,6 +337,27 @@ void MultiThrowPanel::applyPosition(int switchIndex, std::optional<int16_t> posi
         SelectPort(*index, mode);
 }
 
+std::vector<std::optional<int16_t>> MultiThrowPanel::readPositions(SwitchTraffic traffic)
+{
+    QPointer<MultiThrowPanel> self(this);
+    std::vector<std::optional<int16_t>> positions(std::size_t(spec_.switches));
+    // The SP6T position reads tell nothing of the supply: a USB box is asked for it first, and
+    // without it no position counts.
+    const bool sp6t = spec_.send == PositionSend::DualSp6t || spec_.send == PositionSend::SingleSp6t;
+    if (sp6t && !IsEthernet() && !usbSupplyPresent())
+        return positions;
+    for (int s = 0; s < spec_.switches && self; ++s)
+        positions[std::size_t(s)] = readPosition(s, traffic);
+    return positions;
+}
+
+void MultiThrowPanel::applyPositions(const std::vector<std::optional<int16_t>> &positions, int mode)
+{
+    QPointer<MultiThrowPanel> self(this);
+    for (int s = 0; s < int(positions.size()) && self; ++s)
+        applyPosition(s, positions[std::size_t(s)], mode);
+}
+
 void MultiThrowPanel::RestorePositions()
 {
     QPointer<MultiThrowPanel> self(this);
@@ -351,17 +372,12 @@ void MultiThrowPanel::RestorePositions()
         // The single SP4T's position comes with its first poll over Ethernet.
         if (spec_.send == PositionSend::SingleSp4t && IsEthernet())
             return;
-        std::vector<std::optional<int16_t>> positions;
-        for (int s = 0; s < spec_.switches && self; ++s)
-            positions.push_back(readPosition(s, SwitchTraffic::Command));
-        for (int s = 0; s < int(positions.size()) && self; ++s)
-            applyPosition(s, positions[std::size_t(s)], kSelectByOperator);
+        applyPositions(readPositions(SwitchTraffic::Command), kSelectByOperator);
     });
 }
 
 bool MultiThrowPanel::usbSupplyPresent()
 {
-    // The SP6T position reads tell nothing of the supply: ask it where the box can say.
     USB_RF_Switch &usb = USBSwitch();
     if (usb.firmwareVersion() < usb::kFirmwareWith24VCheck)
         return true;
@@ -398,13 +414,7 @@ int16_t MultiThrowPanel::reapplyFromStateWord()
 int16_t MultiThrowPanel::reapplyEachSwitch()
 {
     QPointer<MultiThrowPanel> self(this);
-    if (IsEthernet() || usbSupplyPresent()) {
-        std::vector<std::optional<int16_t>> positions;
-        for (int s = 0; s < spec_.switches && self; ++s)
-            positions.push_back(readPosition(s, SwitchTraffic::Timer));
-        for (int s = 0; s < int(positions.size()) && self; ++s)
-            applyPosition(s, positions[std::size_t(s)], kSelectByPoll);
-    }
+    applyPositions(readPositions(SwitchTraffic::Timer), kSelectByPoll);
     if (!self)
         return 0;
     // Over Ethernet the watchdog decides from the state word whether the box answers; over USB

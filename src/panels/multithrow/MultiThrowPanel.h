@@ -95,6 +95,8 @@ private:
     void countDemoClick(const Target &target);
     void send(const Target &target, SwitchTraffic traffic);
     std::optional<int16_t> readPosition(int switchIndex, SwitchTraffic traffic);
+    std::vector<std::optional<int16_t>> readPositions(SwitchTraffic traffic);
+    void applyPositions(const std::vector<std::optional<int16_t>> &positions, int mode);
     bool usbSupplyPresent();
     int16_t reapplyFromStateWord();
     int16_t reapplyEachSwitch();

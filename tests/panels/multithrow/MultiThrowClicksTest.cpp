@@ -5,6 +5,7 @@
 #include "MultiThrowRows.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -66,6 +67,75 @@ TEST_P(PortClick, SendsThePositionAfterItsCheckAndDrawsIt)
 
 INSTANTIATE_TEST_SUITE_P(Panels, PortClick, ::testing::ValuesIn(MtRows(kClicks, kSelectorRoads)),
                          MtRowName<ClickCase>);
+
+// ---- Every button of every panel ---------------------------------------------------------------
+
+// What a road asks around one send of a panel: before the command (the check, the reads it
+// needs) and after it (the USB box's supply answer to a state-word command).
+struct SendFrame {
+    Tokens before;
+    Tokens after;
+};
+
+struct EveryButtonCase {
+    const char *name;
+    PanelKind panel;
+    bool ganged; // opened from the dual-SP4T panel's "Dual SP4T"
+    SendFrame usb;
+    SendFrame ethernet;
+    std::vector<std::pair<int, const char *>> buttons; // pressed in this order, with the command each sends
+};
+
+// clang-format off
+const EveryButtonCase kEveryButton[] = {
+    {"DualSp6t", kDualSp6t, false, {{"?FW"}, {}}, {{"?SN"}, {}},
+     {{0, "SP6T:A=1"}, {1, "SP6T:A=2"}, {2, "SP6T:A=3"}, {3, "SP6T:A=4"}, {4, "SP6T:A=0"}, {5, "SP6T:A=5"},
+      {6, "SP6T:A=6"}, {10, "SP6T:B=1"}, {11, "SP6T:B=2"}, {12, "SP6T:B=3"}, {13, "SP6T:B=4"},
+      {14, "SP6T:B=0"}, {15, "SP6T:B=5"}, {16, "SP6T:B=6"}}},
+    // Switch A's presses end at Disconnect, so switch B's words carry A at no port.
+    {"DualSp4t", kDualSp4t, false, {{"?FW", "?STATE", "?24V"}, {"?24V"}}, {{"?SN", "?STATE"}, {}},
+     {{0, "P=1"}, {1, "P=2"}, {2, "P=4"}, {3, "P=8"}, {4, "P=0"}, {10, "P=16"}, {11, "P=32"}, {12, "P=64"},
+      {13, "P=128"}, {14, "P=0"}}},
+    {"GangedSp4t", kDualSp4t, true, {{"?FW"}, {"?24V"}}, {{"?SN"}, {}},
+     {{0, "P=17"}, {1, "P=34"}, {2, "P=68"}, {3, "P=136"}, {4, "P=0"}}},
+    {"SingleSp4t", kSingleSp4t, false, {{}, {"?24V"}}, {{}, {}},
+     {{0, "P=1"}, {1, "P=2"}, {2, "P=4"}, {3, "P=8"}, {4, "P=0"}}},
+    {"SingleSp6t", kSingleSp6t, false, {{"?FW"}, {}}, {{"?SN"}, {}},
+     {{0, "SP6T:A=1"}, {1, "SP6T:A=2"}, {2, "SP6T:A=3"}, {3, "SP6T:A=4"}, {4, "SP6T:A=0"}, {5, "SP6T:A=5"},
+      {6, "SP6T:A=6"}}},
+};
+// clang-format on
+
+class EveryButton : public MultiThrowRoadTest,
+                    public ::testing::WithParamInterface<MtRow<EveryButtonCase>> {};
+
+TEST_P(EveryButton, SendsItsPositionOnce)
+{
+    const auto &[road, c] = GetParam();
+    ASSERT_TRUE(open(road, c.panel));
+    MultiThrowPanel *target = selector();
+    if (c.ganged) {
+        QTest::mouseClick(panel()->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        settle();
+        target = multiThrow("TestForm_2SP4T_Dual");
+        ASSERT_TRUE(target);
+    }
+    EXPECT_EQ(target->PortButtons().size(), c.buttons.size()) << "every button is in the table";
+    const SendFrame &frame = road == Road::Usb ? c.usb : c.ethernet;
+    for (const auto &[index, command] : c.buttons) {
+        mark();
+        press(index, target);
+        Tokens expected = frame.before;
+        expected.push_back(command);
+        expected.insert(expected.end(), frame.after.begin(), frame.after.end());
+        EXPECT_EQ(log(), expected) << "button " << index;
+    }
+    EXPECT_TRUE(dialogs.calls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, EveryButton,
+                         ::testing::ValuesIn(MtRows(kEveryButton, std::array{Road::Usb, Road::Http})),
+                         MtRowName<EveryButtonCase>);
 
 // ---- Demonstration -----------------------------------------------------------------------------
 
