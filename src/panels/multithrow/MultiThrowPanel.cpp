@@ -252,7 +252,8 @@ void MultiThrowPanel::SelectPort(int index, int mode)
     if (target->port > 0) {
         for (int s : target->switches)
             Figure[std::size_t(s)]->drawConnected(target->port);
-        Command1(index)->setBackColor(PathColors::ChosenButton());
+        if (PortButton *button = Command1(index))
+            button->setBackColor(PathColors::ChosenButton());
     }
     int &last = lastIndex_[std::size_t(target->row)];
     if (demo) {

@@ -2,6 +2,8 @@
 // answer, the dual-SP4T panel and its ganged panel (one command per choice, the counter
 // captions carried as values), the sequence editor's round trip, the operator's close and the
 // roads that lead to each panel.
+#include "CheckBoxControl.h"
+#include "ClickableLabel.h"
 #include "CounterCaptionsHandOff.h"
 #include "MultiThrowFixture.h"
 #include "MultiThrowRows.h"
@@ -12,6 +14,7 @@
 #include "TestForm_2SP4T_Dual.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -108,11 +111,19 @@ TEST_P(GangedPanel, OpensAtDisconnectAndSendsOneCommandPerChoice)
         EXPECT_EQ(drawn(ganged), choice.drawn);
         EXPECT_EQ(box().snapshot().stateWord, choice.word);
     }
-    // Its poll watches only.
+    // Its poll watches only, and its address frame and "(fw)" only show.
     mark();
     ganged->PSTimer_Timer();
     settle(10);
+    ganged->AddressText->setText(QStringLiteral("7"));
+    QTest::mouseClick(ganged->AddressButton, Qt::LeftButton);
+    QTest::mouseClick(ganged->LabelFW, Qt::LeftButton);
+    settle(10);
     EXPECT_EQ(commands(), Tokens{});
+    EXPECT_TRUE(dialogs.calls().empty());
+    EXPECT_TRUE(ganged->isEnabled()) << "no firmware window took the panel";
+    EXPECT_FALSE(ganged->LastStateOnPowerUp->isVisibleTo(ganged));
+    EXPECT_FALSE(ganged->SequenceButton->isVisibleTo(ganged));
 }
 
 TEST_P(GangedPanel, ClosingReturnsToTheDualPanelWithoutStoringCounters)
