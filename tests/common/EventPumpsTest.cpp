@@ -50,6 +50,9 @@ TEST(FormTimers, NamedTimerAndItsEnabledSwitch)
     EXPECT_EQ(window.findChild<QTimer *>("PSTimer"), poll);
     EXPECT_EQ(poll->interval(), 1000);
     EXPECT_FALSE(poll->isActive());
+    // A coarse timer may move its expiry by a few per cent, which a busy machine turns into a
+    // false failure of the comparisons below.
+    poll->setTimerType(Qt::PreciseTimer);
 
     SetTimerEnabled(poll, true);
     EXPECT_TRUE(poll->isActive());
