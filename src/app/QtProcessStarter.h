@@ -6,5 +6,7 @@ class QtProcessStarter final : public ProcessStarter {
 public:
     bool startDetached(const QString &program, const QStringList &arguments,
                        const QString &workingDirectory = {}) override;
+    WaitResult startAndWait(const QString &program, const QStringList &arguments,
+                            const QString &workingDirectory, int timeLimitMs) override;
     bool restartSelf() override;
 };

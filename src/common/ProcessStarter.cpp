@@ -16,6 +16,11 @@ public:
         qWarning("no process starter installed; not started: %s", qUtf8Printable(program));
         return false;
     }
+    WaitResult startAndWait(const QString &program, const QStringList &, const QString &, int) override
+    {
+        qWarning("no process starter installed; not started: %s", qUtf8Printable(program));
+        return WaitResult::NotStarted;
+    }
     bool restartSelf() override
     {
         qWarning("no process starter installed; not restarted");

@@ -40,5 +40,19 @@ TEST(QtProcessStarter, ProgramThatCannotStart)
     QtProcessStarter starter;
     EXPECT_FALSE(starter.startDetached("", {}));
     EXPECT_FALSE(starter.startDetached("/nonexistent/FlashLoader", {"FILE$?"}));
+    EXPECT_EQ(starter.startAndWait("/nonexistent/probe", {}, {}, 1000), ProcessStarter::WaitResult::NotStarted);
+}
+
+TEST(QtProcessStarter, StartAndWaitSeesTheProgramEndOrLeavesItRunning)
+{
+    const QString sleep = QStandardPaths::findExecutable("sleep");
+    if (sleep.isEmpty())
+        GTEST_SKIP() << "no sleep program";
+    QtProcessStarter starter;
+    EXPECT_EQ(starter.startAndWait(sleep, {"0"}, {}, 5000), ProcessStarter::WaitResult::Ended);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(starter.startAndWait(sleep, {"3"}, {}, 600), ProcessStarter::WaitResult::StillRunning);
+    EXPECT_LT(clock.elapsed(), 2500);
 }
 } // namespace

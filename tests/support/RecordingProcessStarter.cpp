@@ -17,6 +17,14 @@ bool RecordingProcessStarter::startDetached(const QString &program, const QStrin
     return result_;
 }
 
+ProcessStarter::WaitResult RecordingProcessStarter::startAndWait(const QString &program,
+                                                                 const QStringList &arguments,
+                                                                 const QString &workingDirectory, int)
+{
+    waitedStarts_.push_back({program, arguments, workingDirectory});
+    return waitResult_;
+}
+
 bool RecordingProcessStarter::restartSelf()
 {
     ++restarts_;
