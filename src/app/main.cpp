@@ -9,6 +9,7 @@
 #include "LanSearchTargets.h"
 #include "MultiThrowPanels.h"
 #include "ProductionServices.h"
+#include "SequenceWindows.h"
 #include "SmallPanels.h"
 #include "StartForms.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
     RegisterAdminForms();
     RegisterSmallPanels();
     RegisterMultiThrowPanels();
+    RegisterSequenceWindows();
     const QString start = QString::fromLatin1(ChooseDemoForm::kName);
     if (!Forms().show(start))
         return 1;

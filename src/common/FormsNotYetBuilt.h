@@ -7,7 +7,7 @@
 // When a window lands and registers itself, remove its name here.
 inline constexpr std::u16string_view kFormsNotYetBuilt[] = {
     // Sequences
-    u"UserSeq2", u"SaveRecallSeq", u"SwitchView", u"FormMsg",
+    u"SwitchView", u"FormMsg",
     // Four-switch panels
     u"TestForm_4", u"TestForm_41", u"TestForm_42", u"TestForm_43", u"Sp_1_5", u"Sp1_1_4", u"Sp2_1_3",
     u"TRANSFER_SW",

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the sequence editor "UserSeq2" and its save/recall dialog "SaveRecallSeq" by name.
+void RegisterSequenceWindows();

@@ -1,0 +1,302 @@
+#include "UserSeq2.h"
+
+#include "CheckBoxControl.h"
+#include "Colors.h"
+#include "FormTimers.h"
+#include "HeatAlarm.h"
+#include "PowerSupplyFrame.h"
+#include "SequenceViews.h"
+#include "StepGridModel.h"
+#include "Twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+
+namespace {
+constexpr int kDesignWidthTwips = 10155;
+constexpr int kDesignHeightTwips = 8850;
+constexpr int kGridLeftTwips = 240;
+constexpr int kGridTopTwips = 1965;
+constexpr int kGridHeightTwips = 3615;
+constexpr int kStepRowTwips = 300;
+const QColor kBackColor = ColorFromBgr(0xE0E0E0);
+const QColor kHelpBackColor = ColorFromBgr(0xC0FFFF);
+
+QFont Arial(double points, bool bold, bool underline = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void Place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(TwipsRect(left, top, width, height));
+}
+
+void SetTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+void SetBackColor(QWidget *widget, const QColor &color)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Button, color);
+    widget->setPalette(palette);
+}
+
+// Model and serial labels: bold navy, bordered, centred.
+void StyleIdentityLabel(QLabel *label)
+{
+    label->setFont(Arial(12, true));
+    label->setFrameShape(QFrame::Box);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    SetTextColor(label, Colors::Navy);
+}
+} // namespace
+
+template <class T> T *UserSeq2::control(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    controls_.push_back(widget);
+    return widget;
+}
+
+UserSeq2::UserSeq2() : table_(StepTable(2)), views_(MakeSequenceViews()), dwell_(new DwellWait(this))
+{
+    setWindowTitle(QStringLiteral("User Sequence"));
+    resize(TwipsSize(kDesignWidthTwips, kDesignHeightTwips));
+    SetBackColor(this, kBackColor);
+    buildHeading();
+    buildTableArea();
+    buildRunFrame();
+
+    PSTimer = AddFormTimer(this, "PSTimer", kPollIntervalMs, true);
+    connect(PSTimer, &QTimer::timeout, this, &UserSeq2::PSTimer_Timer);
+    Alarm = new HeatAlarm(this, *this);
+    Place(Alarm->FrameAlarm, 3960, 7080, 6735, 615);
+    watchdog_ =
+        new ConnectionWatchdog(WatchdogPolicy::SequenceEditor(), *static_cast<WatchdogHost *>(this), this);
+}
+
+UserSeq2::~UserSeq2()
+{
+    // The grid and its model read the table, and the filters reach this window: both go before
+    // the table and the members do.
+    for (QObject *watched : {static_cast<QObject *>(Text3), static_cast<QObject *>(ComboUnits),
+                             static_cast<QObject *>(Text2->viewport()), static_cast<QObject *>(GridSteps->viewport())})
+        watched->removeEventFilter(this);
+    delete GridSteps;
+    GridSteps = nullptr;
+    delete model_;
+    model_ = nullptr;
+}
+
+void UserSeq2::buildHeading()
+{
+    Label11 = control(new QLabel(QStringLiteral("USER SWITCHING SEQUENCE"), this), "Label11");
+    Label11->setFont(Arial(9.75, true, true));
+    Label11->setAlignment(Qt::AlignCenter);
+    SetTextColor(Label11, Colors::Navy);
+    Place(Label11, 4560, 360, 5415, 375);
+
+    LabelControl = control(new QLabel(QStringLiteral("   USB Control   "), this), "LabelControl");
+    LabelControl->setFont(Arial(8.25, true));
+    LabelControl->setFrameShape(QFrame::Box);
+    LabelControl->setAlignment(Qt::AlignCenter);
+    LabelControl->setTextFormat(Qt::PlainText);
+    SetBackColor(LabelControl, Colors::LightYellow);
+    LabelControl->move(TwipsToPixels(3720, 0));
+    LabelControl->adjustSize();
+
+    Label16 = control(new QLabel(QStringLiteral("Model Name:"), this), "Label16");
+    Label13 = control(new QLabel(QStringLiteral("Serial Number:"), this), "Label13");
+    for (QLabel *caption : {Label16, Label13}) {
+        caption->setFont(Arial(8.25, true));
+        caption->setAlignment(Qt::AlignCenter);
+    }
+    Place(Label16, 4560, 645, 2655, 255);
+    Place(Label13, 7440, 645, 2535, 255);
+    Label15 = control(new QLabel(this), "Label15");
+    Label9 = control(new QLabel(QStringLiteral("Not Exist"), this), "Label9");
+    StyleIdentityLabel(Label15);
+    StyleIdentityLabel(Label9);
+    Place(Label15, 4560, 885, 2655, 375);
+    Place(Label9, 7320, 885, 2655, 375);
+
+    PSFrame = new PowerSupplyFrame(this);
+    PSFrame->setObjectName(QStringLiteral("PSFrame"));
+    Place(PSFrame, 960, 405, 3495, 855);
+    PSFrame->hide();
+    controls_.push_back(PSFrame->PSOnOff);
+
+    Commandback =
+        control(new QPushButton(QStringLiteral("Back to Main  ('Free-Control')"), this), "Commandback");
+    Place(Commandback, 5160, 7600, 1575, 675);
+    connect(Commandback, &QPushButton::clicked, this, &UserSeq2::Commandback_Click);
+
+    Command10 = control(new QPushButton(QStringLiteral("Help"), this), "Command10");
+    Command10->setFont(Arial(9.75, true));
+    Place(Command10, 120, 525, 735, 615);
+    connect(Command10, &QPushButton::clicked, this, &UserSeq2::Command10_Click);
+}
+
+void UserSeq2::buildTableArea()
+{
+    Shape2 = new QFrame(this);
+    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->setFrameShape(QFrame::Box);
+    Place(Shape2, 120, 1365, 9855, 4695);
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameShape(QFrame::Box);
+    Place(Shape1, 4200, 1425, 2295, 495);
+
+    Label6 = control(new QLabel(QStringLiteral("Set Name:"), this), "Label6");
+    Label6->setFont(Arial(9.75, false));
+    SetTextColor(Label6, Colors::Navy);
+    Place(Label6, 285, 1410, 2055, 255);
+    Text1 = control(new QLineEdit(this), "Text1");
+    Place(Text1, 240, 1650, 2055, 300);
+
+    Command12 = control(new QPushButton(QStringLiteral("New"), this), "Command12");
+    Command12->setToolTip(QStringLiteral("New Sequence"));
+    Command4[1] = control(new QPushButton(QStringLiteral("Recall"), this), "Command4_1");
+    Command4[1]->setToolTip(QStringLiteral("Recall Sequence"));
+    Command4[0] = control(new QPushButton(QStringLiteral("Save"), this), "Command4_0");
+    Command4[0]->setToolTip(QStringLiteral("Save Sequence"));
+    Place(Command12, 4440, 1485, 495, 375);
+    Place(Command4[1], 5160, 1485, 495, 375);
+    Place(Command4[0], 5880, 1485, 495, 375);
+    connect(Command12, &QPushButton::clicked, this, &UserSeq2::Command12_Click);
+    connect(Command4[0], &QPushButton::clicked, this, [this] { Command4_Click(0); });
+    connect(Command4[1], &QPushButton::clicked, this, [this] { Command4_Click(1); });
+
+    GridSteps = control(new QTableView(this), "GridSteps");
+    model_ = new StepGridModel(table_, this);
+    GridSteps->setModel(model_);
+    GridSteps->verticalHeader()->hide();
+    GridSteps->verticalHeader()->setMinimumSectionSize(1);
+    GridSteps->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kStepRowTwips));
+    GridSteps->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridSteps->setSelectionMode(QAbstractItemView::SingleSelection);
+    GridSteps->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Place(GridSteps, kGridLeftTwips, kGridTopTwips, StepTable::GridWidthTwips(2), kGridHeightTwips);
+    connect(GridSteps, &QTableView::clicked, this, [this] { GridSteps_Click(); });
+    connect(GridSteps, &QTableView::doubleClicked, this, [this] { GridSteps_DblClick(); });
+    connect(GridSteps->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { syncFromGridCurrent(); });
+    GridSteps->viewport()->installEventFilter(this);
+    connect(GridSteps->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeMarker(); });
+
+    Text3 = control(new QLineEdit(this), "Text3");
+    Text3->setFrame(false);
+    Text3->setAlignment(Qt::AlignCenter);
+    Text3->hide();
+    Text3->installEventFilter(this);
+    connect(Text3, &QLineEdit::textEdited, this, &UserSeq2::text3Edited);
+    ComboUnits = control(new QComboBox(this), "ComboUnits");
+    ComboUnits->addItems(StepTable::Units());
+    ComboUnits->hide();
+    ComboUnits->installEventFilter(this);
+    connect(ComboUnits, qOverload<int>(&QComboBox::activated), this, &UserSeq2::unitChosen);
+    Label4 = control(new QLabel(QStringLiteral("->"), this), "Label4");
+    Label4->setFont(Arial(9.75, true));
+    Label4->setAttribute(Qt::WA_TranslucentBackground);
+    Label4->adjustSize();
+    Label4->hide();
+
+    Command1 = control(new QPushButton(QStringLiteral("Add"), this), "Command1");
+    Command5 = control(new QPushButton(QStringLiteral("Insert"), this), "Command5");
+    Command2 = control(new QPushButton(QStringLiteral("Remove"), this), "Command2");
+    for (QPushButton *button : {Command1, Command5, Command2})
+        button->setFont(Arial(8.25, true));
+    Place(Command1, 1320, 5655, 1095, 315);
+    Place(Command5, 2760, 5655, 975, 315);
+    Place(Command2, 4080, 5655, 1215, 315);
+    connect(Command1, &QPushButton::clicked, this, &UserSeq2::Command1_Click);
+    connect(Command5, &QPushButton::clicked, this, &UserSeq2::Command5_Click);
+    connect(Command2, &QPushButton::clicked, this, &UserSeq2::Command2_Click);
+
+    Check3 = control(new CheckBoxControl(QStringLiteral("View Switches"), this), "Check3");
+    Check3->setFont(Arial(8.25, true));
+    Place(Check3, 5160, 6165, 1815, 255);
+    connect(Check3, &CheckBoxControl::Click, this, &UserSeq2::Check3_Click);
+
+    Text2 = control(new QPlainTextEdit(this), "Text2");
+    Text2->setReadOnly(true);
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SetBackColor(Text2, kHelpBackColor);
+    Text2->hide();
+    Text2->viewport()->installEventFilter(this);
+}
+
+void UserSeq2::buildRunFrame()
+{
+    Frame1 = new QGroupBox(QStringLiteral("Run Sequence:"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Place(Frame1, 120, 6480, 4920, 2160);
+
+    Check1 = control(new CheckBoxControl(QStringLiteral("Count Limit:"), Frame1), "Check1");
+    Check1->setToolTip(QStringLiteral("Check to Limit number of switching"));
+    Place(Check1, 120, 360, 1215, 255);
+    Text5 = control(new QLineEdit(Frame1), "Text5");
+    Text5->setToolTip(QStringLiteral("Limit of Switching cycles"));
+    Text5->setAlignment(Qt::AlignCenter);
+    Text5->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text5));
+    Text5->setEnabled(false);
+    Place(Text5, 1320, 360, 855, 285);
+    Check2 = control(new CheckBoxControl(QStringLiteral("Time Limits:"), Frame1), "Check2");
+    Check2->setToolTip(QStringLiteral("Check to Limit elapse hh:mm:ss"));
+    Place(Check2, 120, 960, 1215, 300);
+    Text6 = control(new QLineEdit(Frame1), "Text6");
+    Text6->setAlignment(Qt::AlignCenter);
+    Text6->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:]*")), Text6));
+    Text6->setEnabled(false);
+    Place(Text6, 1320, 930, 855, 300);
+    Label19 = control(new QLabel(QStringLiteral("(hh:mm:ss)"), Frame1), "Label19");
+    Place(Label19, 1320, 1260, 855, 255);
+    connect(Check1, &CheckBoxControl::Click, this, &UserSeq2::Check1_Click);
+    connect(Check2, &CheckBoxControl::Click, this, &UserSeq2::Check2_Click);
+
+    Command8 = control(new QPushButton(QStringLiteral("Current Step"), Frame1), "Command8");
+    Command9 = control(new QPushButton(QStringLiteral("Continuously"), Frame1), "Command9");
+    Command7 = control(new QPushButton(QStringLiteral("Stop"), Frame1), "Command7");
+    Place(Command8, 2400, 300, 1200, 420);
+    Place(Command9, 2400, 840, 1200, 420);
+    Place(Command7, 2400, 1380, 1200, 420);
+    connect(Command8, &QPushButton::clicked, this, &UserSeq2::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &UserSeq2::Command9_Click);
+    connect(Command7, &QPushButton::clicked, this, &UserSeq2::Command7_Click);
+
+    Label1 = control(new QLabel(QStringLiteral("Cycles:"), Frame1), "Label1");
+    Label2 = control(new QLabel(Frame1), "Label2");
+    Label5 = control(new QLabel(QStringLiteral("Elapsed"), Frame1), "Label5");
+    Label3 = control(new QLabel(QStringLiteral("00:00:00"), Frame1), "Label3");
+    Label7 = control(new QLabel(QStringLiteral("(hh:mm:ss)"), Frame1), "Label7");
+    Place(Label1, 3720, 300, 1080, 255);
+    Place(Label2, 3720, 555, 1080, 255);
+    Place(Label5, 3720, 960, 1080, 255);
+    Place(Label3, 3720, 1215, 1080, 255);
+    Place(Label7, 3720, 1470, 1080, 255);
+}

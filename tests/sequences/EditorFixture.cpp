@@ -1,0 +1,269 @@
+#include "EditorFixture.h"
+
+#include "CheckBoxControl.h"
+#include "EventWaits.h"
+#include "FormRegistry.h"
+#include "PanelWaits.h"
+#include "SaveRecallSeq.h"
+#include "SequenceStore.h"
+#include "SequenceViews.h"
+#include "SequenceWindows.h"
+#include "SharedDrivers.h"
+#include "SharedState.h"
+#include "SmallPanels.h"
+#include "StartForms.h"
+#include "StepGridModel.h"
+#include "WindowTimings.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+namespace seqtest {
+
+std::string ModelFor(int16_t kind)
+{
+    switch (kind) {
+    case 1:
+        return "HNX-1SPDT-A18";
+    case 2:
+        return "HNX-2SPDT-A18";
+    case 3:
+        return "HNX-3SPDT-A18";
+    case 4:
+        return "HNX-4SPDT-A18";
+    case 8:
+        return "HNX-8SPDT-A18";
+    case 40:
+        return "HNX-SP4T-A18";
+    case 44:
+        return "HNX-2SP4T-A18";
+    case 46:
+        return "HNX-2SP6T-A18";
+    default:
+        return "HNX-SP6T-A18";
+    }
+}
+
+// Holds the timer events of every timer inside the editor: its poll and heat alarm tick only when a
+// test calls them. The run's dwell waits use timers of their own, which run.
+class EditorTest::TimerHold : public QObject {
+public:
+    TimerHold() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TimerHold() override { QCoreApplication::instance()->removeEventFilter(this); }
+    TimerHold(const TimerHold &) = delete;
+    TimerHold &operator=(const TimerHold &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Timer || !qobject_cast<QTimer *>(watched))
+            return false;
+        for (QObject *owner = watched->parent(); owner; owner = owner->parent())
+            if (qobject_cast<UserSeq2 *>(owner) || qobject_cast<FreeControlPanel *>(owner))
+                return true;
+        return false;
+    }
+};
+
+EditorTest::EditorTest() = default;
+EditorTest::~EditorTest() = default;
+
+void EditorTest::SetUp()
+{
+    windowState_.enter(bus, boxsim::SimHidBus::kVendorId);
+    USBSwitch().setWaits({/*exchangeMs=*/40, /*serialStepMs=*/2, /*serialPauseMs=*/1});
+    EthernetTimings quick = ShortWindowTimings();
+    quick.telnetCommandWaitMs = 500;
+    EthernetSwitch().SetTimings(quick);
+    EthernetPollSwitch().SetTimings(quick);
+    const std::string knownHosts = QDir(folder.path()).filePath("known_hosts").toStdString();
+    EthernetSwitch().SetSshKnownHostsFile(knownHosts);
+    EthernetPollSwitch().SetSshKnownHostsFile(knownHosts);
+    Module1() = SharedState{};
+    Module1().WorkDir = workDir.path().toStdString();
+    PanelWaitTimes() = PanelWaits{0, 0};
+    UserSeq2::MeLeft = -1;
+    UserSeq2::MeTop = -1;
+    SaveRecallSeq::LastSeqNo = 0;
+    SaveRecallSeq::LastSeqName.clear();
+    Forms().clear();
+    RegisterStartForms();
+    RegisterSmallPanels();
+    RegisterSequenceWindows();
+    dialogs.answerOkBoxes(true);
+    timers_ = std::make_unique<TimerHold>();
+}
+
+void EditorTest::TearDown()
+{
+    windowState_.leave();
+    timers_.reset();
+    servers_.reset();
+    PanelWaitTimes() = PanelWaits{};
+    SetSequenceViewsFactory({});
+}
+
+QPointer<UserSeq2> EditorTest::open(Road road, int16_t kind, const std::string &model)
+{
+    boxsim::BoxState state = paneltest::BoxFor(model);
+    return open(road, kind, state);
+}
+
+QPointer<UserSeq2> EditorTest::open(Road road, int16_t kind, boxsim::BoxState state)
+{
+    road_ = road;
+    if (state.modelName == boxsim::BoxState{}.modelName)
+        state.modelName = ModelFor(kind);
+    if (road == Road::Ssh && state.net.password.empty())
+        state.net.password = kSshPassword;
+    box_ = std::make_shared<boxsim::BoxModel>(state);
+    SharedState &shared = Module1();
+    shared.MainCaption = kTestCaption;
+    if (road == Road::Usb) {
+        bus.addBox(box_);
+        EXPECT_EQ(USBSwitch().Connect(""), 1);
+    } else if (road == Road::Demo) {
+        shared.DemoMode = 1;
+        shared.DemoModelName = state.modelName;
+        shared.MainCaption += " DEMO";
+    } else {
+        connectEthernet(road, state);
+    }
+
+    QPointer<QWidget> window = Forms().load(QString::fromLatin1(UserSeq2::kName));
+    editor_ = qobject_cast<UserSeq2 *>(window.data());
+    if (!editor_) {
+        ADD_FAILURE() << "no sequence editor";
+        return {};
+    }
+    // What every free-control panel hands over.
+    const QString modelText = QString::fromStdString(state.modelName);
+    editor_->Label9->setText(QString::fromStdString(state.serialNumber));
+    editor_->Label15->setText(modelText);
+    editor_->setProperty("ModelName", modelText);
+    editor_->setProperty("NoOfSwitch", int(kind));
+    editor_->show();
+    waitFor([this] {
+        return editor_ && editor_->isVisible() && !editor_->isActivating() && editor_->gridInitialized();
+    });
+    settle();
+    mark();
+    return editor_;
+}
+
+void EditorTest::connectEthernet(Road road, const boxsim::BoxState &state)
+{
+    servers_ =
+        std::make_unique<boxsim::BoxServers>(*box_, boxsim::ServerPorts{.http = 0, .telnet = 0, .ssh = 0});
+    const boxsim::ServerPorts ports = servers_->ports();
+    ETR_RF_Switch &ethernet = EthernetSwitch();
+    ethernet.DeviceIPAddress = "127.0.0.1";
+    ethernet.DeviceHttpPort = std::to_string(ports.http);
+    ethernet.DeviceTelnetPort = std::to_string(ports.telnet);
+    ethernet.DeviceSSHPort = ports.ssh;
+    ethernet.PreferedProtocol = road == Road::Telnet ? 1 : (road == Road::Ssh ? 5 : 0);
+    ethernet.DeviceSSH_User = state.net.sshLoginName;
+    ethernet.DeviceSSH_PWD = state.net.password;
+    ethernet.DevicePWD = state.net.usePassword ? "PWD=" + state.net.password + ";" : "";
+    Module1().EthernetMode = -1;
+}
+
+void EditorTest::mark()
+{
+    mark_ = box_->commandLogMark();
+}
+
+Tokens EditorTest::log() const
+{
+    return box_->commandLogSince(mark_);
+}
+
+Tokens EditorTest::commands() const
+{
+    return boxsim::CommandsOnly(log());
+}
+
+void EditorTest::addSteps(int rows)
+{
+    for (int i = 0; i < rows; ++i)
+        click(editor_->Command1);
+}
+
+void EditorTest::setCell(int row, int col, const QString &text)
+{
+    ASSERT_TRUE(editor_);
+    UserSeq2 &ed = *editor_;
+    ed.setCurrentCell(row, col);
+    const QRect cell =
+        ed.GridSteps->visualRect(ed.GridSteps->model()->index(StepGridModel::GridRow(row), col));
+    ASSERT_TRUE(cell.isValid()) << "row " << row << " column " << col;
+    if (ed.table().isSwitchColumn(col)) {
+        for (int tries = 0; tries < 8 && ed.table().text(row, col) != text; ++tries)
+            QTest::mouseDClick(ed.GridSteps->viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_EQ(ed.table().text(row, col), text) << "no double-click gives this state";
+        return;
+    }
+    QTest::mouseClick(ed.GridSteps->viewport(), Qt::LeftButton, {}, cell.center());
+    if (col == ed.table().unitsColumn()) {
+        ASSERT_TRUE(ed.ComboUnits->isVisible());
+        const int index = ed.ComboUnits->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        ed.ComboUnits->setCurrentIndex(index);
+        emit ed.ComboUnits->activated(index);
+        return;
+    }
+    ASSERT_TRUE(ed.Text3->isVisible());
+    ed.Text3->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(ed.Text3, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(ed.Text3, text);
+}
+
+void EditorTest::fillRow(int row, const QStringList &cells)
+{
+    for (int col = 1; col <= cells.size(); ++col) {
+        setCell(row, col, cells[col - 1]);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
+void EditorTest::click(QAbstractButton *button)
+{
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void EditorTest::during(int ms, std::function<void()> action)
+{
+    QTimer::singleShot(ms, std::move(action));
+}
+
+void EditorTest::recordDwells()
+{
+    ASSERT_TRUE(editor_);
+    editor_->setDwellObserver(
+        [this](int32_t ms, DwellWait::Clock::time_point begin, DwellWait::Clock::time_point end) {
+            dwells_.push_back({ms, std::chrono::duration<double, std::milli>(end - begin).count()});
+        });
+}
+
+void EditorTest::settle(int ms)
+{
+    eventwaits::Settle(ms);
+}
+
+bool EditorTest::waitFor(const std::function<bool()> &done, int ms)
+{
+    return eventwaits::WaitFor(done, ms);
+}
+
+} // namespace seqtest

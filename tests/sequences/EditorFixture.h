@@ -1,0 +1,99 @@
+#pragma once
+// The sequence editor opened for a box of one kind on one road, the way a panel hands the box
+// over: the box on boxsim's simulated USB bus (connected), or served over HTTP, Telnet or SSH on
+// 127.0.0.1, or none in a demonstration. The editor's own timers (poll, heat alarm) tick only
+// when a test calls them, so the box's command log holds what the test's actions caused.
+#include "BoxModel.h"
+#include "BoxServers.h"
+#include "CommandTokens.h"
+#include "PanelRoadFixture.h"
+#include "ProgramEndRecorder.h"
+#include "RecordingProcessStarter.h"
+#include "ScriptedDialogs.h"
+#include "SimHidBus.h"
+#include "UserSeq2.h"
+#include "WindowTestState.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace seqtest {
+
+using paneltest::Road;
+using Tokens = boxsim::CommandTokens;
+
+inline constexpr char kTestCaption[] = "RF Switch Controller";
+
+// A model name of each box kind (a transfer-switch box is kind 2 or 3 with "MTS" in its name).
+std::string ModelFor(int16_t kind);
+
+class EditorTest : public ::testing::Test {
+protected:
+    static constexpr char kSshPassword[] = "ssh-secret";
+
+    EditorTest();
+    ~EditorTest() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens the editor for a box of `kind` on `road` and lets its first activation run; then
+    // marks the log. The box starts from `state` with the model name of the kind.
+    QPointer<UserSeq2> open(Road road, int16_t kind, boxsim::BoxState state = {});
+    QPointer<UserSeq2> open(Road road, int16_t kind, const std::string &model);
+    UserSeq2 *editor() const { return editor_.data(); }
+    boxsim::BoxModel &box() { return *box_; }
+    Road road() const { return road_; }
+
+    void mark();
+    Tokens log() const;
+    Tokens commands() const;
+
+    // Builds a table through the editor's controls: `rows` steps ("Add"), then each cell typed,
+    // cycled (switch columns) or chosen (units). A row lists every column after "Step".
+    void addSteps(int rows);
+    void setCell(int row, int col, const QString &text);
+    void fillRow(int row, const QStringList &cells);
+    // The operator clicks a button; the handler runs to its end (a run, too).
+    void click(QAbstractButton *button);
+    // Runs `action` `ms` after the next click starts (from inside a running sequence).
+    void during(int ms, std::function<void()> action);
+    // Every dwell waited from now on: its length and how long it took.
+    struct Dwell {
+        int32_t ms;
+        double tookMs;
+    };
+    const std::vector<Dwell> &dwells() const { return dwells_; }
+    void recordDwells();
+
+    static void settle(int ms = 20);
+    static bool waitFor(const std::function<bool()> &done, int ms = 5000);
+
+    QTemporaryDir workDir;
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    ProgramEndRecorder ends;
+    RecordingProcessStarter programs;
+    boxsim::SimHidBus bus;
+
+private:
+    class TimerHold;
+    void connectEthernet(Road road, const boxsim::BoxState &state);
+
+    WindowTestState windowState_;
+    std::unique_ptr<TimerHold> timers_;
+    std::shared_ptr<boxsim::BoxModel> box_ = std::make_shared<boxsim::BoxModel>();
+    std::unique_ptr<boxsim::BoxServers> servers_;
+    QPointer<UserSeq2> editor_;
+    std::vector<Dwell> dwells_;
+    Road road_ = Road::Usb;
+    std::size_t mark_ = 0;
+};
+
+} // namespace seqtest
