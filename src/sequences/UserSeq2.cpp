@@ -102,8 +102,9 @@ UserSeq2::~UserSeq2()
 {
     // The grid and its model read the table, and the filters reach this window: both go before
     // the table and the members do.
-    for (QObject *watched : {static_cast<QObject *>(Text3), static_cast<QObject *>(ComboUnits),
-                             static_cast<QObject *>(Text2->viewport()), static_cast<QObject *>(GridSteps->viewport())})
+    for (QObject *watched :
+         {static_cast<QObject *>(Text3), static_cast<QObject *>(ComboUnits),
+          static_cast<QObject *>(Text2->viewport()), static_cast<QObject *>(GridSteps->viewport())})
         watched->removeEventFilter(this);
     delete GridSteps;
     GridSteps = nullptr;
@@ -201,8 +202,19 @@ void UserSeq2::buildTableArea()
     GridSteps->setSelectionMode(QAbstractItemView::SingleSelection);
     GridSteps->setSelectionBehavior(QAbstractItemView::SelectItems);
     Place(GridSteps, kGridLeftTwips, kGridTopTwips, StepTable::GridWidthTwips(2), kGridHeightTwips);
-    connect(GridSteps, &QTableView::clicked, this, [this] { GridSteps_Click(); });
-    connect(GridSteps, &QTableView::doubleClicked, this, [this] { GridSteps_DblClick(); });
+    // Both act on the cell under the pointer, which the press has made the current cell.
+    const auto takeCell = [this](const QModelIndex &cell) {
+        row_ = StepGridModel::TableRow(cell.row());
+        col_ = cell.column();
+    };
+    connect(GridSteps, &QTableView::clicked, this, [this, takeCell](const QModelIndex &cell) {
+        takeCell(cell);
+        GridSteps_Click();
+    });
+    connect(GridSteps, &QTableView::doubleClicked, this, [this, takeCell](const QModelIndex &cell) {
+        takeCell(cell);
+        GridSteps_DblClick();
+    });
     connect(GridSteps->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { syncFromGridCurrent(); });
     GridSteps->viewport()->installEventFilter(this);

@@ -99,7 +99,7 @@ void UserSeq2::placeMarker()
     }
     const QPoint rowTop = GridSteps->viewport()->mapTo(this, cell.topLeft());
     Label4->move(GridSteps->x() - Label4->width() + TwipsToPixels(kMarkerOffsetTwips),
-                 rowTop.y() + TwipsToPixels(kMarkerTopTwips) - TwipsToPixels(kMarkerOffsetTwips));
+                 rowTop.y() + TwipsToPixels(kMarkerTopTwips));
     Label4->raise();
     Label4->show();
 }
@@ -174,7 +174,7 @@ void UserSeq2::GridSteps_DblClick()
 
 void UserSeq2::GridSteps_Click()
 {
-    syncFromGridCurrent();
+    placeMarker();
     openCellEditor();
 }
 

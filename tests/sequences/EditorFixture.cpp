@@ -137,6 +137,12 @@ QPointer<UserSeq2> EditorTest::open(Road road, int16_t kind, boxsim::BoxState st
         connectEthernet(road, state);
     }
 
+    return showEditor(kind);
+}
+
+QPointer<UserSeq2> EditorTest::showEditor(int16_t kind)
+{
+    const boxsim::BoxState state = box_->snapshot();
     QPointer<QWidget> window = Forms().load(QString::fromLatin1(UserSeq2::kName));
     editor_ = qobject_cast<UserSeq2 *>(window.data());
     if (!editor_) {
@@ -206,7 +212,7 @@ void EditorTest::setCell(int row, int col, const QString &text)
     ASSERT_TRUE(cell.isValid()) << "row " << row << " column " << col;
     if (ed.table().isSwitchColumn(col)) {
         for (int tries = 0; tries < 8 && ed.table().text(row, col) != text; ++tries)
-            QTest::mouseDClick(ed.GridSteps->viewport(), Qt::LeftButton, {}, cell.center());
+            doubleClickCell(row, col);
         ASSERT_EQ(ed.table().text(row, col), text) << "no double-click gives this state";
         return;
     }
@@ -225,6 +231,17 @@ void EditorTest::setCell(int row, int col, const QString &text)
         QTest::keyClick(ed.Text3, Qt::Key_Backspace);
     else
         QTest::keyClicks(ed.Text3, text);
+}
+
+void EditorTest::doubleClickCell(int row, int col)
+{
+    ASSERT_TRUE(editor_);
+    QWidget *viewport = editor_->GridSteps->viewport();
+    const QPoint at =
+        editor_->GridSteps->visualRect(editor_->GridSteps->model()->index(StepGridModel::GridRow(row), col)).center();
+    // As the platform delivers it: a click, then the second press as a double-click.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
 }
 
 void EditorTest::fillRow(int row, const QStringList &cells)

@@ -47,6 +47,8 @@ protected:
     // marks the log. The box starts from `state` with the model name of the kind.
     QPointer<UserSeq2> open(Road road, int16_t kind, boxsim::BoxState state = {});
     QPointer<UserSeq2> open(Road road, int16_t kind, const std::string &model);
+    // Opens the editor again for the same box, as the panel of the box kind would.
+    QPointer<UserSeq2> showEditor(int16_t kind);
     UserSeq2 *editor() const { return editor_.data(); }
     boxsim::BoxModel &box() { return *box_; }
     Road road() const { return road_; }
@@ -59,6 +61,7 @@ protected:
     // cycled (switch columns) or chosen (units). A row lists every column after "Step".
     void addSteps(int rows);
     void setCell(int row, int col, const QString &text);
+    void doubleClickCell(int row, int col);
     void fillRow(int row, const QStringList &cells);
     // The operator clicks a button; the handler runs to its end (a run, too).
     void click(QAbstractButton *button);
