@@ -238,7 +238,8 @@ void EditorTest::doubleClickCell(int row, int col)
     ASSERT_TRUE(editor_);
     QWidget *viewport = editor_->GridSteps->viewport();
     const QPoint at =
-        editor_->GridSteps->visualRect(editor_->GridSteps->model()->index(StepGridModel::GridRow(row), col)).center();
+        editor_->GridSteps->visualRect(editor_->GridSteps->model()->index(StepGridModel::GridRow(row), col))
+            .center();
     // As the platform delivers it: a click, then the second press as a double-click.
     QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
