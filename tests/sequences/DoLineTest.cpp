@@ -1,8 +1,8 @@
 // What a step sends to the box, by box kind and road (boxsim's command tokens), and what it
 // writes on the run-time views.
 #include "EditorFixture.h"
+#include "RecordingViews.h"
 #include "SequenceFile.h"
-#include "SequenceViews.h"
 
 #include <QPushButton>
 #include <map>
@@ -89,44 +89,6 @@ TEST_F(EditorTest, ABCellWithoutAStateSendsBThePortReadForA)
     click(editor()->Command8);
     EXPECT_EQ(commands(), Tokens({"P=2", "P=34", "P=34", "P=34", "P=34"}));
 }
-
-// Records what the editor writes on its views.
-class RecordingViews final : public SequenceViews {
-public:
-    struct Label {
-        int16_t kind;
-        int index;
-        QString caption;
-        QColor color;
-    };
-    bool shown = true;
-    std::vector<Label> labels;
-    std::map<int, bool> ports;
-    std::vector<std::pair<int, int>> switchStates;
-    int redraws = 0;
-
-    bool schematicShown() const override { return shown; }
-    bool showSchematic(const QString &) override { return shown = true; }
-    void unloadSchematic() override { shown = false; }
-    void reloadSchematic() override {}
-    void setSwitchState(int s, int state) override { switchStates.emplace_back(s, state); }
-    void switchOnOff() override { ++redraws; }
-    void setSchematicTopMost(bool) override {}
-    int placeSchematic(int) override { return 0; }
-    void minimizeSchematic(bool) override {}
-    void setStateLabel(int16_t kind, int index, const QString &caption, const QColor &color) override
-    {
-        labels.push_back({kind, index, caption, color});
-    }
-    bool runTimeViewShown(int16_t) const override { return shown; }
-    bool showRunTimeView(int16_t) override { return shown = true; }
-    void unloadRunTimeView(int16_t) override { shown = false; }
-    void setPortState(int16_t, const QString &, int port, bool connected) override
-    {
-        ports[port] = connected;
-    }
-    void unloadAll() override { shown = false; }
-};
 
 TEST_F(EditorTest, ADualSp4tStepLabelsBothSwitchesAndConnectsTheirPorts)
 {

@@ -126,6 +126,8 @@ QPointer<UserSeq2> EditorTest::open(Road road, int16_t kind, boxsim::BoxState st
     box_ = std::make_shared<boxsim::BoxModel>(state);
     SharedState &shared = Module1();
     shared.MainCaption = kTestCaption;
+    shared.DemoMode = 0;
+    shared.EthernetMode = 0;
     if (road == Road::Usb) {
         bus.addBox(box_);
         EXPECT_EQ(USBSwitch().Connect(""), 1);

@@ -1,0 +1,108 @@
+// "View Switches": the schematic of an SPDT box and the run-time views of the multi-throw boxes,
+// as the editor drives them through its view interface.
+#include "CheckBoxControl.h"
+#include "EditorFixture.h"
+#include "FormRegistry.h"
+#include "RecordingViews.h"
+#include "StateColors.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace seqtest {
+namespace {
+
+class ViewSwitchesTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        RecordingViews::Install(&views);
+    }
+    RecordingViews *views = nullptr;
+};
+
+TEST_F(ViewSwitchesTest, TheEditorStartsWithTheSchematicClosedAndItsSwitchesAsTheBoxHasThem)
+{
+    boxsim::BoxState state;
+    state.stateWord = 0b101;
+    ASSERT_TRUE(open(Road::Usb, 3, state));
+    EXPECT_EQ(views->switchStates, (std::vector<std::pair<int, int>>{{1, 1}, {2, 0}, {3, 1}}));
+    EXPECT_FALSE(views->shown);
+    EXPECT_FALSE(editor()->Check3->isTicked());
+}
+
+TEST_F(ViewSwitchesTest, TakingTheSchematicAwayDuringARunRestartsTheRunAtTheSameStep)
+{
+    ASSERT_TRUE(open(Road::Usb, 2));
+    addSteps(3);
+    for (int row = 1; row <= 3; ++row)
+        fillRow(row, {row == 2 ? "COM->2" : "COM->1", "COM->1", row == 2 ? "300" : "", "mSec"});
+    click(editor()->Check3);
+    ASSERT_TRUE(editor()->SwitchVisible);
+    ASSERT_TRUE(views->shown);
+    click(editor()->Check1);
+    editor()->Text5->setText("1");
+    mark();
+    const int unloadsBefore = views->schematicUnloads;
+    during(150, [this] { click(editor()->Check3); }); // in step 2's dwell
+    click(editor()->Command9);
+    EXPECT_EQ(views->schematicUnloads, unloadsBefore + 1) << "the run unloads it and goes on";
+    EXPECT_FALSE(views->shown);
+    EXPECT_FALSE(editor()->SwitchVisible);
+    EXPECT_EQ(commands(), Tokens({"P=0", "P=1", "P=1", "P=0"})) << "step 2 again from its start, then step 3";
+    EXPECT_EQ(editor()->Label2->text(), " 1");
+    EXPECT_EQ(editor()->Label3->text(), "00:00:00") << "the clock counts from the restart";
+}
+
+TEST_F(ViewSwitchesTest, ADualSp6tViewShowsThePositionsReadFromTheBox)
+{
+    boxsim::BoxState state;
+    state.sp6tA = 4;
+    state.sp6tB = 0;
+    ASSERT_TRUE(open(Road::Usb, 46, state));
+    views->shown = false;
+    click(editor()->Check3);
+    EXPECT_TRUE(editor()->SwitchVisible);
+    ASSERT_EQ(views->labels.size(), 2u);
+    EXPECT_EQ(views->labels[0].caption, "COM->4");
+    EXPECT_EQ(views->labels[0].color, StateColors::ForStateText("COM->4"));
+    EXPECT_EQ(views->labels[1].caption, "DISCONNECT");
+    for (int port = 0; port < 12; ++port)
+        EXPECT_EQ(views->ports[port], port == 3) << "port " << port;
+    EXPECT_EQ(log(), Tokens({"?SP6T:A", "?SP6T:B"}));
+
+    click(editor()->Check3);
+    EXPECT_FALSE(editor()->SwitchVisible);
+    EXPECT_FALSE(views->shown);
+}
+
+TEST_F(ViewSwitchesTest, ADemonstrationOrASingleSp4tViewOnlyShows)
+{
+    ASSERT_TRUE(open(Road::Demo, 44));
+    views->shown = false;
+    click(editor()->Check3);
+    EXPECT_TRUE(views->shown);
+    EXPECT_TRUE(views->labels.empty());
+    Forms().deleteAll();
+
+    ASSERT_TRUE(open(Road::Usb, 40));
+    views->shown = false;
+    click(editor()->Check3);
+    EXPECT_TRUE(views->shown);
+    EXPECT_TRUE(log().empty());
+}
+
+// Without the views installed the registry tells the operator and the box stays unticked.
+TEST_F(EditorTest, ViewSwitchesSaysTheViewIsNotThereYet)
+{
+    ASSERT_TRUE(open(Road::Usb, 2));
+    click(editor()->Check3);
+    EXPECT_EQ(dialogs.messages(), QStringList{"SwitchView: this model's panel is not available yet"});
+    EXPECT_FALSE(editor()->Check3->isTicked());
+    EXPECT_FALSE(editor()->SwitchVisible);
+}
+
+} // namespace
+} // namespace seqtest
