@@ -106,6 +106,12 @@ void BM_ContinuousRun(benchmark::State &state)
         state.counters["dwell_err_p99_ms"] = Percentile(dwellError, 0.99);
         state.counters["step_overhead_median_ms"] = Percentile(overhead, 0.5);
         state.counters["step_overhead_p99_ms"] = Percentile(overhead, 0.99);
+        if (qEnvironmentVariableIsSet("SEQ_BENCH_DETAIL")) {
+            state.counters["dwell_err_p90_ms"] = Percentile(dwellError, 0.9);
+            state.counters["dwell_err_p95_ms"] = Percentile(dwellError, 0.95);
+            state.counters["dwell_err_max_ms"] = Percentile(dwellError, 1.0);
+            state.counters["step_overhead_p90_ms"] = Percentile(overhead, 0.9);
+        }
         Forms().deleteAll();
     }
     ResetSharedDriversForTests();

@@ -198,6 +198,9 @@ void UserSeq2::buildTableArea()
     GridSteps->verticalHeader()->hide();
     GridSteps->verticalHeader()->setMinimumSectionSize(1);
     GridSteps->verticalHeader()->setDefaultSectionSize(TwipsToPixels(kStepRowTwips));
+    // The grid follows the current step a page at a time (followCurrentRow): scrolling by one row
+    // at every step of a run repaints the whole grid each time.
+    GridSteps->setAutoScroll(false);
     GridSteps->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridSteps->setSelectionMode(QAbstractItemView::SingleSelection);
     GridSteps->setSelectionBehavior(QAbstractItemView::SelectItems);

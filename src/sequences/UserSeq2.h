@@ -197,6 +197,7 @@ private:
     void refreshGrid();
     void hideCellEditors();
     void syncFromGridCurrent();
+    void followCurrentRow();
 
     // Schematic (UserSeq2Views.cpp)
     void showViews();

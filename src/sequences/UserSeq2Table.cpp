@@ -64,7 +64,7 @@ void UserSeq2::setCurrentCell(int row, int col)
     if (table_.isStepRow(row)) {
         const QModelIndex cell = model_->index(StepGridModel::GridRow(row), col);
         GridSteps->setCurrentIndex(cell);
-        GridSteps->scrollTo(cell);
+        followCurrentRow();
     } else {
         GridSteps->selectionModel()->clearCurrentIndex();
         GridSteps->clearSelection();
@@ -81,7 +81,15 @@ void UserSeq2::syncFromGridCurrent()
         return;
     row_ = StepGridModel::TableRow(cell.row());
     col_ = cell.column();
+    followCurrentRow();
     placeMarker();
+}
+
+void UserSeq2::followCurrentRow()
+{
+    const QModelIndex cell = GridSteps->currentIndex();
+    if (cell.isValid() && !GridSteps->viewport()->rect().contains(GridSteps->visualRect(cell)))
+        GridSteps->scrollTo(cell, QAbstractItemView::PositionAtTop);
 }
 
 void UserSeq2::placeMarker()
