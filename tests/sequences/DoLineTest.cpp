@@ -16,6 +16,10 @@ struct StepCase {
     QStringList switches; // the row's switch cells, "SW A" first
     Tokens sent;          // the commands the box receives (queries left out)
 };
+void PrintTo(const StepCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 // Multi-throw kinds send the last switch's command again at every column after it.
 const StepCase kStepCases[] = {

@@ -64,7 +64,8 @@ TEST_P(NoWaitDwell, IsNotWaited)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Dwells, NoWaitDwell, ::testing::Values("0", "", "abc", " 0 mSec"));
+INSTANTIATE_TEST_SUITE_P(Dwells, NoWaitDwell, ::testing::Values("0", "", "abc", " 0 mSec"),
+                         [](const auto &info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(RunTest, A130MillisecondDwellIsWaitedFromTheRowsCommands)
 {
@@ -189,6 +190,10 @@ struct RefusedDwell {
     const char *unit;
     QString message;
 };
+void PrintTo(const RefusedDwell &c, std::ostream *out)
+{
+    *out << c.dwell << " " << c.unit;
+}
 
 class RefusedDwellTest : public RunTest, public ::testing::WithParamInterface<RefusedDwell> {};
 
@@ -221,7 +226,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedDwell{"597", "Hour", kMaxDwellMessage},
                       RefusedDwell{"35792", "Min", QString("Overflow") + kStepErrorSuffix},
                       RefusedDwell{"99999999999", "mSec", QString("Overflow") + kStepErrorSuffix},
-                      RefusedDwell{"-5", "Sec", kNegativeDwellMessage}));
+                      RefusedDwell{"-5", "Sec", kNegativeDwellMessage}),
+    [](const auto &info) {
+        std::string name = std::string(info.param.dwell) + info.param.unit;
+        std::replace(name.begin(), name.end(), '-', 'M');
+        return name;
+    });
 
 TEST_F(RunTest, TheLargestDwellsOfEachUnitPass)
 {

@@ -197,6 +197,10 @@ struct RefusedFile {
     QString message;
     QString title;
 };
+void PrintTo(const RefusedFile &c, std::ostream *out)
+{
+    *out << c.what;
+}
 
 class RefusedFileTest : public SaveRecallTest, public ::testing::WithParamInterface<RefusedFile> {};
 

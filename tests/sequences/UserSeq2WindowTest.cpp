@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace seqtest {
 namespace {
@@ -91,6 +92,10 @@ struct ReturnCase {
     const char *panel; // the panel shown on close
     bool built;        // that panel is built: it shows; otherwise the registry says so
 };
+void PrintTo(const ReturnCase &c, std::ostream *out)
+{
+    *out << c.kind << " " << c.model;
+}
 
 class ReturnPanelTest : public EditorTest, public ::testing::WithParamInterface<ReturnCase> {};
 
@@ -128,7 +133,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ReturnPanelTest,
                                            ReturnCase{46, "HNX-2SP6T-A18", "TestForm_2SP6T", false},
                                            ReturnCase{48, "HNX-SP6T-A18", "TestForm_1SP6T", false},
                                            ReturnCase{2, "VK-2MTS-A18", "MTSForm", false},
-                                           ReturnCase{3, "VK-3MTS-A18", "MTSForm", false}));
+                                           ReturnCase{3, "VK-3MTS-A18", "MTSForm", false}),
+                         [](const auto &info) {
+                             std::string name =
+                                 "Kind" + std::to_string(info.param.kind) + "_" + info.param.model;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 // ---- Activation --------------------------------------------------------------------------------
 
