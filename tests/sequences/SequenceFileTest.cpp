@@ -94,7 +94,8 @@ TEST(SequenceFile, TextsThatNeedQuotesAreQuotedAndNoOthers)
 // Files of the original writer read the same: an unquoted comma splits, quotes are dropped.
 TEST(SequenceFile, ItemsReadAsTheOriginalReaderReadThem)
 {
-    SequenceItemReader items(QByteArray("  lead\r\n\"q,1\" tail,next\r\n\r\n 12  7 \r\nlast"));
+    const QByteArray bytes("  lead\r\n\"q,1\" tail,next\r\n\r\n 12  7 \r\nlast");
+    SequenceItemReader items(bytes);
     EXPECT_EQ(items.readText(), "lead");
     EXPECT_EQ(items.readText(), "q,1");
     EXPECT_EQ(items.readText(), "next");

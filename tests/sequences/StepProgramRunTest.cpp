@@ -80,6 +80,7 @@ TEST_F(StepProgramRunTest, ExeIsAppendedOnlyWhenThatFileExists)
     EXPECT_EQ(programs.waitedStarts()[2].program, folder.filePath("PROBE.EXE"));
     EXPECT_EQ(programs.waitedStarts()[0].workingDirectory, folder.absolutePath());
     EXPECT_TRUE(programs.waitedStarts()[0].arguments.isEmpty());
+    EXPECT_EQ(programs.waitedStarts()[0].timeLimitMs, 5000) << "waited for at most 5 s";
 }
 
 } // namespace

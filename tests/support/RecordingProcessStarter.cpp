@@ -19,9 +19,9 @@ bool RecordingProcessStarter::startDetached(const QString &program, const QStrin
 
 ProcessStarter::WaitResult RecordingProcessStarter::startAndWait(const QString &program,
                                                                  const QStringList &arguments,
-                                                                 const QString &workingDirectory, int)
+                                                                 const QString &workingDirectory, int timeLimitMs)
 {
-    waitedStarts_.push_back({program, arguments, workingDirectory});
+    waitedStarts_.push_back({program, arguments, workingDirectory, timeLimitMs});
     return waitResult_;
 }
 

@@ -11,6 +11,7 @@ public:
         QString program;
         QStringList arguments;
         QString workingDirectory;
+        int timeLimitMs = 0; // startAndWait only
     };
 
     RecordingProcessStarter();
