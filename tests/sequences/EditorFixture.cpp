@@ -3,6 +3,7 @@
 #include "CheckBoxControl.h"
 #include "EventWaits.h"
 #include "FormRegistry.h"
+#include "MultiThrowPanels.h"
 #include "PanelWaits.h"
 #include "SaveRecallSeq.h"
 #include "SequenceStore.h"
@@ -96,6 +97,7 @@ void EditorTest::SetUp()
     Forms().clear();
     RegisterStartForms();
     RegisterSmallPanels();
+    RegisterMultiThrowPanels();
     RegisterSequenceWindows();
     dialogs.answerOkBoxes(true);
     timers_ = std::make_unique<TimerHold>();

@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 #include "FormRegistry.h"
 #include "HeatAlarm.h"
+#include "MultiThrowPanels.h"
 #include "PanelRules.h"
 #include "PowerSupplyFrame.h"
 #include "SaveRecallSeq.h"
@@ -28,21 +29,38 @@ using paneltest::PanelKind;
 
 // ---- From a panel and back -------------------------------------------------------------------
 
-class HandOffTest : public paneltest::PanelRoadTest,
-                    public ::testing::WithParamInterface<std::tuple<Road, PanelKind>> {
-protected:
-    void registerPanels() override { RegisterSequenceWindows(); }
+// A panel that opens the editor, and the box kind it hands over.
+struct HandOffCase {
+    PanelKind panel;
+    int16_t kind;
 };
 
-const PanelKind kSmallPanels[] = {
-    {"TestForm", 2, "VK-2SPDT-A18"},
-    {"TestForm1", 1, "VK-1SPDT-A18"},
-    {"TestForm_3", 3, "VK-3SPDT-A18"},
+void PrintTo(const HandOffCase &c, std::ostream *out)
+{
+    *out << c.panel.name;
+}
+
+class HandOffTest : public paneltest::PanelRoadTest,
+                    public ::testing::WithParamInterface<std::tuple<Road, HandOffCase>> {
+protected:
+    void registerPanels() override
+    {
+        RegisterMultiThrowPanels();
+        RegisterSequenceWindows();
+    }
+};
+
+const HandOffCase kPanels[] = {
+    {{"TestForm", 2, "VK-2SPDT-A18"}, 2},        {{"TestForm1", 1, "VK-1SPDT-A18"}, 1},
+    {{"TestForm_3", 3, "VK-3SPDT-A18"}, 3},      {{"TestForm_1to4", 0, "VK-1SP4T-A18"}, 40},
+    {{"TestForm_2SP4T", 0, "VK-2SP4T-A18"}, 44}, {{"TestForm_2SP6T", 0, "VK-2SP6T-A12"}, 46},
+    {{"TestForm_1SP6T", 0, "VK-1SP6T-A12"}, 48}, {{"MTSForm", 3, "VK-2MTS-26"}, 2},
 };
 
 TEST_P(HandOffTest, UserSequenceOpensTheEditorForTheBoxAndBackToMainShowsThePanelAgain)
 {
-    const auto &[road, kind] = GetParam();
+    const auto &[road, c] = GetParam();
+    const PanelKind &kind = c.panel;
     dialogs.answerOkBoxes(true);
     ASSERT_TRUE(open(road, kind));
     const QString serial = panel()->SerialLabel->text();
@@ -54,13 +72,13 @@ TEST_P(HandOffTest, UserSequenceOpensTheEditorForTheBoxAndBackToMainShowsThePane
     waitFor([editor] { return editor->gridInitialized() && !editor->isActivating(); });
     EXPECT_FALSE(Forms().isLoaded(kind.name)) << "the panel unloads itself";
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->NoOfSwitch, kind.relays);
+    EXPECT_EQ(editor->NoOfSwitch, c.kind);
     EXPECT_EQ(editor->ModelName, model);
     EXPECT_EQ(editor->Label9->text(), serial);
     EXPECT_EQ(editor->Label15->text(),
               road == Road::Demo ? QString::fromStdString(Module1().DemoModelName) : model);
     EXPECT_EQ(editor->windowTitle(), QString::fromStdString(Module1().MainCaption));
-    EXPECT_EQ(editor->table().cols(), kind.relays + 4);
+    EXPECT_EQ(editor->table().cols(), StepTable::ColumnCountFor(c.kind));
 
     mark();
     QTest::mouseClick(editor->Commandback, Qt::LeftButton);
@@ -80,10 +98,10 @@ TEST_P(HandOffTest, UserSequenceOpensTheEditorForTheBoxAndBackToMainShowsThePane
 
 INSTANTIATE_TEST_SUITE_P(Panels, HandOffTest,
                          ::testing::Combine(::testing::Values(Road::Usb, Road::Http, Road::Demo),
-                                            ::testing::ValuesIn(kSmallPanels)),
+                                            ::testing::ValuesIn(kPanels)),
                          [](const auto &info) {
                              return std::string(paneltest::RoadName(std::get<0>(info.param))) + "_" +
-                                    std::get<1>(info.param).name;
+                                    std::get<1>(info.param).panel.name;
                          });
 
 struct ReturnCase {
@@ -128,12 +146,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ReturnPanelTest,
                                            ReturnCase{3, "VK-3SPDT-A18", "TestForm_3", true},
                                            ReturnCase{4, "HNX-4SPDT-A18", "TestForm_4", false},
                                            ReturnCase{8, "HNX-8SPDT-A18", "TestForm_8", false},
-                                           ReturnCase{40, "HNX-SP4T-A18", "TestForm_1to4", false},
-                                           ReturnCase{44, "HNX-2SP4T-A18", "TestForm_2SP4T", false},
-                                           ReturnCase{46, "HNX-2SP6T-A18", "TestForm_2SP6T", false},
-                                           ReturnCase{48, "HNX-SP6T-A18", "TestForm_1SP6T", false},
-                                           ReturnCase{2, "VK-2MTS-A18", "MTSForm", false},
-                                           ReturnCase{3, "VK-3MTS-A18", "MTSForm", false}),
+                                           ReturnCase{40, "VK-1SP4T-A18", "TestForm_1to4", true},
+                                           ReturnCase{44, "VK-2SP4T-A18", "TestForm_2SP4T", true},
+                                           ReturnCase{46, "VK-2SP6T-A12", "TestForm_2SP6T", true},
+                                           ReturnCase{48, "VK-1SP6T-A12", "TestForm_1SP6T", true},
+                                           ReturnCase{2, "VK-2MTS-26", "MTSForm", true},
+                                           ReturnCase{3, "VK-3MTS-26", "MTSForm", true}),
                          [](const auto &info) {
                              std::string name =
                                  "Kind" + std::to_string(info.param.kind) + "_" + info.param.model;
