@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <exception>
 
 namespace {
 constexpr int kMinFirmwareForSupply = 9;
@@ -151,7 +152,12 @@ void UserSeq2::firstActivation()
     Text1->setText(SaveRecallSeq::LastSeqName);
     // The schematic starts in the box's present state (a failed read is no state).
     QPointer<UserSeq2> self(this);
-    const SwitchStatesRead states = Dev_GetSwitchesStatus(SwitchTraffic::Command);
+    SwitchStatesRead states;
+    try {
+        states = Dev_GetSwitchesStatus(SwitchTraffic::Command);
+    } catch (const std::exception &) {
+        // A failed exchange is no state either; the poll watches the connection.
+    }
     if (!Alive(self))
         return;
     if (StepTable::IsSpdtKind(NoOfSwitch) && states.ok())

@@ -260,6 +260,17 @@ TEST_F(EditorTest, AnEthernetPollErrorIsShownAndThePollGoesOn)
     EXPECT_TRUE(editor()->PSTimer->isActive());
 }
 
+TEST_F(EditorTest, AnEthernetErrorInTheFirstActivationLeavesTheEditorUsable)
+{
+    ASSERT_TRUE(open(Road::Http, 2));
+    Forms().deleteAll();
+    EthernetSwitch().DeviceIPAddress = "127.0.0.1/x?"; // every exchange is refused with an error
+    ASSERT_TRUE(showEditor(2));
+    EXPECT_EQ(editor()->table().cols(), 6);
+    EXPECT_FALSE(dialogs.messages().isEmpty()) << "the poll shows the error";
+    EXPECT_FALSE(ends.ended());
+}
+
 TEST_F(EditorTest, AnEthernetBoxLostIsAskedForAgain)
 {
     ASSERT_TRUE(open(Road::Telnet, 2));
