@@ -87,6 +87,10 @@ function(rfsw_compile_settings target)
   endif()
   if(RFSW_UNITY AND NOT ARG_KIND STREQUAL "qt")
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${RFSW_UNITY_BATCH})
+    # Inside a batch a .cpp file is an included file, so GCC takes a class defined in it that
+    # holds an anonymous-namespace type for a header's class and warns; compiled alone, it
+    # would not.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()
 
