@@ -1,4 +1,4 @@
-# Compile-time settings: precompiled headers, unity batches and ccache.
+# Compile-time settings: precompiled headers and ccache.
 # Every folder target calls rfsw_compile_settings(target KIND std|qt|test) once.
 #
 # Precompiled headers: three serve the whole tree, each built once and reused by every target
@@ -11,21 +11,11 @@
 # and a build with -DRFSW_PCH=OFF shows whether it does.
 option(RFSW_PCH "Use precompiled headers" ON)
 
-# Unity batches: RFSW_UNITY_BATCH .cpp files of one target compiled as one translation unit,
-# which saves compiling the same inline Qt, GoogleTest and standard-library code once per file.
-# Used for the test programs, the device layer and the simulator. The window folders stay one
-# file at a time: nearly every window keeps its sizes and layout helpers (kWidth, button()) in
-# an anonymous namespace, and those names would clash. A file whose file-local names clash
-# with a neighbour's goes in rfsw_unity_exclusions below.
-option(RFSW_UNITY "Compile the test programs, the device layer and the simulator in unity batches" ON)
-set(RFSW_UNITY_BATCH 8 CACHE STRING "Source files per unity batch")
-
-set(rfsw_unity_exclusions
-    src/device/SharedDrivers.cpp
-    src/device/TelnetTransport.cpp
-    src/device/USB_RF_SwitchCommands.cpp
-    tools/boxsim/BoxUsbProtocol.cpp
-    tools/boxsim/BoxsimOptions.cpp)
+# No unity batches: they save about a quarter of the compile time of the tests, but nearly
+# every window keeps its sizes (kWidth) and every table-driven test its case types (ClickCase,
+# kClicks) in an anonymous namespace, so files of one folder clash, and which ones clash
+# changes as files are added to a batch: a new file would break the build of files that have
+# nothing to do with it.
 
 # ccache hands a compile that uses a precompiled header straight to the compiler unless it may
 # trust the header's macros and __TIME__ (its manual's conditions); so tell it, when it is the
@@ -40,9 +30,9 @@ set(rfsw_std_headers
     <algorithm> <array> <chrono> <cstdint> <functional> <map> <memory> <mutex> <optional>
     <string> <string_view> <thread> <utility> <vector>)
 set(rfsw_qt_headers
-    <QApplication> <QCoreApplication> <QDialog> <QDir> <QFrame> <QLabel> <QLineEdit>
-    <QListWidget> <QPainter> <QPointer> <QPushButton> <QSettings> <QString> <QStringList>
-    <QTimer> <QWidget>)
+    <QApplication> <QCheckBox> <QCoreApplication> <QDialog> <QDir> <QFrame> <QGroupBox> <QLabel>
+    <QLineEdit> <QListWidget> <QPainter> <QPointer> <QPushButton> <QRadioButton> <QSettings>
+    <QString> <QStringList> <QTimer> <QWidget>)
 set(rfsw_test_headers <gmock/gmock.h> <gtest/gtest.h> <QTemporaryDir> <QTest>)
 
 # Qt Test defines each test folder's build and source folder for QFINDTESTDATA, a different
@@ -70,7 +60,8 @@ endif()
 # The test header needs GoogleTest, found only when the tests are built.
 function(rfsw_test_pch_donor)
   if(RFSW_PCH)
-    rfsw_pch_donor(rfsw_pch_test HEADERS ${rfsw_std_headers} ${rfsw_qt_headers} ${rfsw_test_headers}
+    rfsw_pch_donor(rfsw_pch_test
+                   HEADERS ${rfsw_std_headers} ${rfsw_qt_headers} ${rfsw_test_headers}
                    LIBS Qt6::Widgets Qt6::Network Qt6::Test GTest::gtest GTest::gmock)
     target_compile_options(rfsw_pch_test PRIVATE ${rfsw_test_undefines})
   endif()
@@ -85,22 +76,4 @@ function(rfsw_compile_settings target)
       target_compile_options(${target} PRIVATE ${rfsw_test_undefines})
     endif()
   endif()
-  if(RFSW_UNITY AND NOT ARG_KIND STREQUAL "qt")
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${RFSW_UNITY_BATCH})
-    # Inside a batch a .cpp file is an included file, so GCC takes a class defined in it that
-    # holds an anonymous-namespace type for a header's class and warns; compiled alone, it
-    # would not.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  endif()
-endfunction()
-
-# Called once at the end of the top CMakeLists.txt, when every folder is known.
-function(rfsw_apply_unity_exclusions)
-  foreach(file ${rfsw_unity_exclusions})
-    get_filename_component(dir ${CMAKE_SOURCE_DIR}/${file} DIRECTORY)
-    if(EXISTS ${CMAKE_SOURCE_DIR}/${file})
-      set_source_files_properties(${CMAKE_SOURCE_DIR}/${file} DIRECTORY ${dir}
-                                  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endforeach()
 endfunction()
