@@ -4,10 +4,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build-fuzz"
-CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DRFSW_FUZZ=ON -DRFSW_TESTS=OFF -DRFSW_BENCH=OFF >/dev/null
-cmake --build "$dir" --target fuzzers
+# A fuzz build holds only the fuzz targets and the sources they reach (fuzz/CMakeLists.txt).
+CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$dir" -DRFSW_FUZZ=ON
 shopt -s nullglob
+ran=0
 for target in "$dir"/fuzz/fuzz_*; do
     [ -f "$target" ] && [ -x "$target" ] || continue
     name=$(basename "$target")
@@ -16,5 +16,7 @@ for target in "$dir"/fuzz/fuzz_*; do
     echo "-- $name"
     ASAN_OPTIONS="detect_leaks=1" "$target" -runs=20000 -max_total_time=8 "$corpus" 2>"$dir/$name.log" ||
         { tail -40 "$dir/$name.log"; exit 1; }
+    ran=$((ran + 1))
 done
-echo "fuzz targets: all ran without a crash"
+((ran > 0)) || { echo "no fuzz target was built"; exit 1; }
+echo "fuzz targets: all $ran ran without a crash"

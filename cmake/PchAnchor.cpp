@@ -1,0 +1,1 @@
+// The one source of each precompiled-header library: the header is what it builds.
