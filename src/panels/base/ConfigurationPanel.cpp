@@ -44,7 +44,7 @@ RelayNetwork CablesOf(const ConfigurationLayout &layout)
 }
 } // namespace
 
-ConfigurationPanel::ConfigurationPanel(const ConfigurationPanelSpec &spec) : spec_(spec)
+ConfigurationPanel::ConfigurationPanel(const ConfigurationPanelSpec &design) : spec_(design)
 {
     setObjectName(QString::fromLatin1(spec_.name));
     setFixedSize(TwipsSize(spec_.policy.widthTwips, spec_.policy.heightTwips));

@@ -3,7 +3,7 @@
 //   1. Write its ConfigurationPanelSpec beside it: the frame policy (parent, size, reset at load,
 //      identity, initial choice, 24 V frame, poll, heat alarm), the layout (relay figures,
 //      cables, labels, button groups or master check boxes) and the choice table.
-//   2. Derive `class X : public ConfigurationPanel` whose constructor passes the spec, and add
+//   2. Derive `class X : public ConfigurationPanel` whose constructor passes the design, and add
 //      only what the panel has beyond it (a drawing of its own, a label's click).
 //   3. Register it by name: Forms().registerForm<X>("X"), and drop the name from
 //      FormsNotYetBuilt.h. Its parent's hand-off (HandOffTo) opens it.
@@ -37,10 +37,10 @@ class QTimer;
 class ConfigurationPanel : public Form, protected WatchdogHost, protected ChoiceView, protected ChoiceSender {
     Q_OBJECT
 public:
-    explicit ConfigurationPanel(const ConfigurationPanelSpec &spec);
+    explicit ConfigurationPanel(const ConfigurationPanelSpec &design);
     ~ConfigurationPanel() override;
 
-    const ConfigurationPanelSpec &spec() const { return spec_; }
+    const ConfigurationPanelSpec &design() const { return spec_; }
     const ConfigurationFramePolicy &policy() const { return spec_.policy; }
     ChoiceEngine &engine() const { return *engine_; }
     ConnectionWatchdog *watchdog() const { return watchdog_; }

@@ -164,11 +164,11 @@ void ConfigurationPanel::buildIdentity()
 
 void ConfigurationPanel::buildFigures()
 {
-    for (const FigureSpec &spec : spec_.layout.figures) {
-        auto *figure = new ConfigRelayFigure(spec.relay, QString::fromLatin1(spec.captionName),
-                                             QString::fromLatin1(spec.stateLabelName), this);
-        figure->move(TwipsToPixels(spec.left, spec.top));
-        figures_[spec.relay] = figure;
+    for (const FigureSpec &design : spec_.layout.figures) {
+        auto *figure = new ConfigRelayFigure(design.relay, QString::fromLatin1(design.captionName),
+                                             QString::fromLatin1(design.stateLabelName), this);
+        figure->move(TwipsToPixels(design.left, design.top));
+        figures_[design.relay] = figure;
     }
 }
 
@@ -186,18 +186,18 @@ void ConfigurationPanel::buildGroups()
 {
     const auto &groups = spec_.choices.groups;
     for (std::size_t g = 0; g < groups.size() && g < spec_.layout.groups.size(); ++g) {
-        const GroupSpec &spec = spec_.layout.groups[g];
-        auto *frame = new QGroupBox(QString::fromLatin1(spec.caption), this);
-        frame->setObjectName(QString::fromLatin1(spec.frameName));
+        const GroupSpec &design = spec_.layout.groups[g];
+        auto *frame = new QGroupBox(QString::fromLatin1(design.caption), this);
+        frame->setObjectName(QString::fromLatin1(design.frameName));
         frame->setFont(PanelFont(9.75, true));
         SetTextColor(frame, Colors::Navy);
-        Place(frame, spec.frame);
+        Place(frame, design.frame);
         std::vector<QPushButton *> row;
         for (std::size_t b = 0; b < groups[g].buttons.size(); ++b) {
             auto *button = new QPushButton(QString::fromStdString(groups[g].buttons[b].caption), frame);
-            button->setObjectName(ArrayName(spec.buttonArray, spec.firstIndex + int(b)));
+            button->setObjectName(ArrayName(design.buttonArray, design.firstIndex + int(b)));
             button->setFont(PanelFont(9.75, true));
-            Place(button, {spec.buttonLeft, spec.buttonTops.at(b), kButtonWidth, kButtonHeight});
+            Place(button, {design.buttonLeft, design.buttonTops.at(b), kButtonWidth, kButtonHeight});
             connect(button, &QPushButton::clicked, this, [this, g, b] { PressButton(int(g), int(b)); });
             row.push_back(button);
         }
@@ -209,25 +209,25 @@ void ConfigurationPanel::buildMasters()
 {
     const auto &masters = spec_.choices.masters;
     for (std::size_t m = 0; m < masters.size() && m < spec_.layout.masters.size(); ++m) {
-        const MasterSpec &spec = spec_.layout.masters[m];
-        auto *frame = new QGroupBox(QString::fromLatin1(spec.caption), this);
-        frame->setObjectName(QString::fromLatin1(spec.frameName));
+        const MasterSpec &design = spec_.layout.masters[m];
+        auto *frame = new QGroupBox(QString::fromLatin1(design.caption), this);
+        frame->setObjectName(QString::fromLatin1(design.frameName));
         frame->setFont(PanelFont(9.75, true));
         SetTextColor(frame, Colors::Navy);
-        Place(frame, spec.frame);
+        Place(frame, design.frame);
         frame->lower();
         auto *box = new CheckBoxControl(QString::fromLatin1(kRestCaption), this);
-        box->setObjectName(ArrayName("Check1", spec.boxIndex));
+        box->setObjectName(ArrayName("Check1", design.boxIndex));
         box->setGraphical(true);
         box->setFont(PanelFont(9.75, true));
         box->setBackColor(Colors::White);
-        Place(box, spec.box);
+        Place(box, design.box);
         connect(box, &CheckBoxControl::Click, this, [this, m] { ClickMaster(int(m)); });
         masters_.push_back(box);
-        for (std::size_t i = 0; i < masters[m].members.size() && i < spec.memberIndexes.size(); ++i) {
+        for (std::size_t i = 0; i < masters[m].members.size() && i < design.memberIndexes.size(); ++i) {
             // The members are never seen: only their master sets them.
             auto *member = new CheckBoxControl(QStringLiteral("DE - ENERGIZED"), this);
-            member->setObjectName(ArrayName("Check1", spec.memberIndexes[i]));
+            member->setObjectName(ArrayName("Check1", design.memberIndexes[i]));
             member->hide();
             members_[masters[m].members[i]] = member;
         }

@@ -51,18 +51,18 @@ int64_t CaptionCount(const QString &caption)
 }
 } // namespace
 
-PanelQuirks MultiThrowQuirks(const PortSelectorSpec &spec)
+PanelQuirks MultiThrowQuirks(const PortSelectorSpec &design)
 {
     PanelQuirks quirks;
     quirks.relayCount = 0;
-    quirks.counterCount = spec.switches * spec.ports;
+    quirks.counterCount = design.switches * design.ports;
     quirks.heatAlarm = false;
     quirks.demoClickCounts = false;
     quirks.watchdog = WatchdogPolicy::MultiThrow();
-    quirks.watchdog.periodMs = spec.pollPeriodMs;
+    quirks.watchdog.periodMs = design.pollPeriodMs;
     // The poll re-applies the positions first (a read that got no answer applies nothing); on
     // USB the connection check comes after it.
-    if (spec.poll == PollApply::Reapply)
+    if (design.poll == PollApply::Reapply)
         quirks.watchdog.usbReadsState = true;
     quirks.ethernetConfigModels = {{}, "VK", {}};
     quirks.usbTerminations = {};
@@ -71,8 +71,8 @@ PanelQuirks MultiThrowQuirks(const PortSelectorSpec &spec)
     return quirks;
 }
 
-MultiThrowPanel::MultiThrowPanel(const PortSelectorSpec &spec, const PanelQuirks &quirks)
-    : FreeControlPanel(quirks), spec_(spec)
+MultiThrowPanel::MultiThrowPanel(const PortSelectorSpec &design, const PanelQuirks &quirks)
+    : FreeControlPanel(quirks), spec_(design)
 {
     buildFigures();
     buildButtons();

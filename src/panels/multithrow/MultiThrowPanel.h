@@ -39,9 +39,9 @@ public:
     static constexpr int kSelectByOperator = 1; // a click, or the restore at load
     static constexpr int kSelectByPoll = 2;
 
-    MultiThrowPanel(const PortSelectorSpec &spec, const PanelQuirks &quirks);
+    MultiThrowPanel(const PortSelectorSpec &design, const PanelQuirks &quirks);
 
-    const PortSelectorSpec &spec() const { return spec_; }
+    const PortSelectorSpec &design() const { return spec_; }
 
     // ---- The port selector (public: events and tests drive them) -------------------------
     void Command1_Click(int index);
@@ -79,7 +79,7 @@ protected:
     // The note at the bottom ("Note:" and its text).
     void PlaceNote(const QString &text, int left, int top);
 
-    // ---- The watchdog's view: the poll applies the positions where the spec says so --------
+    // ---- The watchdog's view: the poll applies the positions where the design says so --------
     int16_t ReadStateForPoll() override;
 
 private:
@@ -107,5 +107,5 @@ private:
 };
 
 // The quirks every multi-throw panel shares: no relays, one counter per port, no heat alarm,
-// the multi-throw watchdog with the spec's poll period; "Ethernet-Config" for "VK" models.
-PanelQuirks MultiThrowQuirks(const PortSelectorSpec &spec);
+// the multi-throw watchdog with the design's poll period; "Ethernet-Config" for "VK" models.
+PanelQuirks MultiThrowQuirks(const PortSelectorSpec &design);

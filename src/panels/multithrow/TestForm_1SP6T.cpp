@@ -13,16 +13,16 @@ constexpr int kDemoRandomCounters = 8;
 
 PortSelectorSpec SingleSp6tSpec()
 {
-    PortSelectorSpec spec;
-    spec.switches = 1;
-    spec.ports = 6;
-    spec.send = PositionSend::SingleSp6t;
-    spec.poll = PollApply::Reapply;
-    spec.pollPeriodMs = 1000;
-    spec.captions = {kSp6tCaptionsTightFive};
-    spec.rowTitles = {"SW A:"};
-    spec.rowFrameNames = {"Frame1_0"};
-    return spec;
+    PortSelectorSpec design;
+    design.switches = 1;
+    design.ports = 6;
+    design.send = PositionSend::SingleSp6t;
+    design.poll = PollApply::Reapply;
+    design.pollPeriodMs = 1000;
+    design.captions = {kSp6tCaptionsTightFive};
+    design.rowTitles = {"SW A:"};
+    design.rowFrameNames = {"Frame1_0"};
+    return design;
 }
 
 PanelQuirks SingleSp6tQuirks()

@@ -14,19 +14,19 @@ constexpr int kHeightTwips = 8300;
 
 PortSelectorSpec SingleSp4tSpec()
 {
-    PortSelectorSpec spec;
-    spec.switches = 1;
-    spec.ports = 4;
-    spec.send = PositionSend::SingleSp4t;
-    spec.checkBeforeSend = false;
-    spec.demoCount = DemoCount::InSharedCounts;
-    spec.poll = PollApply::Reapply;
-    spec.pollPeriodMs = TestForm_1to4::kPollPeriodMs;
-    spec.captions = {{"COM - > 1", "COM -> 2", "COM -> 3", "COM -> 4", "Disconnect", nullptr, nullptr}};
-    spec.rowTitles = {"Connection"};
-    spec.rowFrameNames = {"Frame1"};
-    spec.countersShownAtStart = false; // the poll shows them
-    return spec;
+    PortSelectorSpec design;
+    design.switches = 1;
+    design.ports = 4;
+    design.send = PositionSend::SingleSp4t;
+    design.checkBeforeSend = false;
+    design.demoCount = DemoCount::InSharedCounts;
+    design.poll = PollApply::Reapply;
+    design.pollPeriodMs = TestForm_1to4::kPollPeriodMs;
+    design.captions = {{"COM - > 1", "COM -> 2", "COM -> 3", "COM -> 4", "Disconnect", nullptr, nullptr}};
+    design.rowTitles = {"Connection"};
+    design.rowFrameNames = {"Frame1"};
+    design.countersShownAtStart = false; // the poll shows them
+    return design;
 }
 
 PanelQuirks SingleSp4tQuirks()

@@ -16,16 +16,16 @@ constexpr int kHandedBackCounters = 8;
 
 PortSelectorSpec DualSp4tSpec()
 {
-    PortSelectorSpec spec;
-    spec.switches = 2;
-    spec.ports = 4;
-    spec.send = PositionSend::DualSp4t;
-    spec.poll = PollApply::None;
-    spec.pollPeriodMs = 1000;
-    spec.captions = {kSp4tCaptions, kSp4tCaptions};
-    spec.rowTitles = {"SW A:", "SW B:"};
-    spec.rowFrameNames = {"Frame1_0", "Frame3"};
-    return spec;
+    PortSelectorSpec design;
+    design.switches = 2;
+    design.ports = 4;
+    design.send = PositionSend::DualSp4t;
+    design.poll = PollApply::None;
+    design.pollPeriodMs = 1000;
+    design.captions = {kSp4tCaptions, kSp4tCaptions};
+    design.rowTitles = {"SW A:", "SW B:"};
+    design.rowFrameNames = {"Frame1_0", "Frame3"};
+    return design;
 }
 
 PanelQuirks DualSp4tQuirks()

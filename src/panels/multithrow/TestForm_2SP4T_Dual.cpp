@@ -24,17 +24,17 @@ constexpr char kStartWindow[] = "ChooseDemoForm";
 
 PortSelectorSpec GangedSp4tSpec()
 {
-    PortSelectorSpec spec;
-    spec.switches = 2;
-    spec.ports = 4;
-    spec.ganged = true;
-    spec.send = PositionSend::GangedSp4t;
-    spec.poll = PollApply::None;
-    spec.pollPeriodMs = 1000;
-    spec.captions = {kSp4tCaptions};
-    spec.rowTitles = {"A,B as Dual SP4T:"};
-    spec.rowFrameNames = {"Frame1_0"};
-    return spec;
+    PortSelectorSpec design;
+    design.switches = 2;
+    design.ports = 4;
+    design.ganged = true;
+    design.send = PositionSend::GangedSp4t;
+    design.poll = PollApply::None;
+    design.pollPeriodMs = 1000;
+    design.captions = {kSp4tCaptions};
+    design.rowTitles = {"A,B as Dual SP4T:"};
+    design.rowFrameNames = {"Frame1_0"};
+    return design;
 }
 } // namespace
 

@@ -14,17 +14,17 @@ constexpr int kHandedBackCounters = 8;
 
 PortSelectorSpec DualSp6tSpec()
 {
-    PortSelectorSpec spec;
-    spec.switches = 2;
-    spec.ports = 6;
-    spec.send = PositionSend::DualSp6t;
-    spec.poll = PollApply::Reapply;
-    spec.pollPeriodMs = 1000;
+    PortSelectorSpec design;
+    design.switches = 2;
+    design.ports = 6;
+    design.send = PositionSend::DualSp6t;
+    design.poll = PollApply::Reapply;
+    design.pollPeriodMs = 1000;
     // Switch A's front prints its fifth port without the blank.
-    spec.captions = {kSp6tCaptionsTightFive, kSp6tCaptions};
-    spec.rowTitles = {"SW A:", "SW B:"};
-    spec.rowFrameNames = {"Frame1_0", "Frame3"};
-    return spec;
+    design.captions = {kSp6tCaptionsTightFive, kSp6tCaptions};
+    design.rowTitles = {"SW A:", "SW B:"};
+    design.rowFrameNames = {"Frame1_0", "Frame3"};
+    return design;
 }
 
 PanelQuirks DualSp6tQuirks()

@@ -5,10 +5,10 @@ constexpr int kCToB = 1;
 
 ConfigurationPanelSpec MakeSpec()
 {
-    ConfigurationPanelSpec spec;
-    spec.name = Aalone_B_IN::kName;
+    ConfigurationPanelSpec design;
+    design.name = Aalone_B_IN::kName;
 
-    ConfigurationFramePolicy &policy = spec.policy;
+    ConfigurationFramePolicy &policy = design.policy;
     policy.parent = "TestForm_3";
     policy.widthTwips = 12690;
     policy.heightTwips = 10935;
@@ -21,7 +21,7 @@ ConfigurationPanelSpec MakeSpec()
     policy.poll = PollKind::None;
     policy.heatAlarm = true;
 
-    ConfigurationLayout &layout = spec.layout;
+    ConfigurationLayout &layout = design.layout;
     layout.designModel = "HNX-3SPDT-A18";
     layout.modelCaption = {8880, 360, 3735, 255};
     layout.modelLabel = {9000, 720, 2895, 375};
@@ -61,14 +61,14 @@ ConfigurationPanelSpec MakeSpec()
         {"IN - OUT1", {{'A', 0}}, "Label2_14", Throw1('A')},
         {"IN - OUT2", {{'A', 1}}, "Label2_15", Throw2('A')},
     };
-    spec.choices.relays = {'A', 'B', 'C'};
-    spec.choices.groups = {sp3t, spdt};
-    return spec;
+    design.choices.relays = {'A', 'B', 'C'};
+    design.choices.groups = {sp3t, spdt};
+    return design;
 }
 } // namespace
 
-const ConfigurationPanelSpec &Aalone_B_IN::Spec()
+const ConfigurationPanelSpec &Aalone_B_IN::Design()
 {
-    static const ConfigurationPanelSpec spec = MakeSpec();
-    return spec;
+    static const ConfigurationPanelSpec design = MakeSpec();
+    return design;
 }

@@ -9,6 +9,6 @@ class Aalone_B_IN : public ConfigurationPanel {
     Q_OBJECT
 public:
     static constexpr char kName[] = "Aalone_B_IN";
-    static const ConfigurationPanelSpec &Spec();
-    Aalone_B_IN() : ConfigurationPanel(Spec()) {}
+    static const ConfigurationPanelSpec &Design();
+    Aalone_B_IN() : ConfigurationPanel(Design()) {}
 };

@@ -5,10 +5,10 @@ enum Cable { kCToA = 1, kCToB = 2 };
 
 ConfigurationPanelSpec MakeSpec()
 {
-    ConfigurationPanelSpec spec;
-    spec.name = C_IN::kName;
+    ConfigurationPanelSpec design;
+    design.name = C_IN::kName;
 
-    ConfigurationFramePolicy &policy = spec.policy;
+    ConfigurationFramePolicy &policy = design.policy;
     policy.parent = "TestForm_3";
     policy.widthTwips = 12600;
     policy.heightTwips = 10815;
@@ -21,7 +21,7 @@ ConfigurationPanelSpec MakeSpec()
     policy.poll = PollKind::None;
     policy.heatAlarm = true;
 
-    ConfigurationLayout &layout = spec.layout;
+    ConfigurationLayout &layout = design.layout;
     layout.designModel = "HNX-3SPDT-A18";
     layout.modelCaption = {9000, 480, 2895, 255};
     layout.modelLabel = {9000, 720, 2895, 375};
@@ -60,14 +60,14 @@ ConfigurationPanelSpec MakeSpec()
         {"IN - OUT3", {{'C', 1}, {'A', 0}, {'B', 0}}, "Label2_11", Throw1('B')},
         {"IN - OUT4", {{'C', 1}, {'A', 0}, {'B', 1}}, "Label2_12", Throw2('B')},
     };
-    spec.choices.relays = {'A', 'B', 'C'};
-    spec.choices.groups = {sp4t};
-    return spec;
+    design.choices.relays = {'A', 'B', 'C'};
+    design.choices.groups = {sp4t};
+    return design;
 }
 } // namespace
 
-const ConfigurationPanelSpec &C_IN::Spec()
+const ConfigurationPanelSpec &C_IN::Design()
 {
-    static const ConfigurationPanelSpec spec = MakeSpec();
-    return spec;
+    static const ConfigurationPanelSpec design = MakeSpec();
+    return design;
 }

@@ -8,6 +8,6 @@ class C_IN : public ConfigurationPanel {
     Q_OBJECT
 public:
     static constexpr char kName[] = "C_IN";
-    static const ConfigurationPanelSpec &Spec();
-    C_IN() : ConfigurationPanel(Spec()) {}
+    static const ConfigurationPanelSpec &Design();
+    C_IN() : ConfigurationPanel(Design()) {}
 };

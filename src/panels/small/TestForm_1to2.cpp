@@ -102,9 +102,9 @@ void SetTextColor(QWidget *control, const QColor &color)
 
 ConfigurationPanelSpec MakeSpec()
 {
-    ConfigurationPanelSpec spec;
-    spec.name = TestForm_1to2::kName;
-    ConfigurationFramePolicy &policy = spec.policy;
+    ConfigurationPanelSpec design;
+    design.name = TestForm_1to2::kName;
+    ConfigurationFramePolicy &policy = design.policy;
     policy.parent = nullptr;
     policy.widthTwips = 10365;
     policy.heightTwips = 9375;
@@ -117,7 +117,7 @@ ConfigurationPanelSpec MakeSpec()
     policy.poll = PollKind::Standard;
     policy.heatAlarm = false;
 
-    ConfigurationLayout &layout = spec.layout;
+    ConfigurationLayout &layout = design.layout;
     layout.modelCaptionName = "Label19";
     layout.serialCaptionName = "Label18";
     layout.modelLabelName = "ModelName";
@@ -130,19 +130,19 @@ ConfigurationPanelSpec MakeSpec()
     layout.titles = {{"Label12", "Main Control Screen", {2040, 2040, 3975, 495}}};
     layout.supplyFrame = {240, 240};
 
-    spec.choices.relays = {'A'};
-    spec.choices.toggles = {{0, 1}};
-    return spec;
+    design.choices.relays = {'A'};
+    design.choices.toggles = {{0, 1}};
+    return design;
 }
 } // namespace
 
-const ConfigurationPanelSpec &TestForm_1to2::Spec()
+const ConfigurationPanelSpec &TestForm_1to2::Design()
 {
-    static const ConfigurationPanelSpec spec = MakeSpec();
-    return spec;
+    static const ConfigurationPanelSpec design = MakeSpec();
+    return design;
 }
 
-TestForm_1to2::TestForm_1to2() : ConfigurationPanel(Spec())
+TestForm_1to2::TestForm_1to2() : ConfigurationPanel(Design())
 {
     buildControls();
     ShowToggle(0, false);

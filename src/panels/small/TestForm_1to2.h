@@ -15,7 +15,7 @@ class TestForm_1to2 : public ConfigurationPanel {
     Q_OBJECT
 public:
     static constexpr char kName[] = "TestForm_1to2";
-    static const ConfigurationPanelSpec &Spec();
+    static const ConfigurationPanelSpec &Design();
     TestForm_1to2();
 
     void ToggleOutput();  // what a click on Check1(0) does

@@ -5,10 +5,10 @@ constexpr int kBToA = 1; // Line5, Line6, Line14
 
 ConfigurationPanelSpec MakeSpec()
 {
-    ConfigurationPanelSpec spec;
-    spec.name = TestForm_2::kName;
+    ConfigurationPanelSpec design;
+    design.name = TestForm_2::kName;
 
-    ConfigurationFramePolicy &policy = spec.policy;
+    ConfigurationFramePolicy &policy = design.policy;
     policy.parent = "TestForm";
     policy.widthTwips = 12885;
     policy.heightTwips = 8115;
@@ -21,7 +21,7 @@ ConfigurationPanelSpec MakeSpec()
     policy.ethernetOnAtActivation = true;
     policy.poll = PollKind::Standard;
 
-    ConfigurationLayout &layout = spec.layout;
+    ConfigurationLayout &layout = design.layout;
     layout.designModel = "HNX-2SPDT-A18";
     layout.modelCaption = {8160, 360, 3495, 255};
     layout.modelLabel = {8160, 600, 3495, 375};
@@ -50,14 +50,14 @@ ConfigurationPanelSpec MakeSpec()
         {"IN - OUT2", {{'B', 0}, {'A', 1}}, "Label2_3", Throw2('A')},
         {"IN - OUT3", {{'B', 1}, {'A', 0}}, "Label2_4", Throw2('B')},
     };
-    spec.choices.relays = {'A', 'B'};
-    spec.choices.groups = {sp3t};
-    return spec;
+    design.choices.relays = {'A', 'B'};
+    design.choices.groups = {sp3t};
+    return design;
 }
 } // namespace
 
-const ConfigurationPanelSpec &TestForm_2::Spec()
+const ConfigurationPanelSpec &TestForm_2::Design()
 {
-    static const ConfigurationPanelSpec spec = MakeSpec();
-    return spec;
+    static const ConfigurationPanelSpec design = MakeSpec();
+    return design;
 }

@@ -9,6 +9,6 @@ class TestForm_2 : public ConfigurationPanel {
     Q_OBJECT
 public:
     static constexpr char kName[] = "TestForm_2";
-    static const ConfigurationPanelSpec &Spec();
-    TestForm_2() : ConfigurationPanel(Spec()) {}
+    static const ConfigurationPanelSpec &Design();
+    TestForm_2() : ConfigurationPanel(Design()) {}
 };

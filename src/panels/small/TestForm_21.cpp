@@ -3,10 +3,10 @@
 namespace {
 ConfigurationPanelSpec MakeSpec()
 {
-    ConfigurationPanelSpec spec;
-    spec.name = TestForm_21::kName;
+    ConfigurationPanelSpec design;
+    design.name = TestForm_21::kName;
 
-    ConfigurationFramePolicy &policy = spec.policy;
+    ConfigurationFramePolicy &policy = design.policy;
     policy.parent = "TestForm";
     policy.widthTwips = 12450;
     policy.heightTwips = 7845;
@@ -18,7 +18,7 @@ ConfigurationPanelSpec MakeSpec()
     policy.ethernetOnAtActivation = true;
     policy.poll = PollKind::StandardWithIdentity;
 
-    ConfigurationLayout &layout = spec.layout;
+    ConfigurationLayout &layout = design.layout;
     layout.designModel = "HNX-2SPDT-A18";
     layout.modelCaption = {8040, 480, 3495, 255};
     layout.modelLabel = {8040, 720, 3495, 375};
@@ -33,14 +33,14 @@ ConfigurationPanelSpec MakeSpec()
     layout.masters = {
         {"Frame2", "A,B as DPDT Switch:", {7920, 2280, 3615, 1215}, {8160, 2640, 3135, 495}, 2, {0, 1}}};
 
-    spec.choices.relays = {'A', 'B'};
-    spec.choices.masters = {{{'A', 'B'}}};
-    return spec;
+    design.choices.relays = {'A', 'B'};
+    design.choices.masters = {{{'A', 'B'}}};
+    return design;
 }
 } // namespace
 
-const ConfigurationPanelSpec &TestForm_21::Spec()
+const ConfigurationPanelSpec &TestForm_21::Design()
 {
-    static const ConfigurationPanelSpec spec = MakeSpec();
-    return spec;
+    static const ConfigurationPanelSpec design = MakeSpec();
+    return design;
 }

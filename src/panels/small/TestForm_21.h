@@ -7,6 +7,6 @@ class TestForm_21 : public ConfigurationPanel {
     Q_OBJECT
 public:
     static constexpr char kName[] = "TestForm_21";
-    static const ConfigurationPanelSpec &Spec();
-    TestForm_21() : ConfigurationPanel(Spec()) {}
+    static const ConfigurationPanelSpec &Design();
+    TestForm_21() : ConfigurationPanel(Design()) {}
 };

@@ -3,10 +3,10 @@
 namespace {
 ConfigurationPanelSpec MakeSpec()
 {
-    ConfigurationPanelSpec spec;
-    spec.name = TestForm_31::kName;
+    ConfigurationPanelSpec design;
+    design.name = TestForm_31::kName;
 
-    ConfigurationFramePolicy &policy = spec.policy;
+    ConfigurationFramePolicy &policy = design.policy;
     policy.parent = "TestForm_3";
     policy.widthTwips = 12600;
     policy.heightTwips = 9390;
@@ -17,7 +17,7 @@ ConfigurationPanelSpec MakeSpec()
     policy.supplyFirmware = FirmwareSource::UsbFirmware;
     policy.poll = PollKind::Standard;
 
-    ConfigurationLayout &layout = spec.layout;
+    ConfigurationLayout &layout = design.layout;
     layout.designModel = "HNX-3SPDT-A18";
     layout.modelCaption = {8280, 240, 3375, 255};
     layout.modelLabel = {8280, 480, 3375, 375};
@@ -34,14 +34,14 @@ ConfigurationPanelSpec MakeSpec()
     layout.masters = {
         {"Frame1", "A,B,C as DPDT Switch:", {8040, 2160, 3735, 1335}, {8160, 2640, 3495, 495}, 4, {0, 1, 2}}};
 
-    spec.choices.relays = {'A', 'B', 'C'};
-    spec.choices.masters = {{{'A', 'B', 'C'}}};
-    return spec;
+    design.choices.relays = {'A', 'B', 'C'};
+    design.choices.masters = {{{'A', 'B', 'C'}}};
+    return design;
 }
 } // namespace
 
-const ConfigurationPanelSpec &TestForm_31::Spec()
+const ConfigurationPanelSpec &TestForm_31::Design()
 {
-    static const ConfigurationPanelSpec spec = MakeSpec();
-    return spec;
+    static const ConfigurationPanelSpec design = MakeSpec();
+    return design;
 }

@@ -7,6 +7,6 @@ class TestForm_31 : public ConfigurationPanel {
     Q_OBJECT
 public:
     static constexpr char kName[] = "TestForm_31";
-    static const ConfigurationPanelSpec &Spec();
-    TestForm_31() : ConfigurationPanel(Spec()) {}
+    static const ConfigurationPanelSpec &Design();
+    TestForm_31() : ConfigurationPanel(Design()) {}
 };

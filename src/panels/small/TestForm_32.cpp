@@ -3,10 +3,10 @@
 namespace {
 ConfigurationPanelSpec MakeSpec()
 {
-    ConfigurationPanelSpec spec;
-    spec.name = TestForm_32::kName;
+    ConfigurationPanelSpec design;
+    design.name = TestForm_32::kName;
 
-    ConfigurationFramePolicy &policy = spec.policy;
+    ConfigurationFramePolicy &policy = design.policy;
     policy.parent = "TestForm_3";
     policy.widthTwips = 12600;
     policy.heightTwips = 10260;
@@ -16,7 +16,7 @@ ConfigurationPanelSpec MakeSpec()
     policy.supplyFirmware = FirmwareSource::FirmwareNumber;
     policy.poll = PollKind::Standard;
 
-    ConfigurationLayout &layout = spec.layout;
+    ConfigurationLayout &layout = design.layout;
     layout.designModel = "HNX-3SPDT-A18";
     layout.modelCaption = {8280, 600, 3375, 255};
     layout.modelLabel = {8280, 840, 3375, 375};
@@ -38,14 +38,14 @@ ConfigurationPanelSpec MakeSpec()
         {"Frame2", "C as SPDT Switch:", {8280, 4200, 3375, 1575}, {8400, 4800, 3135, 495}, 5, {2}},
     };
 
-    spec.choices.relays = {'A', 'B', 'C'};
-    spec.choices.masters = {{{'A', 'B'}}, {{'C'}}};
-    return spec;
+    design.choices.relays = {'A', 'B', 'C'};
+    design.choices.masters = {{{'A', 'B'}}, {{'C'}}};
+    return design;
 }
 } // namespace
 
-const ConfigurationPanelSpec &TestForm_32::Spec()
+const ConfigurationPanelSpec &TestForm_32::Design()
 {
-    static const ConfigurationPanelSpec spec = MakeSpec();
-    return spec;
+    static const ConfigurationPanelSpec design = MakeSpec();
+    return design;
 }

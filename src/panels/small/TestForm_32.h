@@ -7,6 +7,6 @@ class TestForm_32 : public ConfigurationPanel {
     Q_OBJECT
 public:
     static constexpr char kName[] = "TestForm_32";
-    static const ConfigurationPanelSpec &Spec();
-    TestForm_32() : ConfigurationPanel(Spec()) {}
+    static const ConfigurationPanelSpec &Design();
+    TestForm_32() : ConfigurationPanel(Design()) {}
 };

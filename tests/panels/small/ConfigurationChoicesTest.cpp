@@ -143,7 +143,7 @@ protected:
     // connector, in the band under the relay's figure.
     QLabel *labelUnder(const RelayPort &port) const
     {
-        const ConfigurationLayout &layout = config()->spec().layout;
+        const ConfigurationLayout &layout = config()->design().layout;
         const auto figure = std::find_if(layout.figures.begin(), layout.figures.end(),
                                          [&](const FigureSpec &f) { return f.relay == port.relay; });
         if (figure == layout.figures.end())
@@ -164,18 +164,18 @@ protected:
 
     void checkCabling(int word)
     {
-        const ConfigurationPanelSpec &spec = config()->spec();
+        const ConfigurationPanelSpec &design = config()->design();
         RelayNetwork network;
-        for (char relay : spec.choices.relays) {
+        for (char relay : design.choices.relays) {
             network.addRelay(relay);
             network.setState(relay, (word >> (relay - 'A')) & 1);
         }
-        for (const CableSpec &cable : spec.layout.cables)
+        for (const CableSpec &cable : design.layout.cables)
             network.addCable(cable.id, cable.from, cable.to);
 
         std::set<int> traced;
-        for (std::size_t g = 0; g < spec.choices.groups.size(); ++g) {
-            const ButtonGroup &group = spec.choices.groups[g];
+        for (std::size_t g = 0; g < design.choices.groups.size(); ++g) {
+            const ButtonGroup &group = design.choices.groups[g];
             std::set<QLabel *> groupOutputs;
             for (const ButtonChoice &button : group.buttons)
                 groupOutputs.insert(config()->label(button.outputLabel.c_str()));
@@ -204,7 +204,7 @@ protected:
                 EXPECT_EQ(chosen, reached) << "button " << b << " of group " << g;
             }
         }
-        for (const CableSpec &cable : spec.layout.cables)
+        for (const CableSpec &cable : design.layout.cables)
             EXPECT_EQ(config()->cableColor(cable.id) == PathColors::ActiveLine(), traced.count(cable.id) == 1)
                 << "cable " << cable.id;
     }
@@ -231,12 +231,12 @@ TEST_P(ConfigurationChoice, SendsTheRowInOrderAndShowsWhereTheSignalGoes)
     EXPECT_EQ(config()->engine().stateWord(), c.word);
 
     std::string expected;
-    for (char relay : config()->spec().choices.relays)
+    for (char relay : config()->design().choices.relays)
         expected += config()->figure(relay) ? (((c.word >> (relay - 'A')) & 1) ? '1' : '0') : '-';
     EXPECT_EQ(relaysShown(), expected);
     checkCabling(c.word);
-    for (std::size_t m = 0; m < config()->spec().choices.masters.size(); ++m) {
-        const char first = config()->spec().choices.masters[m].members.front();
+    for (std::size_t m = 0; m < config()->design().choices.masters.size(); ++m) {
+        const char first = config()->design().choices.masters[m].members.front();
         const bool on = (c.word >> (first - 'A')) & 1;
         EXPECT_EQ(config()->master(int(m))->isTicked(), on);
         EXPECT_EQ(config()->master(int(m))->text(), on ? "COM -> 2" : "COM -> 1");

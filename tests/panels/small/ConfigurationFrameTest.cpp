@@ -65,7 +65,7 @@ protected:
     // A choice that moves every relay the panel drives away from rest.
     void chooseAwayFromRest()
     {
-        const ChoiceTable &choices = config()->spec().choices;
+        const ChoiceTable &choices = config()->design().choices;
         for (std::size_t g = 0; g < choices.groups.size(); ++g)
             press(int(g), int(choices.groups[g].buttons.size()) - 1);
         for (std::size_t m = 0; m < choices.masters.size(); ++m)
@@ -95,7 +95,7 @@ TEST_P(Opening, ResetsTheBoxBeforeTheInitialChoiceAndRepeatsTheChoiceAtEveryActi
     settle(10);
     ASSERT_TRUE(config());
     EXPECT_EQ(commands(), demo ? Tokens{} : c.afterReopen);
-    const ChoiceTable &choices = config()->spec().choices;
+    const ChoiceTable &choices = config()->design().choices;
     for (const Choice &initial : config()->policy().initialChoices) {
         if (initial.kind == Choice::Kind::Button) {
             EXPECT_EQ(config()->button(initial.index, initial.value)->palette().color(QPalette::Button),
@@ -309,7 +309,7 @@ TEST_P(FailedCommand, IsShownAndTheRelayIsNotDrawnAsSwitched)
     const auto &[c, road] = GetParam();
     ASSERT_TRUE(openConfiguration(road, Config(c.panel)));
     changeBox([](boxsim::BoxState &s) { s.supply24V = 0; });
-    const ChoiceTable &choices = config()->spec().choices;
+    const ChoiceTable &choices = config()->design().choices;
     if (!choices.groups.empty())
         press(0, 1);
     else
@@ -364,7 +364,7 @@ TEST_P(Identity, ShowsTheBoxAndHidesTerminationsByModel)
     ASSERT_TRUE(openConfiguration(road, Config(c.panel), BoxFor(c.model, "11501010042")));
     EXPECT_EQ(config()->ModelLabel->text().toStdString(), c.model);
     EXPECT_EQ(config()->SerialLabel->text().toStdString(), "11501010042");
-    for (char relay : config()->spec().choices.relays)
+    for (char relay : config()->design().choices.relays)
         EXPECT_EQ(config()->figure(relay)->terminationsVisible(), c.terminations) << relay;
 }
 

@@ -89,7 +89,7 @@ std::string ConfigurationRoadTest::relaysShown() const
     std::string shown;
     if (!config_)
         return shown;
-    for (char relay : config_->spec().choices.relays) {
+    for (char relay : config_->design().choices.relays) {
         const ConfigRelayFigure *figure = config_->figure(relay);
         if (!figure) {
             shown += '-';
