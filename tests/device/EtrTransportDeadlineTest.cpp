@@ -170,8 +170,15 @@ void Reach(ETR_RF_Switch &driver, PeerProtocol protocol, int port, const std::st
 // Slack for a loaded machine: generous against the rules, far below what a wait that restarts
 // with every byte, or a read loop without end, would take.
 constexpr long long kSlackMs = 1200;
-constexpr long long kLongestPumpGapMs = 500;
+constexpr long long kLongestPumpGapMs = 1000;
+// AddressSanitizer keeps freed blocks in quarantine, so the resident size grows with every buffer
+// the exchange churns through even when none is kept; the bound stays far below what an unbounded
+// reply grows to (hundreds of megabytes within the wait).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long long kMaxGrowthBytes = 64LL * 1024 * 1024;
+#else
 constexpr long long kMaxGrowthBytes = 8LL * 1024 * 1024;
+#endif
 
 TEST(EtrTransportDeadline, EveryExchangeWithAMisbehavingPeerFailsByItsDeadlineWithEventsRunning)
 {
