@@ -8,6 +8,7 @@
 #include "LanSearchNetwork.h"
 #include "LanSearchTargets.h"
 #include "MultiThrowPanels.h"
+#include "OctalPanels.h"
 #include "ProductionServices.h"
 #include "SequenceWindows.h"
 #include "SmallPanels.h"
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     RegisterAdminForms();
     RegisterSmallPanels();
     RegisterMultiThrowPanels();
+    RegisterOctalPanels();
     RegisterSequenceWindows();
     const QString start = QString::fromLatin1(ChooseDemoForm::kName);
     if (!Forms().show(start))

@@ -4,6 +4,7 @@
 //
 // A panel is one row of kPanels (and its models in kTerminations); the cases apply to each.
 #include "FormRegistry.h"
+#include "OctalPanels.h"
 #include "PanelRoadFixture.h"
 #include "StartRouting.h"
 
@@ -24,6 +25,13 @@ const PanelKind kPanels[] = {
     {"TestForm", 2, "VK-2SPDT-A18"},
     {"TestForm1", 1, "VK-1SPDT-A18"},
     {"TestForm_3", 3, "VK-3SPDT-A18"},
+    {"TestForm_8", 8, "VK-8SPDT-A18"},
+};
+
+// The road to every panel of the table: the eight-relay panel is registered beside the small ones.
+class RoadTest : public PanelRoadTest {
+protected:
+    void registerPanels() override { RegisterOctalPanels(); }
 };
 
 // Which models show the termination pictures beside each relay.
@@ -102,7 +110,7 @@ const ClickCase kClicks[] = {
     {"C", 3, {2}, {"C=1"}, "001"},
 };
 
-class RelayClick : public PanelRoadTest, public ::testing::WithParamInterface<Row<ClickCase>> {};
+class RelayClick : public RoadTest, public ::testing::WithParamInterface<Row<ClickCase>> {};
 
 TEST_P(RelayClick, SendsExactlyTheClickedRelaysAndShowsThem)
 {
@@ -150,7 +158,7 @@ const ActionCase kActions[] = {
     {"Close", 1, Action::CloseByOperator, {"STORECOUNTERS"}, ""},
 };
 
-class PanelAction : public PanelRoadTest, public ::testing::WithParamInterface<Row<ActionCase>> {
+class PanelAction : public RoadTest, public ::testing::WithParamInterface<Row<ActionCase>> {
 protected:
     void act(Action action)
     {
@@ -219,7 +227,7 @@ const StateCase kStates[] = {
     {"AC", 1, 0b101, "101"},
 };
 
-class PollTick : public PanelRoadTest, public ::testing::WithParamInterface<Row<StateCase>> {};
+class PollTick : public RoadTest, public ::testing::WithParamInterface<Row<StateCase>> {};
 
 TEST_P(PollTick, ShowsAStateChangedInTheBoxAndSendsNothing)
 {
@@ -252,7 +260,7 @@ Tokens TickTraffic(Road road)
     return {"?STATE", "?COUNTERS"};
 }
 
-class PollTraffic : public PanelRoadTest, public ::testing::WithParamInterface<Row<TrafficCase>> {};
+class PollTraffic : public RoadTest, public ::testing::WithParamInterface<Row<TrafficCase>> {};
 
 TEST_P(PollTraffic, OneTickAsksWhatTheRoadNeeds)
 {
@@ -311,7 +319,7 @@ const FirmwareCase kDemoFirmware[] = {
 };
 // clang-format on
 
-class FirmwareDisplay : public PanelRoadTest, public ::testing::WithParamInterface<Row<FirmwareCase>> {};
+class FirmwareDisplay : public RoadTest, public ::testing::WithParamInterface<Row<FirmwareCase>> {};
 
 TEST_P(FirmwareDisplay, SupplyCountersAndPowerUpFollowTheFirmware)
 {
@@ -370,7 +378,7 @@ std::vector<Row<TerminationCase>> TerminationRows()
     return rows;
 }
 
-class Terminations : public PanelRoadTest, public ::testing::WithParamInterface<Row<TerminationCase>> {};
+class Terminations : public RoadTest, public ::testing::WithParamInterface<Row<TerminationCase>> {};
 
 TEST_P(Terminations, FollowTheModelName)
 {

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the panels of the eight-relay boxes by name.
+void RegisterOctalPanels();
