@@ -10,6 +10,7 @@
 #include "MultiThrowPanels.h"
 #include "OctalPanels.h"
 #include "ProductionServices.h"
+#include "QuadPanels.h"
 #include "SequenceWindows.h"
 #include "SmallPanels.h"
 #include "StartForms.h"
@@ -29,6 +30,7 @@ int main(int argc, char **argv)
     RegisterStartForms();
     RegisterAdminForms();
     RegisterSmallPanels();
+    RegisterQuadPanels();
     RegisterMultiThrowPanels();
     RegisterOctalPanels();
     RegisterSequenceWindows();

@@ -25,6 +25,7 @@ const PanelKind kPanels[] = {
     {"TestForm", 2, "VK-2SPDT-A18"},
     {"TestForm1", 1, "VK-1SPDT-A18"},
     {"TestForm_3", 3, "VK-3SPDT-A18"},
+    {"TestForm_4", 4, "VK-4SPDT-A18"},
     {"TestForm_8", 8, "VK-8SPDT-A18"},
 };
 

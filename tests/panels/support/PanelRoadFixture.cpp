@@ -8,6 +8,7 @@
 #include "FormRegistry.h"
 #include "PanelWaits.h"
 #include "PowerSupplyFrame.h"
+#include "QuadPanels.h"
 #include "RelayFigure.h"
 #include "SharedDrivers.h"
 #include "SharedState.h"
@@ -105,6 +106,7 @@ void PanelRoadTest::SetUp()
     Forms().clear();
     RegisterStartForms();
     RegisterSmallPanels();
+    RegisterQuadPanels();
     registerPanels();
     timers_ = std::make_unique<TimerHold>();
 }

@@ -1,0 +1,163 @@
+#include "TestForm_4.h"
+
+#include "CheckBoxControl.h"
+#include "Colors.h"
+#include "DeviceRouting.h"
+#include "PowerSupplyFrame.h"
+#include "RelayFigure.h"
+#include "SharedState.h"
+#include "Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+constexpr int kDesignWidthTwips = 12090;
+constexpr int kDesignHeightTwips = 9810;
+constexpr int kFrameWidthTwips = 3300;
+constexpr int kFrameHeightTwips = 3450;
+constexpr int kTopRowTwips = 1650;
+constexpr int kBottomRowTwips = 5150;
+constexpr int kLeftColumnTwips = 300;
+constexpr int kRightColumnTwips = 3600;
+
+// The 50-ohm termination pictures: hidden for the -40 and -50 boxes, shown for the A40 (the A26
+// keeps the design, which shows them). The same on every road.
+TerminationRule FourRelayTerminations()
+{
+    return {{"SPDT-A26"}, {"SPDT-40", "SPDT-50"}, {"SPDT-A40"}};
+}
+
+PanelQuirks FourRelayQuirks()
+{
+    PanelQuirks quirks;
+    quirks.relayCount = 4;
+    quirks.boxKindCode = 4;
+    quirks.pollTimerOnAtCreation = true;
+    quirks.connectOnLoad = true;
+    // The family-95 boxes report their counters as "ID95" in the firmware text, and want a
+    // moment after a closed Telnet connection before the next one.
+    quirks.watchdog.countersForId95 = true;
+    quirks.watchdog.pauseBeforeEthernetRetry = true;
+    quirks.demoCounters = {
+        4, {{1, TestForm_4::kDemoCountB}, {3, TestForm_4::kDemoCountD}, {2, TestForm_4::kDemoCountC}}};
+    quirks.ethernetConfigModels = {{}, "VK", {"WJ-702"}};
+    quirks.powerUpExtras = {"WJ-702", 95};
+    quirks.usbTerminations = FourRelayTerminations();
+    quirks.ethernetTerminations = FourRelayTerminations();
+    quirks.names.addressButton = "Command44";
+    quirks.names.sequenceButton = "Command7";
+    return quirks;
+}
+} // namespace
+
+TestForm_4::TestForm_4() : FreeControlPanel(FourRelayQuirks())
+{
+    Label6 = ModelLabel;
+    Label8 = SerialLabel;
+    Command7 = SequenceButton;
+    SetModelText(QString::fromLatin1(kDesignModel));
+    buildLayout();
+}
+
+QWidget *TestForm_4::buildRelayFrame(const char *name, int relay, int left, int top)
+{
+    auto *frame = new QWidget(this);
+    frame->setObjectName(QString::fromLatin1(name));
+    Place(frame, left, top, kFrameWidthTwips, kFrameHeightTwips);
+    Check1[relay]->setParent(frame);
+    Relay[relay]->setParent(frame);
+    LabelCS[relay]->setParent(frame);
+    Place(Check1[relay], 600, 0, 1500, 420);
+    Place(Relay[relay], 0, 510, RelayFigure::kWidthTwips, RelayFigure::kHeightTwips);
+    Place(LabelCS[relay], 150, 2950, 2400, 330);
+    Check1[relay]->show();
+    Relay[relay]->show();
+    return frame;
+}
+
+void TestForm_4::buildLayout()
+{
+    setFixedSize(TwipsSize(kDesignWidthTwips, kDesignHeightTwips));
+    Place(PSFrame, 120, 120, 3700, 960);
+    PSFrame->hide();
+    Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
+    Place(AddHeading("Label12", QStringLiteral("Main Control")), 3900, 120, 3000, 540);
+    Place(LabelControl, 3900, 750, 3000, 330);
+    LabelControl->adjustSize();
+    Place(Ethernet_Command, 4500, 1140, 1800, 400);
+
+    // "A" top left, "B" top right, "D" bottom left, "C" bottom right.
+    buildRelayFrame("FrameA", 0, kLeftColumnTwips, kTopRowTwips);
+    buildRelayFrame("FrameB", 1, kRightColumnTwips, kTopRowTwips);
+    FrameC = buildRelayFrame("FrameC", 2, kRightColumnTwips, kBottomRowTwips);
+    FrameD = buildRelayFrame("FrameD", 3, kLeftColumnTwips, kBottomRowTwips);
+    Place(AddLabel("Label22", QStringLiteral("Note:")), 300, 8900, 600, 300);
+    Place(AddLabel("Label25", QStringLiteral(" Switches A,B,C,D  move independently.")), 900, 8900, 4500,
+          300);
+
+    PlaceIdentityColumn(7200, 1300);
+    buildConfigurationButtons();
+    Place(Command7, 7200, 8100, 4300, 450);
+}
+
+void TestForm_4::buildConfigurationButtons()
+{
+    Frame1 = new QGroupBox(QStringLiteral("Standard Switch Configurations:"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    QPalette navy = Frame1->palette();
+    navy.setColor(QPalette::WindowText, Colors::Navy);
+    Frame1->setPalette(navy);
+    // "&&" shows as one "&": the captions name two switches.
+    const struct {
+        QPushButton *&button;
+        const char *name;
+        const char *caption;
+        const char *panel;
+    } buttons[] = {
+        {Command3, "Command3", "Use as  4PDT Switch", "TestForm_41"},
+        {Command4_0, "Command4_0", "Use as 3PDT && SPDT Switches", "TestForm_42"},
+        {Command6, "Command6", "Use as two DPDT Switches", "TestForm_43"},
+        {Command2, "Command2", "Use as  SP5T Switch", "Sp_1_5"},
+        {Command8, "Command8", "Use as SP4T && SPDT Switches", "Sp1_1_4"},
+        {Command1, "Command1", "Use as Two SP3T Switches", "Sp2_1_3"},
+        {Command5, "Command5", "Use as Transfer Switch", "TRANSFER_SW"},
+    };
+    int top = 300;
+    for (const auto &b : buttons) {
+        b.button = new QPushButton(QString::fromLatin1(b.caption), Frame1);
+        b.button->setObjectName(QString::fromLatin1(b.name));
+        Place(b.button, 240, top, 3800, 420);
+        const QString panel = QString::fromLatin1(b.panel);
+        connect(b.button, &QPushButton::clicked, this, [this, panel] { HandOffTo(panel); });
+        top += 480;
+    }
+    Place(Frame1, 7200, 4150, 4300, top + 120);
+}
+
+void TestForm_4::Form_Load()
+{
+    QPointer<TestForm_4> self(this);
+    StandardLoad();
+    if (self && !isUnloaded())
+        swapFramesForModel();
+}
+
+// The model's front panel has "C" and "D" the other way round. The model name is the start
+// window's over Ethernet and the box's own on USB; a demonstration has none.
+void TestForm_4::swapFramesForModel()
+{
+    std::string model;
+    if (IsEthernet())
+        model = Label6->text().toStdString();
+    else if (Module1().DemoMode == 0)
+        RunGuarded([&model] { Dev_Read_ModelName(model); });
+    if (model != kSwappedModel)
+        return;
+    const QPoint c = FrameC->pos();
+    FrameC->move(FrameD->pos());
+    FrameD->move(c);
+    framesSwapped_ = true;
+}
