@@ -1,9 +1,14 @@
 #include "QuadPanels.h"
 
 #include "FormRegistry.h"
+#include "GangedPanels.h"
 #include "TestForm_4.h"
 
 void RegisterQuadPanels()
 {
     Forms().registerForm<TestForm_4>(QString::fromLatin1(TestForm_4::kName));
+    // The ganged configuration panels.
+    Forms().registerForm<TestForm_41>(QString::fromLatin1(TestForm_41::kName));
+    Forms().registerForm<TestForm_42>(QString::fromLatin1(TestForm_42::kName));
+    Forms().registerForm<TestForm_43>(QString::fromLatin1(TestForm_43::kName));
 }
