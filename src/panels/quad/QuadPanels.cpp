@@ -2,6 +2,7 @@
 
 #include "FormRegistry.h"
 #include "GangedPanels.h"
+#include "Sp_1_5.h"
 #include "TestForm_4.h"
 
 void RegisterQuadPanels()
@@ -11,4 +12,6 @@ void RegisterQuadPanels()
     Forms().registerForm<TestForm_41>(QString::fromLatin1(TestForm_41::kName));
     Forms().registerForm<TestForm_42>(QString::fromLatin1(TestForm_42::kName));
     Forms().registerForm<TestForm_43>(QString::fromLatin1(TestForm_43::kName));
+    // The tree configuration panels.
+    Forms().registerForm<Sp_1_5>(QString::fromLatin1(Sp_1_5::kName));
 }
