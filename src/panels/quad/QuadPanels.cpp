@@ -2,6 +2,7 @@
 
 #include "FormRegistry.h"
 #include "GangedPanels.h"
+#include "Sp1_1_4.h"
 #include "Sp_1_5.h"
 #include "TestForm_4.h"
 
@@ -14,4 +15,5 @@ void RegisterQuadPanels()
     Forms().registerForm<TestForm_43>(QString::fromLatin1(TestForm_43::kName));
     // The tree configuration panels.
     Forms().registerForm<Sp_1_5>(QString::fromLatin1(Sp_1_5::kName));
+    Forms().registerForm<Sp1_1_4>(QString::fromLatin1(Sp1_1_4::kName));
 }

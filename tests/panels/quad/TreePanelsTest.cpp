@@ -27,10 +27,11 @@ ConfigKind Tree(const char *name, QPushButton *TestForm_4::*button)
             }};
 }
 
-const ConfigKind &Kind(const std::string &)
+const ConfigKind &Kind(const std::string &name)
 {
     static const ConfigKind sp5t = Tree("Sp_1_5", &TestForm_4::Command2);
-    return sp5t;
+    static const ConfigKind sp4tAndSpdt = Tree("Sp1_1_4", &TestForm_4::Command8);
+    return name == "Sp_1_5" ? sp5t : sp4tAndSpdt;
 }
 
 struct TreeRow {
@@ -50,6 +51,15 @@ const TreeRow kRows[] = {
     {"Sp_1_5", "Out5", {{0, 4}}, {"C=1", "D=0", "A=0", "B=1"}, 6},
     {"Sp_1_5", "Out5Twice", {{0, 4}, {0, 4}}, {"C=1", "D=0", "A=0", "B=1", "C=1", "D=0", "A=0", "B=1"}, 6},
     {"Sp_1_5", "Out2ThenOut3", {{0, 1}, {0, 2}}, {"C=0", "D=1", "A=0", "B=0", "C=0", "D=0", "A=1", "B=0"}, 1},
+    // SP4T: C, then B, A; beside it D alone. A press of one group leaves the other alone.
+    {"Sp1_1_4", "Out1", {{0, 0}}, {"C=0", "B=0", "A=0"}, 0},
+    {"Sp1_1_4", "Out2", {{0, 1}}, {"C=0", "B=0", "A=1"}, 1},
+    {"Sp1_1_4", "Out3", {{0, 2}}, {"C=1", "B=0", "A=0"}, 4},
+    {"Sp1_1_4", "Out4", {{0, 3}}, {"C=1", "B=1", "A=0"}, 6},
+    {"Sp1_1_4", "SpdtOut1", {{1, 0}}, {"D=0"}, 0},
+    {"Sp1_1_4", "SpdtOut2", {{1, 1}}, {"D=1"}, 8},
+    {"Sp1_1_4", "SpdtOut2ThenOut4", {{1, 1}, {0, 3}}, {"D=1", "C=1", "B=1", "A=0"}, 14},
+    {"Sp1_1_4", "Out2ThenSpdtOut1", {{0, 1}, {1, 0}}, {"C=0", "B=0", "A=1", "D=0"}, 1},
 };
 
 struct Row {
@@ -124,8 +134,14 @@ TEST_P(TreeChoice, SendsTheRowInOrderAndTheSignalReachesTheChosenOutput)
         EXPECT_EQ(label->palette().color(QPalette::WindowText) == PathColors::ChosenLabel(), int(b) == chosen)
             << label->objectName().toStdString();
     }
+    // Every group's live path is green, not only the pressed one's.
+    std::vector<int> live;
+    for (const ButtonGroup &g : design.choices.groups) {
+        const RelayTrace trace = network.trace(g.inputs.front());
+        live.insert(live.end(), trace.cables.begin(), trace.cables.end());
+    }
     for (const CableSpec &cable : design.layout.cables) {
-        const bool traced = std::count(path.cables.begin(), path.cables.end(), cable.id) > 0;
+        const bool traced = std::count(live.begin(), live.end(), cable.id) > 0;
         EXPECT_EQ(config()->cableColor(cable.id) == PathColors::ActiveLine(), traced) << "cable " << cable.id;
     }
 }
