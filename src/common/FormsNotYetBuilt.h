@@ -9,8 +9,7 @@ inline constexpr std::u16string_view kFormsNotYetBuilt[] = {
     // Sequences
     u"SwitchView", u"FormMsg",
     // Four-switch panels
-    u"Sp2_1_3",
-    u"TRANSFER_SW",
+    u"Sp2_1_3", u"TRANSFER_SW",
     // Multi-throw and transfer panels
     u"SwitchView_1to4", u"SwitchView_2SP4T", u"SwitchView_2SP6T",
     // Eight-switch panels
