@@ -1,6 +1,7 @@
 #include "ChoiceEngine.h"
 
 #include <QPointer>
+#include <algorithm>
 
 ChoiceEngine::ChoiceEngine(ChoiceTable table, RelayNetwork cables, ChoiceView &view, ChoiceSender &sender,
                            QObject *parent)
@@ -81,6 +82,8 @@ bool ChoiceEngine::run(const Choice &choice)
         return runOption(choice.index);
     case Choice::Kind::Toggle:
         return runToggle(choice.index);
+    case Choice::Kind::Relay:
+        return runRelay(char(choice.index), choice.value != 0);
     }
     return true;
 }
@@ -196,5 +199,17 @@ bool ChoiceEngine::runToggle(int toggle)
     for (char relay : table_.relays)
         setRelay(relay, (word >> (relay - 'A')) & 1);
     view_.ShowToggle(toggle, on);
+    return true;
+}
+
+bool ChoiceEngine::runRelay(char relay, bool energized)
+{
+    if (std::find(table_.relays.begin(), table_.relays.end(), relay) == table_.relays.end())
+        return true; // a relay the panel does not drive: nothing drawn, nothing sent
+    QPointer<ChoiceEngine> self(this);
+    sender_.SetRelay(relay, energized ? 1 : 0); // a box that refuses still shows the position
+    if (!self)
+        return false;
+    setRelay(relay, energized);
     return true;
 }

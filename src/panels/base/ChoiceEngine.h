@@ -79,6 +79,7 @@ private:
     bool runMaster(int master, bool checked);
     bool runOption(int option);
     bool runToggle(int toggle);
+    bool runRelay(char relay, bool energized);
     // Sends one relay and shows it. Result: sent, failed (shown), or the engine is gone.
     enum class Step { Sent, Failed, Gone };
     Step sendRelay(const RelayCommand &command);

@@ -57,9 +57,11 @@ struct ChoiceTable {
     std::vector<WordToggle> toggles;
 };
 
-// One choice of the operator (or of the panel's activation).
+// One choice of the operator (or of the panel's load or activation).
 struct Choice {
-    enum class Kind { Button, Master, Option, Toggle };
+    // Relay: one relay set as the panel's SetPortStatus does: drawn, sent, and the box's answer
+    // not looked at (the starting positions of the eight-relay panels).
+    enum class Kind { Button, Master, Option, Toggle, Relay };
     Kind kind = Kind::Button;
     int index = 0; // group, master, option or toggle
     int value = 0; // Button: the button of the group; Master: 1 checked, 0 unchecked
@@ -67,4 +69,5 @@ struct Choice {
     static Choice Master(int master, bool checked) { return {Kind::Master, master, checked ? 1 : 0}; }
     static Choice Option(int option) { return {Kind::Option, option, 0}; }
     static Choice Toggle(int toggle) { return {Kind::Toggle, toggle, 0}; }
+    static Choice Relay(char relay, bool energized) { return {Kind::Relay, relay, energized ? 1 : 0}; }
 };

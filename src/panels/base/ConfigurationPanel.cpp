@@ -73,11 +73,18 @@ void ConfigurationPanel::Form_Load()
     resetAtLoad();
     if (!self)
         return;
-    ReadIdentity(spec_.policy.identityAtLoad);
-    if (!self)
-        return;
     if (spec_.policy.initialMoment == InitialChoiceMoment::AtLoad)
         SubmitInitialChoices();
+    if (!self)
+        return;
+    ReadIdentity(spec_.policy.identityAtLoad);
+}
+
+void ConfigurationPanel::SetPortStatus(const QString &SwitchName, bool ON_OFF)
+{
+    if (SwitchName.size() != 1 || SwitchName[0] < QLatin1Char('A') || SwitchName[0] > QLatin1Char('H'))
+        return;
+    engine_->Submit(Choice::Relay(SwitchName[0].toLatin1(), ON_OFF));
 }
 
 void ConfigurationPanel::resetAtLoad()

@@ -51,6 +51,9 @@ public:
     // The operator presses button `button` of group `group` (what a click on it does).
     void PressButton(int group, int button);
     void ClickMaster(int master);
+    // Relay "A" to "H" drawn and sent at rest (false) or energized (true); the box's answer is
+    // not looked at. Any other name does nothing.
+    void SetPortStatus(const QString &SwitchName, bool ON_OFF);
 
     // ---- What the panel shows ---------------------------------------------------------------
     ConfigRelayFigure *figure(char relay) const;

@@ -31,6 +31,8 @@ enum class FirmwareSource {
     FirmwareNumber  // GetFirmwareNumber (over Ethernet the number in the firmware text)
 };
 
+// AtLoad: right after the reset, before the identity is read (the eight-relay panels' starting
+// positions, one relay at a time).
 enum class InitialChoiceMoment { None, EveryActivation, AtLoad };
 
 enum class PollKind {

@@ -130,6 +130,22 @@ TEST_F(EngineTest, AGroupResetGoesBeforeEveryRow)
     EXPECT_EQ(sender.sent, (Tokens{"A=0", "B=0", "B=1"}));
 }
 
+// A starting position is drawn and kept even when the box refuses it, and leaves every
+// highlight alone; a relay the panel does not drive is neither drawn nor sent.
+TEST_F(EngineTest, ARelayChoiceIsShownWhateverTheBoxAnswers)
+{
+    sender.failOn = "B=1";
+    for (const Choice &choice : {Choice::Relay('A', false), Choice::Relay('B', true), Choice::Relay('D', true),
+                                 Choice::Relay('Z', true)})
+        engine.Submit(choice);
+    EXPECT_EQ(sender.sent, (Tokens{"A=0", "D=1"})); // B's was sent and refused
+    EXPECT_EQ(engine.stateWord(), 0x0A);
+    EXPECT_TRUE(view.relays['B']);
+    EXPECT_EQ(view.relays.count('Z'), 0u);
+    EXPECT_EQ(view.failure, "");
+    EXPECT_TRUE(view.chosen.empty());
+}
+
 TEST_F(EngineTest, AMasterSendsOnlyTheMembersWhoseValueChanges)
 {
     engine.Submit(Choice::Master(0, false)); // all at rest already: nothing to send
