@@ -2,6 +2,7 @@
 
 #include "CheckBoxControl.h"
 #include "ConfigRelayFigure.h"
+#include "PathColors.h"
 #include "TestForm.h"
 #include "TestForm_3.h"
 
@@ -9,7 +10,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 
 namespace paneltest {
 
@@ -21,6 +25,16 @@ template <class Parent> std::function<void(FreeControlPanel &)> Press(void (Pare
         ASSERT_TRUE(panel);
         (panel->*button)();
     };
+}
+
+// An eight-relay panel: TestForm_8's configuration button, clicked.
+ConfigKind Octal(const char *name, const char *button)
+{
+    return {name, "TestForm_8", "VK-8SPDT-A18", [button](FreeControlPanel &parent) {
+                auto *pushed = parent.findChild<QPushButton *>(QString::fromLatin1(button));
+                ASSERT_TRUE(pushed) << button;
+                QTest::mouseClick(pushed, Qt::LeftButton);
+            }};
 }
 } // namespace
 
@@ -34,6 +48,15 @@ const ConfigKind &Config(const std::string &name)
         {"Aalone_B_IN", {"Aalone_B_IN", "TestForm_3", "VK-3SPDT-A18", Press(&TestForm_3::Command5_Click)}},
         {"C_IN", {"C_IN", "TestForm_3", "VK-3SPDT-A18", Press(&TestForm_3::Command2_Click)}},
         {"TestForm_1to2", {"TestForm_1to2", nullptr, "WJ-511", {}}},
+        {"TestForm8_82", Octal("TestForm8_82", "DiagramA")},
+        {"TestForm8_6_4", Octal("TestForm8_6_4", "DiagramB")},
+        {"TestForm8_5_and_trans", Octal("TestForm8_5_and_trans", "DiagramC")},
+        {"TestForm8_4dual", Octal("TestForm8_4dual", "DiagramD")},
+        {"TestForm8_82_dual", Octal("TestForm8_82_dual", "DiagramE")},
+        {"TestForm8_9", Octal("TestForm8_9", "DiagramF")},
+        {"TestForm8_7_3", Octal("TestForm8_7_3", "DiagramG")},
+        {"TestForm8_dual6_3", Octal("TestForm8_dual6_3", "DiagramH")},
+        {"TestForm8_DualTransfer", Octal("TestForm8_DualTransfer", "DiagramI")},
     };
     return kinds.at(name);
 }
@@ -100,6 +123,74 @@ std::string ConfigurationRoadTest::relaysShown() const
         shown += labelAgrees ? (energized ? '1' : '0') : '?';
     }
     return shown;
+}
+
+QLabel *ConfigurationRoadTest::labelUnder(const RelayPort &port) const
+{
+    const ConfigurationLayout &layout = config()->design().layout;
+    const auto figure = std::find_if(layout.figures.begin(), layout.figures.end(),
+                                     [&](const FigureSpec &f) { return f.relay == port.relay; });
+    if (figure == layout.figures.end())
+        return nullptr;
+    const int connector = figure->left + (port.kind == RelayPortKind::One   ? 840
+                                          : port.kind == RelayPortKind::Two ? 2280
+                                                                            : 1560);
+    const int bandTop = figure->top + ConfigRelayFigure::kRectHeightTwips;
+    const TerminalSpec *nearest = nullptr;
+    for (const TerminalSpec &terminal : layout.terminals) {
+        if (terminal.input || terminal.top < bandTop || terminal.top > bandTop + 1500)
+            continue;
+        if (!nearest || std::abs(terminal.left - connector) < std::abs(nearest->left - connector))
+            nearest = &terminal;
+    }
+    return nearest ? config()->label(nearest->name) : nullptr;
+}
+
+void ConfigurationRoadTest::checkCabling(int word)
+{
+    const ConfigurationPanelSpec &design = config()->design();
+    RelayNetwork network;
+    for (char relay : design.choices.relays) {
+        network.addRelay(relay);
+        network.setState(relay, (word >> (relay - 'A')) & 1);
+    }
+    for (const CableSpec &cable : design.layout.cables)
+        network.addCable(cable.id, cable.from, cable.to);
+
+    std::set<int> traced;
+    for (std::size_t g = 0; g < design.choices.groups.size(); ++g) {
+        const ButtonGroup &group = design.choices.groups[g];
+        std::set<QLabel *> groupOutputs;
+        for (const ButtonChoice &button : group.buttons)
+            groupOutputs.insert(config()->label(button.outputLabel.c_str()));
+        for (const RelayPort &input : group.inputs) {
+            const RelayTrace path = network.trace(input);
+            ASSERT_EQ(path.end, RelayTrace::End::Open)
+                << "group " << g << " ends at " << PortName(path.last);
+            traced.insert(path.cables.begin(), path.cables.end());
+            QLabel *output = labelUnder(path.last);
+            ASSERT_TRUE(output) << "no label under " << PortName(path.last);
+            ASSERT_TRUE(groupOutputs.count(output)) << output->objectName().toStdString();
+            for (QLabel *label : groupOutputs) {
+                const bool green =
+                    label->palette().color(QPalette::WindowText) == PathColors::ChosenLabel();
+                EXPECT_EQ(green, label == output)
+                    << label->objectName().toStdString() << " (" << label->text().toStdString()
+                    << "); the signal comes out at " << PortName(path.last);
+            }
+        }
+        // The highlighted button is the one whose output the signal reaches.
+        for (std::size_t b = 0; b < group.buttons.size(); ++b) {
+            const bool chosen = config()->button(int(g), int(b))->palette().color(QPalette::Button) ==
+                                PathColors::ChosenButton();
+            const bool reached = labelUnder(network.trace(group.inputs.front()).last) ==
+                                 config()->label(group.buttons[b].outputLabel.c_str());
+            EXPECT_EQ(chosen, reached) << "button " << b << " of group " << g;
+        }
+    }
+    for (const CableSpec &cable : design.layout.cables)
+        EXPECT_EQ(config()->cableColor(cable.id) == PathColors::ActiveLine(), traced.count(cable.id) == 1)
+            << "cable " << cable.id;
 }
 
 } // namespace paneltest

@@ -6,6 +6,8 @@
 #include "PanelRoadFixture.h"
 
 #include <QPointer>
+
+class QLabel;
 #include <functional>
 #include <string>
 
@@ -20,7 +22,7 @@ struct ConfigKind {
     std::function<void(FreeControlPanel &)> handOff;
 };
 
-// The seven panels of the two- and three-relay boxes.
+// The panels of the two-, three- and eight-relay boxes, by name.
 const ConfigKind &Config(const std::string &name);
 
 class ConfigurationRoadTest : public PanelRoadTest {
@@ -38,6 +40,14 @@ protected:
     // where the figure and its state label disagree.
     std::string relaysShown() const;
     int boxWord() { return box().snapshot().stateWord; }
+
+    // The label under a relay port: an output label whose left edge is nearest the port's
+    // connector, in the band under the relay's figure.
+    QLabel *labelUnder(const RelayPort &port) const;
+    // The cabling check: the relay states of `word` lead every group's inputs, through the
+    // drawn cables, to exactly the output whose label is green and whose button is highlighted,
+    // and the green cables are exactly the traced ones.
+    void checkCabling(int word);
 
 private:
     QPointer<ConfigurationPanel> config_;
