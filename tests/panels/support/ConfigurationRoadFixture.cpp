@@ -27,14 +27,22 @@ template <class Parent> std::function<void(FreeControlPanel &)> Press(void (Pare
     };
 }
 
-// An eight-relay panel: TestForm_8's configuration button, clicked.
-ConfigKind Octal(const char *name, const char *button)
+// A panel its parent opens with the "Use as ..." button of that name, clicked.
+ConfigKind UseAs(const char *name, const char *parent, const char *model, const char *button)
 {
-    return {name, "TestForm_8", "VK-8SPDT-A18", [button](FreeControlPanel &parent) {
+    return {name, parent, model, [button](FreeControlPanel &parent) {
                 auto *pushed = parent.findChild<QPushButton *>(QString::fromLatin1(button));
                 ASSERT_TRUE(pushed) << button;
                 QTest::mouseClick(pushed, Qt::LeftButton);
             }};
+}
+ConfigKind Quad(const char *name, const char *button)
+{
+    return UseAs(name, "TestForm_4", "VK-4SPDT-A18", button);
+}
+ConfigKind Octal(const char *name, const char *button)
+{
+    return UseAs(name, "TestForm_8", "VK-8SPDT-A18", button);
 }
 } // namespace
 
@@ -48,6 +56,13 @@ const ConfigKind &Config(const std::string &name)
         {"Aalone_B_IN", {"Aalone_B_IN", "TestForm_3", "VK-3SPDT-A18", Press(&TestForm_3::Command5_Click)}},
         {"C_IN", {"C_IN", "TestForm_3", "VK-3SPDT-A18", Press(&TestForm_3::Command2_Click)}},
         {"TestForm_1to2", {"TestForm_1to2", nullptr, "WJ-511", {}}},
+        {"TestForm_41", Quad("TestForm_41", "Command3")},
+        {"TestForm_42", Quad("TestForm_42", "Command4_0")},
+        {"TestForm_43", Quad("TestForm_43", "Command6")},
+        {"Sp_1_5", Quad("Sp_1_5", "Command2")},
+        {"Sp1_1_4", Quad("Sp1_1_4", "Command8")},
+        {"Sp2_1_3", Quad("Sp2_1_3", "Command1")},
+        {"TRANSFER_SW", Quad("TRANSFER_SW", "Command5")},
         {"TestForm8_82", Octal("TestForm8_82", "DiagramA")},
         {"TestForm8_6_4", Octal("TestForm8_6_4", "DiagramB")},
         {"TestForm8_5_and_trans", Octal("TestForm8_5_and_trans", "DiagramC")},
@@ -165,15 +180,13 @@ void ConfigurationRoadTest::checkCabling(int word)
             groupOutputs.insert(config()->label(button.outputLabel.c_str()));
         for (const RelayPort &input : group.inputs) {
             const RelayTrace path = network.trace(input);
-            ASSERT_EQ(path.end, RelayTrace::End::Open)
-                << "group " << g << " ends at " << PortName(path.last);
+            ASSERT_EQ(path.end, RelayTrace::End::Open) << "group " << g << " ends at " << PortName(path.last);
             traced.insert(path.cables.begin(), path.cables.end());
             QLabel *output = labelUnder(path.last);
             ASSERT_TRUE(output) << "no label under " << PortName(path.last);
             ASSERT_TRUE(groupOutputs.count(output)) << output->objectName().toStdString();
             for (QLabel *label : groupOutputs) {
-                const bool green =
-                    label->palette().color(QPalette::WindowText) == PathColors::ChosenLabel();
+                const bool green = label->palette().color(QPalette::WindowText) == PathColors::ChosenLabel();
                 EXPECT_EQ(green, label == output)
                     << label->objectName().toStdString() << " (" << label->text().toStdString()
                     << "); the signal comes out at " << PortName(path.last);

@@ -22,7 +22,7 @@ struct ConfigKind {
     std::function<void(FreeControlPanel &)> handOff;
 };
 
-// The panels of the two-, three- and eight-relay boxes, by name.
+// Every configuration panel, by name.
 const ConfigKind &Config(const std::string &name);
 
 class ConfigurationRoadTest : public PanelRoadTest {
