@@ -372,6 +372,18 @@ QLabel *FreeControlPanel::AddHeading(const char *name, const QString &text)
     return heading;
 }
 
+QLabel *FreeControlPanel::PlaceChromeRow(const QString &heading, HeadingPlace at, QPoint ethernetConfig)
+{
+    Place(PSFrame, 120, 120, 3700, 960);
+    Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
+    QLabel *shown = AddHeading("Label12", heading);
+    Place(shown, at.left, 120, at.width, 540);
+    Place(LabelControl, at.left, 750, at.labelWidth, 330);
+    LabelControl->adjustSize();
+    Place(Ethernet_Command, ethernetConfig.x(), ethernetConfig.y(), 1800, 400);
+    return shown;
+}
+
 void FreeControlPanel::PlaceIdentityColumn(int left, int top)
 {
     Place(AddLabel("Label5", QStringLiteral("Model Name:")), left, top, 2000, 300);

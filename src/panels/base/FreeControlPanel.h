@@ -108,6 +108,8 @@ protected:
     // quirks (FreeControlSteps.cpp). A panel's Form_Load / Form_Activate call them.
     void StandardLoad();
     void StandardActivate();
+    // Runs in StandardActivate once the chrome shows the box, before the poll starts.
+    virtual void ChromeShown() {}
 
     // ---- Steps for the panels' load and activation ---------------------------------------
     // The power-up check box: shown and set from the box when the firmware (or the model family)
@@ -146,6 +148,15 @@ protected:
     // The right-hand identity column: "Model Name:", the model label, "Serial Number:", "(fw)",
     // the serial label and the address frame, from `top` down at `left`.
     void PlaceIdentityColumn(int left, int top);
+    // The row every free-control panel starts with: the 24 V frame and the power-up indicator
+    // at the left, the heading ("Label12") with the control label under it, and
+    // "Ethernet-Config". Returns the heading.
+    struct HeadingPlace {
+        int left = 3900;
+        int width = 3000;
+        int labelWidth = 3000; // the control label under it
+    };
+    QLabel *PlaceChromeRow(const QString &heading, HeadingPlace at, QPoint ethernetConfig);
     // Runs a step that may meet a driver error; the error's text is shown and false returned.
     bool RunGuarded(const std::function<void()> &step);
 

@@ -200,6 +200,7 @@ void FreeControlPanel::StandardActivate()
     });
     if (!self || isUnloaded())
         return;
+    ChromeShown();
     SetPollTimer(true);
     PSTimer_Timer();
 }

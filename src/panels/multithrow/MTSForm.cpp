@@ -72,13 +72,8 @@ int MTSForm::SwitchCount() const
 void MTSForm::buildLayout()
 {
     setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
-    Place(PSFrame, 120, 120, 3700, 960);
+    PlaceChromeRow(QStringLiteral("Main Control"), {}, {4500, 1140});
     PSFrame->hide();
-    Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
-    Place(AddHeading("Label12", QStringLiteral("Main Control")), 3900, 120, 3000, 540);
-    Place(LabelControl, 3900, 750, 3000, 330);
-    LabelControl->adjustSize();
-    Place(Ethernet_Command, 4500, 1140, 1800, 400);
 
     FrameSwitchB = new QFrame(this);
     FrameSwitchB->setObjectName(QStringLiteral("FrameSwitchB"));
@@ -146,21 +141,16 @@ void MTSForm::Form_Load()
 void MTSForm::Form_Activate()
 {
     QPointer<MTSForm> self(this);
-    TakeMainCaption();
-    RunGuarded([this] {
-        if (IsEthernet())
-            ActivateEthernetChrome();
-        else
-            ActivateUsbChrome();
-    });
-    if (!self || isUnloaded())
-        return;
-    applyModelLayout();
-    redrawSwitches();
-    SetPollTimer(true);
-    PSTimer_Timer();
+    StandardActivate();
     if (self && !isUnloaded())
         resendStates();
+}
+
+// The model read by the chrome decides how many switches show, before the first poll.
+void MTSForm::ChromeShown()
+{
+    applyModelLayout();
+    redrawSwitches();
 }
 
 void MTSForm::applyModelLayout()

@@ -42,6 +42,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void ChromeShown() override;
 
     void DrawRelay(int index, bool energized) override;
     void AfterEthernetPoll() override;

@@ -126,12 +126,7 @@ void MultiThrowPanel::PlaceButtonRow(int row, int left, int top, int width, int 
 
 void MultiThrowPanel::PlaceTopRow(const QString &heading, int headingLeft, int identityLeft, int headingWidth)
 {
-    Place(PSFrame, 120, 120, 3700, 960);
-    Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
-    Place(Ethernet_Command, 120, 1560, 1800, 400);
-    Place(AddHeading("Label12", heading), headingLeft, 120, headingWidth, 540);
-    Place(LabelControl, headingLeft, 750, headingWidth, 330);
-    LabelControl->adjustSize();
+    PlaceChromeRow(heading, {headingLeft, headingWidth, headingWidth}, {120, 1560});
     PlaceIdentityColumn(identityLeft, 120);
 }
 

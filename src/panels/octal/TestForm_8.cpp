@@ -99,13 +99,8 @@ void TestForm_8::crossRowsForModel()
 void TestForm_8::buildLayout()
 {
     setFixedSize(TwipsSize(kDesignWidthTwips, kDesignHeightTwips));
-    Place(PSFrame, 120, 120, 3700, 960);
+    PlaceChromeRow(QStringLiteral("Main Control Screen"), {4200, 4200, 4200}, {9000, 700});
     PSFrame->hide();
-    Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
-    Place(AddHeading("Label12", QStringLiteral("Main Control Screen")), 4200, 120, 4200, 540);
-    Place(LabelControl, 4200, 750, 4200, 330);
-    LabelControl->adjustSize();
-    Place(Ethernet_Command, 9000, 700, 1800, 400);
     buildRelays();
     Place(AddLabel("Label22", QStringLiteral("Note:")), 300, 10900, 600, 300);
     Place(AddLabel("Label25", QStringLiteral(" Switches A,B,C,D,E,F,G,H move independently.")), 900, 10900,

@@ -81,13 +81,8 @@ QWidget *TestForm_4::buildRelayFrame(const char *name, int relay, int left, int 
 void TestForm_4::buildLayout()
 {
     setFixedSize(TwipsSize(kDesignWidthTwips, kDesignHeightTwips));
-    Place(PSFrame, 120, 120, 3700, 960);
+    PlaceChromeRow(QStringLiteral("Main Control"), {}, {4500, 1140});
     PSFrame->hide();
-    Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
-    Place(AddHeading("Label12", QStringLiteral("Main Control")), 3900, 120, 3000, 540);
-    Place(LabelControl, 3900, 750, 3000, 330);
-    LabelControl->adjustSize();
-    Place(Ethernet_Command, 4500, 1140, 1800, 400);
 
     // "A" top left, "B" top right, "D" bottom left, "C" bottom right.
     buildRelayFrame("FrameA", 0, kLeftColumnTwips, kTopRowTwips);

@@ -70,14 +70,7 @@ void TestForm::buildLayout()
     setWindowTitle(QString::fromLatin1(kDesignCaption));
     setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
 
-    Place(PSFrame, 120, 120, 3700, 960);
-    Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
-
-    Label12 = AddHeading("Label12", QStringLiteral("Main Control"));
-    Place(Label12, 3900, 120, 3000, 540);
-    Place(LabelControl, 3900, 750, 3000, 330);
-    LabelControl->adjustSize();
-    Place(Ethernet_Command, 4500, 1140, 1800, 400);
+    Label12 = PlaceChromeRow(QStringLiteral("Main Control"), {}, {4500, 1140});
 
     // Relay A on the left, relay B in the middle; each check box above its drawing.
     const int relayLeft[] = {300, 3600};

@@ -42,13 +42,8 @@ TestForm1::TestForm1() : FreeControlPanel(OneRelayQuirks())
 void TestForm1::buildLayout()
 {
     setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
-    Place(PSFrame, 120, 120, 3700, 960);
+    PlaceChromeRow(QStringLiteral("Main Control Screen"), {3900, 4800, 3000}, {4500, 1140});
     PSFrame->hide();
-    Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
-    Place(AddHeading("Label12", QStringLiteral("Main Control Screen")), 3900, 120, 4800, 540);
-    Place(LabelControl, 3900, 750, 3000, 330);
-    LabelControl->adjustSize();
-    Place(Ethernet_Command, 4500, 1140, 1800, 400);
 
     Place(Check1[0], 900, 1650, 1500, 420);
     Place(Relay[0], 300, 2160, RelayFigure::kWidthTwips, RelayFigure::kHeightTwips);

@@ -50,13 +50,8 @@ TestForm_3::TestForm_3() : FreeControlPanel(ThreeRelayQuirks())
 void TestForm_3::buildLayout()
 {
     setFixedSize(TwipsSize(kDesignWidthTwips, kDesignHeightTwips));
-    Place(PSFrame, 120, 120, 3700, 960);
+    PlaceChromeRow(QStringLiteral("Main Control"), {}, {4500, 1140});
     PSFrame->hide();
-    Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
-    Place(AddHeading("Label12", QStringLiteral("Main Control")), 3900, 120, 3000, 540);
-    Place(LabelControl, 3900, 750, 3000, 330);
-    LabelControl->adjustSize();
-    Place(Ethernet_Command, 4500, 1140, 1800, 400);
 
     // Relays A and B side by side, C centred below them; each check box above its drawing.
     const struct {
