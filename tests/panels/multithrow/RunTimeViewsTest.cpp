@@ -209,6 +209,25 @@ TEST_F(RunTimeViewTest, ConnectingTheSameRowTwiceGivesTheSamePicture)
     EXPECT_EQ(view->picture(), once);
 }
 
+// The views' own operation takes the flag as the editor's Boolean: -1 or 0, nothing else.
+TEST_F(RunTimeViewTest, AFlagOtherThanTrueOrFalseDrawsNothing)
+{
+    auto *single = qobject_cast<SwitchView_1to4 *>(showView(40));
+    ASSERT_TRUE(single);
+    auto *dual = qobject_cast<SwitchView_2SP4T *>(showView(44));
+    ASSERT_TRUE(dual);
+    for (int16_t flag : {1, -2, 255}) {
+        const QImage singleBefore = single->picture();
+        single->SetPortState(0, flag);
+        EXPECT_EQ(single->picture(), singleBefore) << flag;
+        const QImage dualBefore = dual->picture();
+        dual->SetPortState("A", 0, flag);
+        EXPECT_EQ(dual->picture(), dualBefore) << flag;
+    }
+    single->SetPortState(0, -1);
+    EXPECT_EQ(NotConnected(single->picture(), single->portTable()[0], ComOf(ViewKind::Single4, 1)), "");
+}
+
 TEST_F(RunTimeViewTest, NothingIsDrawnOnAViewThatIsNotLoaded)
 {
     openEditor(44);
