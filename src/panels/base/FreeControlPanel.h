@@ -116,7 +116,8 @@ protected:
     // allows it, else hidden.
     void ApplyPowerUpGate(bool allowed);
     // The power-up gate for the USB box, when one answers (else the check box keeps its state).
-    void ApplyUsbPowerUpGate();
+    // Returns the box's firmware number, 0 when no box answers.
+    int16_t ApplyUsbPowerUpGate();
     // The Ethernet road's load: firmware gates, model and serial from the start window.
     void LoadEthernetIdentity();
     // The Ethernet road's activation: connection caption, firmware label hidden, address, the

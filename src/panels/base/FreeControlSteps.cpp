@@ -25,18 +25,6 @@ bool IsBlank(const std::string &text)
 {
     return text.find_first_not_of(' ') == std::string::npos;
 }
-
-bool IsOneOf(std::string_view name, const std::vector<std::string_view> &names)
-{
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-bool UsbModelShowsEthernetConfig(const EthernetConfigModels &rule, const std::string &model)
-{
-    if (IsOneOf(model, rule.usbExact))
-        return true;
-    return !rule.usbToken.empty() && model.find(rule.usbToken) != std::string::npos;
-}
 } // namespace
 
 // ---- Power-up setting ------------------------------------------------------------------------
@@ -54,17 +42,18 @@ void FreeControlPanel::ApplyPowerUpGate(bool allowed)
         LastStateOnPowerUp->setTicked(*restoresLastState);
 }
 
-void FreeControlPanel::ApplyUsbPowerUpGate()
+int16_t FreeControlPanel::ApplyUsbPowerUpGate()
 {
     USB_RF_Switch &usb = USBSwitch();
     if (usb.Check_Connection() <= 0)
-        return;
+        return 0;
     int16_t firmwareNumber = 0, family = 0, letter = 0, kind = 0;
     std::string firmwareText;
     usb.GetExtFirmware(firmwareNumber, family, letter, kind, firmwareText);
     const int familyGate = quirks_.powerUpExtras.usbFamilyId;
     const bool allowed = PowerUpSettingAllowed(firmwareText) || (familyGate >= 0 && family == familyGate);
     ApplyPowerUpGate(allowed);
+    return firmwareNumber;
 }
 
 // ---- Ethernet road ---------------------------------------------------------------------------
@@ -72,14 +61,11 @@ void FreeControlPanel::ApplyUsbPowerUpGate()
 void FreeControlPanel::LoadEthernetIdentity()
 {
     ETR_RF_Switch &ethernet = EthernetSwitch();
-    if (!quirks_.ethernetConfigModels.ethernetExact.empty()) {
-        std::string model;
+    std::string model; // asked only of panels that know a model by name
+    if (!quirks_.ethernetConfigModels.ethernetExact.empty())
         ethernet.Read_ModelName(model);
-        Ethernet_Command->setVisible(IsOneOf(model, quirks_.ethernetConfigModels.ethernetExact));
-    }
     const std::string firmware = ethernet.GetFirmware();
-    if (EthernetConfigAllowed(firmware))
-        Ethernet_Command->show();
+    Ethernet_Command->setVisible(EthernetShowsEthernetConfig(quirks_.ethernetConfigModels, model, firmware));
     QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(kStartWindow));
     const std::string startModel = start ? start->property("MN").toString().toStdString() : std::string();
     const std::string_view modelGate = quirks_.powerUpExtras.ethernetModel;
@@ -106,12 +92,12 @@ void FreeControlPanel::ActivateEthernetChrome()
 void FreeControlPanel::loadUsbRoad()
 {
     QPointer<FreeControlPanel> self(this);
-    ApplyUsbPowerUpGate();
+    const int16_t firmwareNumber = ApplyUsbPowerUpGate();
     if (!self)
         return;
     std::string model;
     Dev_Read_ModelName(model);
-    Ethernet_Command->setVisible(UsbModelShowsEthernetConfig(quirks_.ethernetConfigModels, model));
+    Ethernet_Command->setVisible(UsbShowsEthernetConfig(quirks_.ethernetConfigModels, model, firmwareNumber));
     if (quirks_.usbWidthTwips > 0)
         setFixedSize(TwipsSize(quirks_.usbWidthTwips, quirks_.usbHeightTwips));
     CenterOnScreen(this);

@@ -40,13 +40,21 @@ struct DemoCounters {
     std::vector<std::pair<int, int32_t>> fixed; // (relay, count)
 };
 
-// "Ethernet-Config" by model name, beside the firmware gate: exact names on each road, and a
-// token that a USB model name may hold.
+// "Ethernet-Config" by model name and firmware: exact names on each road, a token that a USB
+// model name may hold, the USB firmware number from which every box shows it, and whether over
+// Ethernet the firmware text shows it too (EthernetConfigAllowed).
 struct EthernetConfigModels {
     std::vector<std::string_view> usbExact;
     std::string_view usbToken;
     std::vector<std::string_view> ethernetExact;
+    int usbMinFirmware = 0; // 0: the firmware number does not count
+    bool ethernetFirmwareGate = true;
 };
+// Whether "Ethernet-Config" shows for a USB box (firmware number 0: no box answered) and for a
+// box over Ethernet.
+bool UsbShowsEthernetConfig(const EthernetConfigModels &rule, std::string_view model, int firmwareNumber);
+bool EthernetShowsEthernetConfig(const EthernetConfigModels &rule, std::string_view model,
+                                 std::string_view firmwareText);
 
 // "On power up - Set Last State" beside the firmware gate, for a model family.
 struct PowerUpGateExtras {

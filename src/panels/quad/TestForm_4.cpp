@@ -43,7 +43,9 @@ PanelQuirks FourRelayQuirks()
     quirks.watchdog.pauseBeforeEthernetRetry = true;
     quirks.demoCounters = {
         4, {{1, TestForm_4::kDemoCountB}, {3, TestForm_4::kDemoCountD}, {2, TestForm_4::kDemoCountC}}};
-    quirks.ethernetConfigModels = {{}, "VK", {"WJ-702"}};
+    // "Ethernet-Config": over Ethernet for the WJ-702 alone, whatever its firmware; on USB also
+    // for every box from firmware 20 on.
+    quirks.ethernetConfigModels = {{}, "VK", {"WJ-702"}, 20, false};
     quirks.powerUpExtras = {"WJ-702", 95};
     quirks.usbTerminations = FourRelayTerminations();
     quirks.ethernetTerminations = FourRelayTerminations();

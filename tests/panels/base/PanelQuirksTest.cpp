@@ -1,7 +1,8 @@
 // The data that steers the shared panel steps: which models hide or show their termination
-// pictures, and the demonstration counters from their one seedable source.
-#include "DemoRandom.h"
+// pictures, which boxes show "Ethernet-Config", and the demonstration counters from their one
+// seedable source.
 #include "PanelQuirks.h"
+#include "DemoRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,44 @@ TEST(PanelQuirks, TerminationRulesByModelName)
     };
     for (const auto &c : cases)
         EXPECT_EQ(TerminationChangeFor(c.rule, QString::fromLatin1(c.model)), c.change) << c.model;
+}
+
+TEST(PanelQuirks, EthernetConfigByModelAndFirmware)
+{
+    const EthernetConfigModels spdt{{}, "VK", {}};
+    const EthernetConfigModels oneRelay{{"WJ-741"}, "VK", {"WJ-741"}};
+    const EthernetConfigModels quad{{}, "VK", {"WJ-702"}, 20, false};
+    const struct {
+        const EthernetConfigModels &rule;
+        bool usb;
+        const char *model;
+        int firmwareNumber;   // USB
+        const char *firmware; // Ethernet
+        bool shown;
+    } cases[] = {
+        {spdt, true, "VK-3SPDT-A18", 0, "", true},
+        {spdt, true, "HNX-3SPDT-A18", 25, "", false}, // no firmware number counts
+        {spdt, false, "", 0, "E9", true},
+        {spdt, false, "", 0, "D9-121", true},
+        {spdt, false, "", 0, "D9", false},
+        {oneRelay, true, "WJ-741", 0, "", true},
+        {oneRelay, false, "WJ-741", 0, "B1", true},
+        {oneRelay, false, "WJ-7410", 0, "B1", false},
+        {quad, true, "HNX-4SPDT-A18", 19, "", false},
+        {quad, true, "HNX-4SPDT-A18", 20, "", true},
+        {quad, true, "VK-4SPDT-A18", 9, "", true},
+        {quad, true, "", 0, "", false}, // no box answered
+        {quad, false, "WJ-702", 0, "A1", true},
+        {quad, false, "VK-4SPDT-A18", 0, "E9", false}, // over Ethernet by model name alone
+        {quad, false, "VK-4SPDT-A18", 0, "D1-121", false},
+        {quad, false, "WJ-7020", 0, "F0", false},
+    };
+    for (const auto &c : cases) {
+        const bool shown = c.usb ? UsbShowsEthernetConfig(c.rule, c.model, c.firmwareNumber)
+                                 : EthernetShowsEthernetConfig(c.rule, c.model, c.firmware);
+        EXPECT_EQ(shown, c.shown) << (c.usb ? "USB " : "Ethernet ") << c.model << ' ' << c.firmwareNumber
+                                  << ' ' << c.firmware;
+    }
 }
 
 TEST(DemoRandom, SeedingRepeatsTheSequenceAndCountsStayInRange)

@@ -1,6 +1,7 @@
 // What the four-relay panel TestForm_4 does differently from the other free-control panels:
-// the frames of "C" and "D" swapped for one model, its termination pictures by model name, and
-// its demonstration counters. Each rule is a row of (road, model, expectation).
+// the frames of "C" and "D" swapped for one model, its termination pictures by model name,
+// "Ethernet-Config" by model and firmware, and its demonstration counters. Each rule is a row of
+// (road, model, expectation).
 #include "PanelRoadFixture.h"
 #include "TestForm_4.h"
 
@@ -8,10 +9,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 namespace {
 
+using paneltest::IsEthernet;
 using paneltest::PanelRoadTest;
 using paneltest::Road;
 using paneltest::RoadName;
@@ -69,6 +72,53 @@ TEST_P(FourRelayModel, FramesAndTerminationPicturesFollowTheModel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, FourRelayModel, ::testing::ValuesIn(kModels), ModelRowName);
+
+// "Ethernet-Config": over Ethernet the WJ-702 alone, whatever its firmware text; on USB a model
+// holding "VK", or any box from firmware number 20 on; never in demonstration.
+struct NetworkButtonRow {
+    Road road;
+    const char *model;
+    uint8_t firmwareNumber;       // USB
+    const char *ethernetFirmware; // Ethernet
+    bool shown;
+};
+void PrintTo(const NetworkButtonRow &row, std::ostream *out)
+{
+    *out << RoadName(row.road) << " " << row.model << " " << int(row.firmwareNumber) << " "
+         << row.ethernetFirmware;
+}
+std::string NetworkButtonRowName(const ::testing::TestParamInfo<NetworkButtonRow> &info)
+{
+    const NetworkButtonRow &row = info.param;
+    return TestName(
+        std::string(RoadName(row.road)) + "_" + row.model + "_" +
+        (IsEthernet(row.road) ? std::string(row.ethernetFirmware) : std::to_string(row.firmwareNumber)));
+}
+
+const NetworkButtonRow kNetworkButtons[] = {
+    {Road::Usb, "HNX-4SPDT-A18", 19, "E9", false},   {Road::Usb, "HNX-4SPDT-A18", 20, "E9", true},
+    {Road::Usb, "WJ-702", 19, "E9", false},          {Road::Usb, "WJ-702", 21, "E9", true},
+    {Road::Usb, "VK-4SPDT-A18", 9, "E9", true},      {Road::Http, "WJ-702", 19, "D5", true},
+    {Road::Telnet, "WJ-702", 19, "A1", true},        {Road::Http, "VK-4SPDT-A18", 19, "E9", false},
+    {Road::Telnet, "VK-4SPDT-A18", 19, "F0", false}, {Road::Ssh, "HNX-4SPDT-A18", 20, "D9-121", false},
+    {Road::Demo, "VK-4SPDT-A18", 20, "E9", false},
+};
+
+class FourRelayNetworkButton : public PanelRoadTest,
+                               public ::testing::WithParamInterface<NetworkButtonRow> {};
+
+TEST_P(FourRelayNetworkButton, FollowsTheModelAndTheFirmware)
+{
+    const NetworkButtonRow &row = GetParam();
+    boxsim::BoxState state = paneltest::BoxFor(row.model);
+    state.firmwareNumber = row.firmwareNumber;
+    state.ethernetFirmware = row.ethernetFirmware;
+    ASSERT_TRUE(open(row.road, QString::fromLatin1(kPanel), state));
+    EXPECT_EQ(display().networkButton, row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, FourRelayNetworkButton, ::testing::ValuesIn(kNetworkButtons),
+                         NetworkButtonRowName);
 
 class FourRelayDemo : public PanelRoadTest {};
 

@@ -342,7 +342,9 @@ TEST_P(FirmwareDisplay, SupplyCountersAndPowerUpFollowTheFirmware)
     else
         EXPECT_EQ(shown.counters[0], c.counterA);
     EXPECT_EQ(shown.powerUpBox, c.powerUpBox);
-    EXPECT_EQ(shown.networkButton, c.networkButton);
+    // The four-relay panel shows it over Ethernet by model name alone (TestForm4QuirksTest).
+    const bool byModelAlone = IsEthernet(road) && std::string(panel.name) == "TestForm_4";
+    EXPECT_EQ(shown.networkButton, c.networkButton && !byModelAlone);
     EXPECT_EQ(shown.firmwareLabel, !IsEthernet(road)) << "\"(fw)\" is for USB boxes";
     EXPECT_EQ(shown.model, panel.model);
     if (road != Road::Demo) {
