@@ -22,8 +22,10 @@ struct RelayCommand {
 struct ButtonChoice {
     std::string caption;                // "IN - OUT1"
     std::vector<RelayCommand> commands; // in the order they are sent
-    std::string outputLabel;            // the label of the output this path leads to ("Label2_9")
-    RelayPort output;                   // the port where that output is cabled
+    std::string outputLabel;            // the label of the output this path leads to ("Label2_9");
+                                        // empty: the press marks no label (labels coloured by path)
+    RelayPort output;                   // the port where that output is cabled (with two inputs,
+                                        // where the group's first input comes out)
 };
 
 struct ButtonGroup {

@@ -2,6 +2,7 @@
 #include "ChoiceTable.h"
 #include "ConfigurationPolicy.h"
 
+#include <QColor>
 #include <QPoint>
 #include <optional>
 #include <vector>
@@ -39,12 +40,19 @@ struct CableSpec {
 };
 
 // "IN" (green, never recoloured) or an output label ("OUT1") under a relay port.
+//
+// A switch with two inputs in one group (the transfer switch) colours its labels by path instead:
+// its buttons mark no output label. Each input label that names its `port` keeps its own
+// `pathColor`, and an output label that names its `port` takes the colour of the input whose live
+// path comes out there (the button-text colour when none does).
 struct TerminalSpec {
     const char *name = nullptr;
     const char *text = "";
     int left = 0;
     int top = 0;
     bool input = false;
+    std::optional<RelayPort> port = std::nullopt;
+    QColor pathColor = QColor(); // inputs coloured by path
 };
 
 // The frame of a button group and its buttons (one per row of the group's choice table).
@@ -56,6 +64,8 @@ struct GroupSpec {
     int firstIndex = 0; // the array index of the group's first button
     int buttonLeft = 360;
     std::vector<int> buttonTops;
+    int buttonWidth = 2175;
+    int buttonHeight = 435; // a taller button wraps its caption onto more lines
 };
 
 // A master check box over its frame; its members are hidden check boxes (array Check1).

@@ -115,6 +115,7 @@ private:
     void buildGroups();
     void buildMasters();
     void buildLegend(QPoint at);
+    void showPathTerminals();
     void resetAtLoad();
     void pickBoxThenClear();
     int16_t readSupplyFirmware() const;

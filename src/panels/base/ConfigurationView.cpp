@@ -18,12 +18,12 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 const QColor kPanelBackColor = ColorFromBgr(0xE0E0E0);
 constexpr int kCableWidthPixels = 4;
-constexpr int kButtonWidth = 2175;
-constexpr int kButtonHeight = 435;
+constexpr int kOneLineButtonHeight = 435;
 
 QFont PanelFont(double points, bool bold, bool underline = false)
 {
@@ -178,7 +178,9 @@ void ConfigurationPanel::buildTerminals()
         QLabel *label = AddText({terminal.name, terminal.text, {terminal.left, terminal.top, 855, 375}});
         label->setAlignment(Qt::AlignCenter);
         label->setFont(PanelFont(terminal.input ? 13.5 : 8.25, true));
-        SetTextColor(label, terminal.input ? PathColors::ChosenLabel() : PathColors::OtherLabel());
+        const QColor inputColor =
+            terminal.pathColor.isValid() ? terminal.pathColor : PathColors::ChosenLabel();
+        SetTextColor(label, terminal.input ? inputColor : PathColors::OtherLabel());
     }
 }
 
@@ -194,10 +196,13 @@ void ConfigurationPanel::buildGroups()
         Place(frame, design.frame);
         std::vector<QPushButton *> row;
         for (std::size_t b = 0; b < groups[g].buttons.size(); ++b) {
-            auto *button = new QPushButton(QString::fromStdString(groups[g].buttons[b].caption), frame);
+            const QString caption = QString::fromStdString(groups[g].buttons[b].caption);
+            auto *button = design.buttonHeight > kOneLineButtonHeight ? new WrappingButton(caption, frame)
+                                                                      : new QPushButton(caption, frame);
             button->setObjectName(ArrayName(design.buttonArray, design.firstIndex + int(b)));
             button->setFont(PanelFont(9.75, true));
-            Place(button, {design.buttonLeft, design.buttonTops.at(b), kButtonWidth, kButtonHeight});
+            Place(button,
+                  {design.buttonLeft, design.buttonTops.at(b), design.buttonWidth, design.buttonHeight});
             connect(button, &QPushButton::clicked, this, [this, g, b] { PressButton(int(g), int(b)); });
             row.push_back(button);
         }
@@ -282,6 +287,8 @@ void ConfigurationPanel::ShowButtonChoice(int group, int chosen)
     for (int b = 0; b < int(buttons_[group].size()); ++b) {
         const bool isChosen = b == chosen;
         SetBackColor(buttons_[group][b], isChosen ? PathColors::ChosenButton() : PathColors::OtherButton());
+        if (rows[b].outputLabel.empty())
+            continue;
         if (QLabel *output = label(rows[b].outputLabel.c_str()))
             SetTextColor(output, isChosen ? PathColors::ChosenLabel() : PathColors::OtherLabel());
     }
@@ -308,10 +315,34 @@ void ConfigurationPanel::ShowMemberValue(char relay, bool checked)
 
 void ConfigurationPanel::ShowLiveCables(const std::set<int> &cables)
 {
+    showPathTerminals();
     if (cables == liveCables_)
         return;
     liveCables_ = cables;
     update();
+}
+
+// Labels coloured by path: each output takes the colour of the input whose path comes out under it.
+void ConfigurationPanel::showPathTerminals()
+{
+    if (!engine_)
+        return;
+    const std::vector<TerminalSpec> &terminals = spec_.layout.terminals;
+    std::map<RelayPort, QColor> reached;
+    for (const TerminalSpec &input : terminals) {
+        if (!input.input || !input.port || !input.pathColor.isValid())
+            continue;
+        const RelayTrace path = engine_->network().trace(*input.port);
+        if (path.end == RelayTrace::End::Open)
+            reached[path.last] = input.pathColor;
+    }
+    for (const TerminalSpec &output : terminals) {
+        if (output.input || !output.port)
+            continue;
+        const auto found = reached.find(*output.port);
+        if (QLabel *shown = label(output.name))
+            SetTextColor(shown, found == reached.end() ? PathColors::OtherLabel() : found->second);
+    }
 }
 
 void ConfigurationPanel::ShowFailure(const QString &text)

@@ -57,6 +57,8 @@ const OpeningCase kOpenings[] = {
     {"C_IN", true, {"P=0", "C=0", "A=0", "B=0"}, {"C=0", "A=0", "B=0"}, "000"},
     {"Aalone_B_IN", true, {"P=0", "B=0", "C=0", "A=0"}, {"B=0", "C=0", "A=0"}, "000"},
     {"TestForm_1to2", false, {}, {}, "-"}, // the assembly's load neither reads nor resets
+    {"Sp2_1_3", true, {"P=0", "B=0", "C=0", "A=0", "D=0"}, {"B=0", "C=0", "A=0", "D=0"}, "0000"},
+    {"TRANSFER_SW", true, {"P=0", "C=1", "D=0", "A=0", "B=1"}, {"C=1", "D=0", "A=0", "B=1"}, "0110"},
 };
 
 class Opening : public ConfigurationRoadTest,
@@ -85,8 +87,11 @@ TEST_P(Opening, ResetsTheBoxBeforeTheInitialChoiceAndRepeatsTheChoiceAtEveryActi
     }
     EXPECT_EQ(relaysShown(), c.relays);
     EXPECT_TRUE(dialogs.calls().empty());
+    int opened = 0; // the state word of the relays shown after opening
+    for (std::size_t i = 0; i < std::string(c.relays).size(); ++i)
+        opened |= c.relays[i] == '1' ? 1 << i : 0;
     if (!demo) {
-        EXPECT_EQ(boxWord(), 0);
+        EXPECT_EQ(boxWord(), opened);
     }
 
     chooseAwayFromRest();
@@ -103,7 +108,8 @@ TEST_P(Opening, ResetsTheBoxBeforeTheInitialChoiceAndRepeatsTheChoiceAtEveryActi
         }
     }
     if (!c.afterReopen.empty()) {
-        EXPECT_EQ(config()->engine().stateWord(), 0);
+        EXPECT_EQ(config()->engine().stateWord(), opened) << "the initial choice again";
+        EXPECT_EQ(relaysShown(), c.relays);
     } else if (!choices.masters.empty()) {
         EXPECT_TRUE(config()->master(0)->isTicked())
             << "an activation without initial choice leaves the masters";
@@ -126,6 +132,7 @@ struct BackCase {
 const BackCase kBacks[] = {
     {"TestForm_2", true, "Command2"},  {"TestForm_21", true, "Command3"}, {"TestForm_31", true, "Command1"},
     {"TestForm_32", true, "Command2"}, {"C_IN", true, "Command2"},        {"Aalone_B_IN", true, "Command2"},
+    {"Sp2_1_3", true, "Command2"},     {"TRANSFER_SW", true, "Command2"},
 };
 
 class WayBack : public ConfigurationRoadTest,
@@ -183,7 +190,8 @@ const SupplyCase kSupplies[] = {
     {"TestForm_2", true, true, true},      {"TestForm_21", true, true, true},
     {"TestForm_31", true, true, false},    {"TestForm_32", true, true, false},
     {"C_IN", true, false, false},          {"Aalone_B_IN", true, false, false},
-    {"TestForm_1to2", false, true, false},
+    {"TestForm_1to2", false, true, false}, {"Sp2_1_3", true, true, false},
+    {"TRANSFER_SW", true, true, false},
 };
 
 class SupplyFrame : public ConfigurationRoadTest,
@@ -266,7 +274,7 @@ TEST_P(OldFirmware, AUsbBoxBelowFirmware9HasNoSupplyFrameButIsStillWatched)
 
 INSTANTIATE_TEST_SUITE_P(Panels, OldFirmware,
                          ::testing::Values("TestForm_2", "TestForm_21", "TestForm_31", "TestForm_32",
-                                           "TestForm_1to2"));
+                                           "TestForm_1to2", "Sp2_1_3", "TRANSFER_SW"));
 
 // ---- The watchdog ------------------------------------------------------------------------------
 
@@ -291,7 +299,7 @@ TEST_P(Watchdog, ALostUsbBoxBringsOnePromptAtATime)
 
 INSTANTIATE_TEST_SUITE_P(Panels, Watchdog,
                          ::testing::Values("TestForm_2", "TestForm_21", "TestForm_31", "TestForm_32",
-                                           "TestForm_1to2"));
+                                           "TestForm_1to2", "Sp2_1_3", "TRANSFER_SW"));
 
 // ---- A command the box does not take ---------------------------------------------------------
 
@@ -352,7 +360,8 @@ const IdentityCase kIdentities[] = {
     {"TestForm_2", "VK-2SPDT-A18", true},  {"TestForm_2", "VK-2SPDT-50", false},
     {"TestForm_21", "VK-2SPDT-40", false}, {"TestForm_31", "VK-3SPDT-50", false},
     {"TestForm_32", "VK-3SPDT-50", false}, {"C_IN", "VK-3SPDT-50", true},
-    {"Aalone_B_IN", "VK-3SPDT-50", true},
+    {"Aalone_B_IN", "VK-3SPDT-50", true},  {"Sp2_1_3", "VK-4SPDT-50", true},
+    {"TRANSFER_SW", "VK-4SPDT-40", true},
 };
 
 class Identity : public ConfigurationRoadTest,

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace paneltest {
@@ -172,18 +173,33 @@ void ConfigurationRoadTest::checkCabling(int word)
     for (const CableSpec &cable : design.layout.cables)
         network.addCable(cable.id, cable.from, cable.to);
 
+    // An input coloured by path: its output label takes its colour.
+    const auto pathColorOf = [&](const RelayPort &input) -> std::optional<QColor> {
+        for (const TerminalSpec &terminal : design.layout.terminals)
+            if (terminal.input && terminal.port == input && terminal.pathColor.isValid())
+                return terminal.pathColor;
+        return std::nullopt;
+    };
+
     std::set<int> traced;
     for (std::size_t g = 0; g < design.choices.groups.size(); ++g) {
         const ButtonGroup &group = design.choices.groups[g];
         std::set<QLabel *> groupOutputs;
         for (const ButtonChoice &button : group.buttons)
-            groupOutputs.insert(config()->label(button.outputLabel.c_str()));
+            if (!button.outputLabel.empty())
+                groupOutputs.insert(config()->label(button.outputLabel.c_str()));
         for (const RelayPort &input : group.inputs) {
             const RelayTrace path = network.trace(input);
             ASSERT_EQ(path.end, RelayTrace::End::Open) << "group " << g << " ends at " << PortName(path.last);
             traced.insert(path.cables.begin(), path.cables.end());
             QLabel *output = labelUnder(path.last);
             ASSERT_TRUE(output) << "no label under " << PortName(path.last);
+            if (const std::optional<QColor> color = pathColorOf(input)) {
+                EXPECT_EQ(output->palette().color(QPalette::WindowText), *color)
+                    << output->objectName().toStdString() << " (" << output->text().toStdString()
+                    << ") takes the colour of the path from " << PortName(input);
+                continue;
+            }
             ASSERT_TRUE(groupOutputs.count(output)) << output->objectName().toStdString();
             for (QLabel *label : groupOutputs) {
                 const bool green = label->palette().color(QPalette::WindowText) == PathColors::ChosenLabel();
@@ -192,12 +208,16 @@ void ConfigurationRoadTest::checkCabling(int word)
                     << "); the signal comes out at " << PortName(path.last);
             }
         }
-        // The highlighted button is the one whose output the signal reaches.
+        // The highlighted button is the one whose output the signal reaches (where its first
+        // input comes out, when its press marks no label).
+        const RelayTrace first = network.trace(group.inputs.front());
         for (std::size_t b = 0; b < group.buttons.size(); ++b) {
+            const ButtonChoice &button = group.buttons[b];
             const bool chosen = config()->button(int(g), int(b))->palette().color(QPalette::Button) ==
                                 PathColors::ChosenButton();
-            const bool reached = labelUnder(network.trace(group.inputs.front()).last) ==
-                                 config()->label(group.buttons[b].outputLabel.c_str());
+            const bool reached = button.outputLabel.empty()
+                                     ? first.last == button.output
+                                     : labelUnder(first.last) == config()->label(button.outputLabel.c_str());
             EXPECT_EQ(chosen, reached) << "button " << b << " of group " << g;
         }
     }

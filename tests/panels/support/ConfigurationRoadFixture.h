@@ -46,7 +46,8 @@ protected:
     QLabel *labelUnder(const RelayPort &port) const;
     // The cabling check: the relay states of `word` lead every group's inputs, through the
     // drawn cables, to exactly the output whose label is green and whose button is highlighted,
-    // and the green cables are exactly the traced ones.
+    // and the green cables are exactly the traced ones. Where labels are coloured by path, the
+    // output label an input reaches shows that input's colour.
     void checkCabling(int word);
 
 private:

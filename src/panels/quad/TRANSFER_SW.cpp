@@ -1,0 +1,156 @@
+#include "TRANSFER_SW.h"
+
+#include "Colors.h"
+
+namespace {
+// The straight set (A and D at rest, B and C energized) and the crossed set.
+enum Cable { kA1ToD1 = 1, kB2ToC2 = 2, kA2ToB1 = 3, kC1ToD2 = 4 };
+
+// The terminals on IN1's path and on IN2's path.
+const QColor kIn1PathColor = ColorFromBgr(0x008000);
+const QColor kIn2PathColor = Colors::Green;
+
+// A relay figure's top-left corners: A top left, B top right, D bottom left, C bottom right.
+constexpr int kLeftColumn = 480;
+constexpr int kRightColumn = 4560;
+constexpr int kTopRow = 1200;
+constexpr int kBottomRow = 4800;
+// Under a figure: where its connectors end, and where the labels under them start.
+constexpr int kTopConnectors = kTopRow + 2775;
+constexpr int kBottomConnectors = kBottomRow + 2775;
+constexpr int kTopLabels = kTopConnectors + 105;
+constexpr int kBottomLabels = kBottomConnectors + 105;
+// A port's connector centre from the figure's left, and a label centred under it.
+constexpr int kPort1 = 967;
+constexpr int kCom = 1687;
+constexpr int kPort2 = 2407;
+constexpr int kComLabel = kCom - 427;
+
+void DesignFrame(ConfigurationFramePolicy &policy)
+{
+    policy.parent = "TestForm_4";
+    policy.parentTitleOnReturn = "Quorvane -  USB RF SP4T Switch Controller    (Ver A1)";
+    policy.widthTwips = 12600;
+    policy.heightTwips = 10935;
+    policy.reset = LoadReset::ReconnectAndClear;
+    policy.identityAtActivation = IdentitySource::ConnectionDriver;
+    policy.hideTerminationsFor4050 = false;
+    policy.initialMoment = InitialChoiceMoment::EveryActivation;
+    policy.initialChoices = {Choice::Button(0, 1)};
+    policy.supplyFirmware = FirmwareSource::FirmwareNumber;
+    policy.ethernetShowsSupplyFrame = true;
+    policy.poll = PollKind::Standard;
+}
+
+void DesignSchematic(ConfigurationLayout &layout)
+{
+    layout.titles = {{"Label14", "Transfer Switch", {4200, 420, 3735, 480}}};
+    layout.figures = {{'A', kLeftColumn, kTopRow, "Label44", "Label1"},
+                      {'B', kRightColumn, kTopRow, "Label9", "Label3"},
+                      {'C', kRightColumn, kBottomRow, "Label10", "Label11"},
+                      {'D', kLeftColumn, kBottomRow, "Label15", "Label5"}};
+    // The straight set runs round the outside, the crossed set between the relays of a row.
+    constexpr int kTopOuter = kTopConnectors + 240;
+    constexpr int kTopInner = kTopConnectors + 480;
+    constexpr int kBottomInner = kBottomConnectors + 480;
+    constexpr int kBottomOuter = kBottomConnectors + 600;
+    layout.cables = {
+        {kA1ToD1,
+         Throw1('A'),
+         Throw1('D'),
+         {{kLeftColumn + kPort1, kTopConnectors},
+          {kLeftColumn + kPort1, kTopOuter},
+          {240, kTopOuter},
+          {240, kBottomOuter},
+          {kLeftColumn + kPort1, kBottomOuter},
+          {kLeftColumn + kPort1, kBottomConnectors}}},
+        {kB2ToC2,
+         Throw2('B'),
+         Throw2('C'),
+         {{kRightColumn + kPort2, kTopConnectors},
+          {kRightColumn + kPort2, kTopOuter},
+          {8400, kTopOuter},
+          {8400, kBottomOuter},
+          {kRightColumn + kPort2, kBottomOuter},
+          {kRightColumn + kPort2, kBottomConnectors}}},
+        {kA2ToB1,
+         Throw2('A'),
+         Throw1('B'),
+         {{kLeftColumn + kPort2, kTopConnectors},
+          {kLeftColumn + kPort2, kTopInner},
+          {kRightColumn + kPort1, kTopInner},
+          {kRightColumn + kPort1, kTopConnectors}}},
+        {kC1ToD2,
+         Throw1('C'),
+         Throw2('D'),
+         {{kRightColumn + kPort1, kBottomConnectors},
+          {kRightColumn + kPort1, kBottomInner},
+          {kLeftColumn + kPort2, kBottomInner},
+          {kLeftColumn + kPort2, kBottomConnectors}}},
+    };
+    layout.terminals = {
+        {"Label2_13", "IN1", kLeftColumn + kComLabel, kTopLabels, true, Com('A'), kIn1PathColor},
+        {"Label2_12", "OUT2", kRightColumn + kComLabel, kTopLabels, false, Com('B')},
+        {"Label2_10", "OUT1", kLeftColumn + kComLabel, kBottomLabels, false, Com('D')},
+        {"Label2_14", "IN2", kRightColumn + kComLabel, kBottomLabels, true, Com('C'), kIn2PathColor},
+    };
+    layout.legend = QPoint(2400, 8400);
+    layout.note = {"Label25", " Switches A-D  move together as one.", {960, 10200, 3495, 255}};
+}
+
+void DesignColumn(ConfigurationLayout &layout)
+{
+    // The model and serial labels, the switch frame and the way back stand in the right-hand column.
+    layout.designModel = "HNX-4SPDT-A18";
+    layout.modelCaption = {9000, 480, 2895, 255};
+    layout.modelLabel = {9000, 720, 2895, 375};
+    layout.serialCaption = {9000, 1440, 2895, 255};
+    layout.serialLabel = {9000, 1680, 2895, 375};
+    layout.supplyFrame = {240, 50};
+    layout.alarm = {120, 0};
+    layout.back = {"Command2", kBackToMainCaption, {9360, 7080, 2055, 915}};
+    // Buttons of two lines: each caption names both paths.
+    layout.groups = {{"Frame1",
+                      "     Switch Cmds:",
+                      {9000, 2400, 2895, 2055},
+                      "Command1",
+                      0,
+                      120,
+                      {360, 1140},
+                      2655,
+                      675}};
+}
+
+// All four relays on every press, C first and B last; the terminals show which input reaches
+// which output, so a press marks only its button.
+ChoiceTable DesignChoices()
+{
+    ButtonGroup transfer;
+    transfer.inputs = {Com('A'), Com('C')};
+    transfer.buttons = {
+        {"IN1 - OUT2 , IN2 - OUT1", {{'C', 0}, {'D', 1}, {'A', 1}, {'B', 0}}, "", Com('B')},
+        {"IN1 - OUT1 , IN2 - OUT2", {{'C', 1}, {'D', 0}, {'A', 0}, {'B', 1}}, "", Com('D')},
+    };
+    ChoiceTable choices;
+    choices.relays = {'A', 'B', 'C', 'D'};
+    choices.groups = {transfer};
+    return choices;
+}
+
+ConfigurationPanelSpec MakeSpec()
+{
+    ConfigurationPanelSpec design;
+    design.name = TRANSFER_SW::kName;
+    DesignFrame(design.policy);
+    DesignSchematic(design.layout);
+    DesignColumn(design.layout);
+    design.choices = DesignChoices();
+    return design;
+}
+} // namespace
+
+const ConfigurationPanelSpec &TRANSFER_SW::Design()
+{
+    static const ConfigurationPanelSpec design = MakeSpec();
+    return design;
+}
