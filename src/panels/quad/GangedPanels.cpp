@@ -1,8 +1,8 @@
 #include "GangedPanels.h"
 
+#include "QuadFrame.h"
+
 namespace {
-constexpr char kFreeControlPanel[] = "TestForm_4";
-constexpr char kFreeControlTitle[] = "Quorvane -  USB RF SP4T Switch Controller    (Ver A1)";
 
 // The frame, identity column, relay drawings and return button the three panels share: A top
 // left, B top right, D bottom left, C bottom right.
@@ -11,16 +11,7 @@ ConfigurationPanelSpec GangedBase(const char *name, int heightTwips)
     ConfigurationPanelSpec design;
     design.name = name;
 
-    ConfigurationFramePolicy &policy = design.policy;
-    policy.parent = kFreeControlPanel;
-    policy.parentTitleOnReturn = kFreeControlTitle;
-    policy.widthTwips = 12600;
-    policy.heightTwips = heightTwips;
-    policy.reset = LoadReset::ReconnectAndClear;
-    policy.identityAtActivation = IdentitySource::ConnectionDriver;
-    policy.supplyFirmware = FirmwareSource::FirmwareNumber;
-    policy.ethernetShowsSupplyFrame = false;
-    policy.poll = PollKind::Standard;
+    design.policy = QuadFramePolicy(heightTwips);
 
     ConfigurationLayout &layout = design.layout;
     layout.designModel = "HNX-4SPDT-A18";

@@ -1,5 +1,7 @@
 #include "Sp2_1_3.h"
 
+#include "QuadFrame.h"
+
 namespace {
 enum Cable { kBToC = 1, kAToD = 2 };
 
@@ -21,23 +23,6 @@ constexpr int kLabelHalfWidth = 427;
 constexpr int LabelLeft(int figureLeft, int port)
 {
     return figureLeft + port - kLabelHalfWidth;
-}
-
-void DesignFrame(ConfigurationFramePolicy &policy)
-{
-    policy.parent = "TestForm_4";
-    policy.parentTitleOnReturn = "Quorvane -  USB RF SP4T Switch Controller    (Ver A1)";
-    // The panel keeps the size it was designed with: its load moves nothing.
-    policy.widthTwips = 12600;
-    policy.heightTwips = 11280;
-    policy.reset = LoadReset::ReconnectAndClear;
-    policy.identityAtActivation = IdentitySource::ConnectionDriver;
-    policy.hideTerminationsFor4050 = false;
-    policy.initialMoment = InitialChoiceMoment::EveryActivation;
-    policy.initialChoices = {Choice::Button(0, 0), Choice::Button(1, 0)};
-    policy.supplyFirmware = FirmwareSource::FirmwareNumber;
-    policy.ethernetShowsSupplyFrame = true;
-    policy.poll = PollKind::Standard;
 }
 
 void DesignSchematic(ConfigurationLayout &layout)
@@ -132,7 +117,8 @@ ConfigurationPanelSpec MakeSpec()
 {
     ConfigurationPanelSpec design;
     design.name = Sp2_1_3::kName;
-    DesignFrame(design.policy);
+    // The panel keeps the size it was designed with: its load moves nothing.
+    design.policy = QuadTreeFramePolicy(11280, {Choice::Button(0, 0), Choice::Button(1, 0)});
     DesignSchematic(design.layout);
     DesignColumn(design.layout);
     design.choices = DesignChoices();

@@ -1,5 +1,7 @@
 #include "Sp_1_5.h"
 
+#include "QuadFrame.h"
+
 namespace {
 enum Cable { kCToA = 1, kAToD = 2, kCToB = 3 };
 
@@ -8,19 +10,7 @@ ConfigurationPanelSpec MakeSpec()
     ConfigurationPanelSpec design;
     design.name = Sp_1_5::kName;
 
-    ConfigurationFramePolicy &policy = design.policy;
-    policy.parent = "TestForm_4";
-    policy.parentTitleOnReturn = "Quorvane -  USB RF SP4T Switch Controller    (Ver A1)";
-    policy.widthTwips = 12600;
-    policy.heightTwips = 11040;
-    policy.reset = LoadReset::ReconnectAndClear;
-    policy.identityAtActivation = IdentitySource::ConnectionDriver;
-    policy.hideTerminationsFor4050 = false;
-    policy.initialMoment = InitialChoiceMoment::EveryActivation;
-    policy.initialChoices = {Choice::Button(0, 0)};
-    policy.supplyFirmware = FirmwareSource::FirmwareNumber;
-    policy.ethernetShowsSupplyFrame = true;
-    policy.poll = PollKind::Standard;
+    design.policy = QuadTreeFramePolicy(11040, {Choice::Button(0, 0)});
 
     ConfigurationLayout &layout = design.layout;
     layout.designModel = "HNX-4SPDT-A18";

@@ -1,5 +1,7 @@
 #include "TRANSFER_SW.h"
 
+#include "QuadFrame.h"
+
 #include "Colors.h"
 
 namespace {
@@ -25,22 +27,6 @@ constexpr int kPort1 = 967;
 constexpr int kCom = 1687;
 constexpr int kPort2 = 2407;
 constexpr int kComLabel = kCom - 427;
-
-void DesignFrame(ConfigurationFramePolicy &policy)
-{
-    policy.parent = "TestForm_4";
-    policy.parentTitleOnReturn = "Quorvane -  USB RF SP4T Switch Controller    (Ver A1)";
-    policy.widthTwips = 12600;
-    policy.heightTwips = 10935;
-    policy.reset = LoadReset::ReconnectAndClear;
-    policy.identityAtActivation = IdentitySource::ConnectionDriver;
-    policy.hideTerminationsFor4050 = false;
-    policy.initialMoment = InitialChoiceMoment::EveryActivation;
-    policy.initialChoices = {Choice::Button(0, 1)};
-    policy.supplyFirmware = FirmwareSource::FirmwareNumber;
-    policy.ethernetShowsSupplyFrame = true;
-    policy.poll = PollKind::Standard;
-}
 
 void DesignSchematic(ConfigurationLayout &layout)
 {
@@ -141,7 +127,7 @@ ConfigurationPanelSpec MakeSpec()
 {
     ConfigurationPanelSpec design;
     design.name = TRANSFER_SW::kName;
-    DesignFrame(design.policy);
+    design.policy = QuadTreeFramePolicy(10935, {Choice::Button(0, 1)});
     DesignSchematic(design.layout);
     DesignColumn(design.layout);
     design.choices = DesignChoices();
