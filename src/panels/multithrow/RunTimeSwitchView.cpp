@@ -116,6 +116,16 @@ void RunTimeSwitchView::startDrawing()
     canvas_.create(TwipsSize(layout_.canvasWidth, kWindowHeight), ratio, BackColor());
 }
 
+void RunTimeSwitchView::loadBothSwitches()
+{
+    startDrawing();
+    placeBesideEditor();
+    if (!DrawsFor(viewKind(), editor().boxKind))
+        return;
+    DrawViewSwitch(1);
+    DrawViewSwitch(2);
+}
+
 void RunTimeSwitchView::placeBesideEditor()
 {
     const QRectF place = PlaceBesideEditor(view_, editor_.frameTwips, editor_.boxKind);

@@ -48,6 +48,9 @@ protected:
     // 0 terminated. Another OnOff, a row outside the table or a view that drew nothing changes
     // nothing.
     void drawPortState(int side, int16_t PortNum, int16_t OnOff);
+    // The two-switch views' load: placed beside the editor, both switches drawn when the
+    // editor's box is this view's.
+    void loadBothSwitches();
     // The two-switch views' form: "A" or "B" exactly; another name changes nothing.
     void drawNamedPortState(const QString &SwName, int16_t PortNum, int16_t OnOff);
 

@@ -16,12 +16,7 @@ SwitchView_2SP4T::SwitchView_2SP4T() : RunTimeSwitchView(ViewKind::Dual4)
 
 void SwitchView_2SP4T::Form_Load()
 {
-    startDrawing();
-    placeBesideEditor();
-    if (!DrawsFor(viewKind(), editor().boxKind))
-        return;
-    DrawViewSwitch(1);
-    DrawViewSwitch(2);
+    loadBothSwitches();
 }
 
 void SwitchView_2SP4T::SetPortState(const QString &SwName, int16_t PortNum, int16_t OnOff)

@@ -17,12 +17,7 @@ SwitchView_2SP6T::SwitchView_2SP6T() : RunTimeSwitchView(ViewKind::Dual6)
 // For a single-SP6T box (48) both switches are drawn and the window is cut to switch A's half.
 void SwitchView_2SP6T::Form_Load()
 {
-    startDrawing();
-    placeBesideEditor();
-    if (!DrawsFor(viewKind(), editor().boxKind))
-        return;
-    DrawViewSwitch(1);
-    DrawViewSwitch(2);
+    loadBothSwitches();
 }
 
 void SwitchView_2SP6T::SetPortState(const QString &SwName, int16_t PortNum, int16_t OnOff)
