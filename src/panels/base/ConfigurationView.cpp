@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "ConfigRelayFigure.h"
 #include "ConfigurationPanel.h"
+#include "OptionButtonControl.h"
 #include "PanelRules.h"
 #include "PathColors.h"
 #include "PowerSupplyFrame.h"
@@ -113,7 +114,7 @@ void ConfigurationPanel::buildFrame()
         note->setFont(PanelFont(9.75, false));
         note->setWordWrap(true);
         note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QLabel *heading = AddText({"Label22", "Note:", {box.left - 720, box.top, 600, 255}});
+        QLabel *heading = AddText({layout.noteHeadingName, "Note:", {box.left - 720, box.top, 600, 255}});
         heading->setFont(PanelFont(9.75, true, true));
     }
     if (layout.back.name) {
@@ -131,6 +132,7 @@ void ConfigurationPanel::buildFrame()
     buildTerminals();
     buildGroups();
     buildMasters();
+    buildOptions();
     if (layout.legend)
         buildLegend(*layout.legend);
 
@@ -207,6 +209,7 @@ void ConfigurationPanel::buildGroups()
             row.push_back(button);
         }
         buttons_.push_back(row);
+        groupFrames_.push_back(frame);
     }
 }
 
@@ -236,6 +239,23 @@ void ConfigurationPanel::buildMasters()
             member->hide();
             members_[masters[m].members[i]] = member;
         }
+    }
+}
+
+void ConfigurationPanel::buildOptions()
+{
+    const auto &options = spec_.choices.options;
+    for (std::size_t o = 0; o < options.size() && o < spec_.layout.options.size(); ++o) {
+        const OptionSpec &design = spec_.layout.options[o];
+        // The options of one group share its frame, which makes them one set.
+        const int group = options[o].group;
+        QWidget *frame = group >= 0 && group < int(groupFrames_.size()) ? groupFrames_[group] : nullptr;
+        auto *box = new OptionButtonControl(QString::fromLatin1(design.caption), frame ? frame : this);
+        box->setObjectName(QString::fromLatin1(design.name));
+        box->setFont(PanelFont(9.75, true));
+        Place(box, design.box);
+        connect(box, &OptionButtonControl::Click, this, [this, o] { ClickOption(int(o)); });
+        options_.push_back(box);
     }
 }
 
@@ -292,6 +312,31 @@ void ConfigurationPanel::ShowButtonChoice(int group, int chosen)
         if (QLabel *output = label(rows[b].outputLabel.c_str()))
             SetTextColor(output, isChosen ? PathColors::ChosenLabel() : PathColors::OtherLabel());
     }
+}
+
+// The chosen input's label green and the others of its group not, its option button chosen,
+// and the group's buttons captioned for that input.
+void ConfigurationPanel::ShowOption(int index)
+{
+    const auto &options = spec_.choices.options;
+    if (index < 0 || index >= int(options.size()))
+        return;
+    const InputOption &chosen = options[index];
+    for (std::size_t o = 0; o < options.size(); ++o) {
+        if (options[o].group != chosen.group)
+            continue;
+        if (QLabel *input = label(options[o].inputLabel.c_str()))
+            SetTextColor(input, int(o) == index ? PathColors::ChosenLabel() : PathColors::OtherLabel());
+    }
+    if (index < int(options_.size())) {
+        const ReentryGuard guard(showing_);
+        options_[index]->setValue(true); // the other options of its frame go off with it
+    }
+    if (chosen.group < 0 || chosen.group >= int(buttons_.size()))
+        return;
+    const auto &row = buttons_[chosen.group];
+    for (std::size_t b = 0; b < row.size() && b < chosen.captions.size(); ++b)
+        row[b]->setText(QString::fromStdString(chosen.captions[b]));
 }
 
 void ConfigurationPanel::ShowMaster(int index, bool checked)
@@ -356,6 +401,13 @@ void ConfigurationPanel::PressButton(int group, int index)
     engine_->Submit(Choice::Button(group, index));
 }
 
+void ConfigurationPanel::ClickOption(int index)
+{
+    if (showing_)
+        return;
+    engine_->Submit(Choice::Option(index));
+}
+
 void ConfigurationPanel::ClickMaster(int index)
 {
     if (showing_)
@@ -384,6 +436,8 @@ QColor ConfigurationPanel::cableColor(int cable) const
 
 QLabel *ConfigurationPanel::label(const char *name) const
 {
+    if (!name || !*name)
+        return nullptr; // an empty name would match any unnamed label
     return findChild<QLabel *>(QString::fromLatin1(name));
 }
 

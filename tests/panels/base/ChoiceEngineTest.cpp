@@ -135,8 +135,8 @@ TEST_F(EngineTest, AGroupResetGoesBeforeEveryRow)
 TEST_F(EngineTest, ARelayChoiceIsShownWhateverTheBoxAnswers)
 {
     sender.failOn = "B=1";
-    for (const Choice &choice : {Choice::Relay('A', false), Choice::Relay('B', true), Choice::Relay('D', true),
-                                 Choice::Relay('Z', true)})
+    for (const Choice &choice : {Choice::Relay('A', false), Choice::Relay('B', true),
+                                 Choice::Relay('D', true), Choice::Relay('Z', true)})
         engine.Submit(choice);
     EXPECT_EQ(sender.sent, (Tokens{"A=0", "D=1"})); // B's was sent and refused
     EXPECT_EQ(engine.stateWord(), 0x0A);
@@ -174,6 +174,26 @@ TEST_F(EngineTest, AnInputOptionSendsItsRelayAndLeavesTheOutputPath)
     EXPECT_EQ(engine.chosenOption(0), 1);
     EXPECT_EQ(engine.chosenButton(0), 1);
     EXPECT_EQ(engine.stateWord(), 0x21);
+}
+
+// The design shows IN1 chosen before anything is sent; a refused IN2 falls back to it.
+TEST(ChoiceEngine, AGroupsStartingOptionIsShownAndIsWhereAFailedOptionReturns)
+{
+    ChoiceTable table = Table();
+    table.options[0].chosenAtStart = true;
+    RecordingSender sender;
+    RecordingView view;
+    ChoiceEngine engine(table, Cables(), view, sender);
+    EXPECT_EQ(engine.chosenOption(0), 0);
+    EXPECT_EQ(engine.chosenOption(1), -1);
+    engine.ShowAll();
+    EXPECT_EQ(view.options, std::vector<int>{0});
+    EXPECT_TRUE(sender.sent.empty());
+
+    sender.failOn = "F=1";
+    engine.Submit(Choice::Option(1));
+    EXPECT_EQ(engine.chosenOption(0), 0);
+    EXPECT_EQ(view.options, (std::vector<int>{0, 0}));
 }
 
 TEST_F(EngineTest, AToggleSendsAWholeStateWordEachPress)

@@ -6,7 +6,9 @@
 #include "TestForm.h"
 #include "TestForm_3.h"
 
+#include "OptionButtonControl.h"
 #include <QLabel>
+
 #include <QPushButton>
 #include <QTest>
 
@@ -93,11 +95,24 @@ QPointer<ConfigurationPanel> ConfigurationRoadTest::openConfiguration(Road road,
     QPointer<FreeControlPanel> parent = open(road, QString::fromLatin1(kind.parent), std::move(state));
     if (!parent)
         return {};
+    return handOff(*parent, kind);
+}
+
+QPointer<ConfigurationPanel> ConfigurationRoadTest::reopenConfiguration(const ConfigKind &kind)
+{
+    QPointer<FreeControlPanel> parent = showAnew(QString::fromLatin1(kind.parent));
+    if (!parent)
+        return {};
+    return handOff(*parent, kind);
+}
+
+QPointer<ConfigurationPanel> ConfigurationRoadTest::handOff(FreeControlPanel &parent, const ConfigKind &kind)
+{
     mark();
-    kind.handOff(*parent);
-    config_ = qobject_cast<ConfigurationPanel *>(waitForWindow(name).data());
+    kind.handOff(parent);
+    config_ = qobject_cast<ConfigurationPanel *>(waitForWindow(QString::fromLatin1(kind.name)).data());
     if (!config_)
-        ADD_FAILURE() << RoadName(road) << ": " << kind.name << " is not shown";
+        ADD_FAILURE() << RoadName(road()) << ": " << kind.name << " is not shown";
     return config_;
 }
 
@@ -112,6 +127,13 @@ void ConfigurationRoadTest::clickMaster(int master)
 {
     ASSERT_TRUE(config_);
     QTest::mouseClick(config_->master(master), Qt::LeftButton);
+    settle(10);
+}
+
+void ConfigurationRoadTest::chooseOption(int option)
+{
+    ASSERT_TRUE(config_);
+    QTest::mouseClick(config_->option(option), Qt::LeftButton);
     settle(10);
 }
 
@@ -188,9 +210,15 @@ void ConfigurationRoadTest::checkCabling(int word)
         for (const ButtonChoice &button : group.buttons)
             if (!button.outputLabel.empty())
                 groupOutputs.insert(config()->label(button.outputLabel.c_str()));
+        std::optional<RelayTrace> first; // the path of the first input that leads anywhere
         for (const RelayPort &input : group.inputs) {
             const RelayTrace path = network.trace(input);
+            // An input that its selector relay does not connect goes no further than the selector.
+            if (group.inputs.size() > 1 && path.end == RelayTrace::End::DeadEnd && path.ports.size() == 1)
+                continue;
             ASSERT_EQ(path.end, RelayTrace::End::Open) << "group " << g << " ends at " << PortName(path.last);
+            if (!first)
+                first = path;
             traced.insert(path.cables.begin(), path.cables.end());
             QLabel *output = labelUnder(path.last);
             ASSERT_TRUE(output) << "no label under " << PortName(path.last);
@@ -208,17 +236,31 @@ void ConfigurationRoadTest::checkCabling(int word)
                     << "); the signal comes out at " << PortName(path.last);
             }
         }
+        ASSERT_TRUE(first) << "group " << g << ": no input leads to an output";
         // The highlighted button is the one whose output the signal reaches (where its first
         // input comes out, when its press marks no label).
-        const RelayTrace first = network.trace(group.inputs.front());
         for (std::size_t b = 0; b < group.buttons.size(); ++b) {
             const ButtonChoice &button = group.buttons[b];
             const bool chosen = config()->button(int(g), int(b))->palette().color(QPalette::Button) ==
                                 PathColors::ChosenButton();
             const bool reached = button.outputLabel.empty()
-                                     ? first.last == button.output
-                                     : labelUnder(first.last) == config()->label(button.outputLabel.c_str());
+                                     ? first->last == button.output
+                                     : labelUnder(first->last) == config()->label(button.outputLabel.c_str());
             EXPECT_EQ(chosen, reached) << "button " << b << " of group " << g;
+        }
+        // The input options: the chosen one names the input its selector relay connects.
+        const auto &options = design.choices.options;
+        for (std::size_t o = 0; o < options.size(); ++o) {
+            if (options[o].group != int(g))
+                continue;
+            const RelayCommand &selector = options[o].command;
+            const RelayPort input = selector.state ? Throw2(selector.relay) : Throw1(selector.relay);
+            const bool live = network.trace(input).end == RelayTrace::End::Open;
+            QLabel *label = config()->label(options[o].inputLabel.c_str());
+            ASSERT_TRUE(label) << options[o].inputLabel;
+            EXPECT_EQ(label->palette().color(QPalette::WindowText) == PathColors::ChosenLabel(), live)
+                << options[o].inputLabel;
+            EXPECT_EQ(config()->option(int(o))->value(), live) << "option " << o;
         }
     }
     for (const CableSpec &cable : design.layout.cables)

@@ -29,11 +29,14 @@ class ConfigurationRoadTest : public PanelRoadTest {
 protected:
     QPointer<ConfigurationPanel> openConfiguration(Road road, const ConfigKind &kind);
     QPointer<ConfigurationPanel> openConfiguration(Road road, const ConfigKind &kind, boxsim::BoxState state);
+    // After the panel has gone back: its parent, as shown now, opens it again.
+    QPointer<ConfigurationPanel> reopenConfiguration(const ConfigKind &kind);
     ConfigurationPanel *config() const { return config_.data(); }
 
     // The operator's clicks; the events they cause run.
     void press(int group, int button);
     void clickMaster(int master);
+    void chooseOption(int option);
     void clickBack();
 
     // One character per relay of the panel, in letter order: '1' energized, '0' at rest, '?'
@@ -47,10 +50,14 @@ protected:
     // The cabling check: the relay states of `word` lead every group's inputs, through the
     // drawn cables, to exactly the output whose label is green and whose button is highlighted,
     // and the green cables are exactly the traced ones. Where labels are coloured by path, the
-    // output label an input reaches shows that input's colour.
+    // output label an input reaches shows that input's colour. Behind an input selector relay,
+    // the input it connects is the one whose label is green and whose option is chosen; the
+    // other goes no further than the selector.
     void checkCabling(int word);
 
 private:
+    QPointer<ConfigurationPanel> handOff(FreeControlPanel &parent, const ConfigKind &kind);
+
     QPointer<ConfigurationPanel> config_;
 };
 
