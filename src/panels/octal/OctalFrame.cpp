@@ -26,6 +26,9 @@ ConfigurationPanelSpec OctalConfigurationDesign(const char *name, const char *ti
     policy.heatAlarm = false;
 
     ConfigurationLayout &layout = design.layout;
+    // The captions' names stay clear of the panels' numbered labels ("Label7", "Label13").
+    layout.modelCaptionName = "ModelNameCaption";
+    layout.serialCaptionName = "SNCaption";
     layout.modelLabelName = "ModelName";
     layout.serialLabelName = "SN";
     layout.designModel = TestForm_8::kDesignModel;
