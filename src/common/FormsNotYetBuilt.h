@@ -9,8 +9,7 @@ inline constexpr std::u16string_view kFormsNotYetBuilt[] = {
     // Sequences
     u"SwitchView", u"FormMsg",
     // Eight-switch panels
-    u"TestForm8_9", u"TestForm8_82_dual", u"TestForm8_82", u"TestForm8_7_3", u"TestForm8_6_4",
-    u"TestForm8_dual6_3", u"TestForm8_5_and_trans", u"TestForm8_DualTransfer", u"TestForm8_4dual"};
+    u"TestForm8_6_4", u"TestForm8_5_and_trans", u"TestForm8_DualTransfer", u"TestForm8_4dual"};
 
 inline bool IsFormNotYetBuilt(QStringView name)
 {

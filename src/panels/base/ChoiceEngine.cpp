@@ -11,6 +11,9 @@ ChoiceEngine::ChoiceEngine(ChoiceTable table, RelayNetwork cables, ChoiceView &v
         network_.addRelay(relay);
     for (const ButtonGroup &group : table_.groups)
         chosen_.push_back(group.chosenAtStart);
+    for (std::size_t o = 0; o < table_.options.size(); ++o)
+        if (table_.options[o].chosenAtStart)
+            optionOfGroup_[table_.options[o].group] = int(o);
     masters_.assign(table_.masters.size(), false);
     toggles_.assign(table_.toggles.size(), false);
 }
@@ -48,6 +51,8 @@ void ChoiceEngine::ShowAll()
         view_.ShowRelay(relay, network_.energized(relay));
     for (std::size_t g = 0; g < chosen_.size(); ++g)
         view_.ShowButtonChoice(int(g), chosen_[g]);
+    for (const auto &[group, option] : optionOfGroup_)
+        view_.ShowOption(option);
     for (std::size_t m = 0; m < masters_.size(); ++m)
         view_.ShowMaster(int(m), masters_[m]);
     for (std::size_t t = 0; t < toggles_.size(); ++t)

@@ -44,6 +44,7 @@ struct InputOption {
     RelayCommand command;              // sent when the option is chosen
     std::vector<std::string> captions; // the group's button captions with this input
     std::string inputLabel;            // the input's label, green while chosen
+    bool chosenAtStart = false;        // the option the design shows selected
 };
 
 struct WordToggle {

@@ -68,6 +68,13 @@ struct GroupSpec {
     int buttonHeight = 435; // a taller button wraps its caption onto more lines
 };
 
+// An input option ("IN1") of a button group, in its group's frame (the box is within the frame).
+struct OptionSpec {
+    const char *name = nullptr; // "Option1"
+    const char *caption = "";
+    TwipsBox box;
+};
+
 // A master check box over its frame; its members are hidden check boxes (array Check1).
 struct MasterSpec {
     const char *frameName = nullptr;
@@ -99,6 +106,7 @@ struct ConfigurationLayout {
     std::vector<TerminalSpec> terminals;
     std::vector<GroupSpec> groups;   // one per ChoiceTable group, in order
     std::vector<MasterSpec> masters; // one per ChoiceTable master, in order
+    std::vector<OptionSpec> options; // one per ChoiceTable option, in order
 };
 
 // Everything that makes one configuration panel: its frame policy, its layout and its choices.

@@ -18,6 +18,7 @@
 
 class CheckBoxControl;
 class ConfigRelayFigure;
+class OptionButtonControl;
 class HeatAlarm;
 class PowerSupplyFrame;
 class QGroupBox;
@@ -51,6 +52,7 @@ public:
     // The operator presses button `button` of group `group` (what a click on it does).
     void PressButton(int group, int button);
     void ClickMaster(int master);
+    void ClickOption(int option); // option `option` has just become its group's selected one
     // Relay "A" to "H" drawn and sent at rest (false) or energized (true); the box's answer is
     // not looked at. Any other name does nothing.
     void SetPortStatus(const QString &SwitchName, bool ON_OFF);
@@ -62,6 +64,7 @@ public:
     QLabel *label(const char *name) const; // a terminal, title or identity label by name
     CheckBoxControl *master(int index) const { return masters_.at(index); }
     CheckBoxControl *member(char relay) const;
+    OptionButtonControl *option(int index) const { return options_.at(index); }
     QString failureText() const;
 
     QLabel *ModelLabel = nullptr;
@@ -100,7 +103,7 @@ protected:
     void ShowButtonChoice(int group, int button) override;
     void ShowMaster(int master, bool checked) override;
     void ShowMemberValue(char relay, bool checked) override;
-    void ShowOption(int /*option*/) override {}
+    void ShowOption(int option) override;
     void ShowToggle(int /*toggle*/, bool /*on*/) override {}
     void ShowLiveCables(const std::set<int> &cables) override;
     void ShowFailure(const QString &text) override;
@@ -114,6 +117,7 @@ private:
     void buildTerminals();
     void buildGroups();
     void buildMasters();
+    void buildOptions();
     void buildLegend(QPoint at);
     void showPathTerminals();
     void resetAtLoad();
@@ -128,6 +132,8 @@ private:
     std::map<char, CheckBoxControl *> members_;
     std::vector<std::vector<QPushButton *>> buttons_;
     std::vector<CheckBoxControl *> masters_;
+    std::vector<QGroupBox *> groupFrames_;
+    std::vector<OptionButtonControl *> options_;
     std::set<int> liveCables_;
     QLabel *failure_ = nullptr;
     bool showing_ = false; // the view sets check boxes: their clicks are no choice

@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "ConfigRelayFigure.h"
 #include "ConfigurationPanel.h"
+#include "OptionButtonControl.h"
 #include "PanelRules.h"
 #include "PathColors.h"
 #include "PowerSupplyFrame.h"
@@ -131,6 +132,7 @@ void ConfigurationPanel::buildFrame()
     buildTerminals();
     buildGroups();
     buildMasters();
+    buildOptions();
     if (layout.legend)
         buildLegend(*layout.legend);
 
@@ -207,6 +209,26 @@ void ConfigurationPanel::buildGroups()
             row.push_back(button);
         }
         buttons_.push_back(row);
+        groupFrames_.push_back(frame);
+    }
+}
+
+void ConfigurationPanel::buildOptions()
+{
+    const auto &options = spec_.choices.options;
+    for (std::size_t o = 0; o < options.size() && o < spec_.layout.options.size(); ++o) {
+        const OptionSpec &design = spec_.layout.options[o];
+        // Options of one group share its frame, which makes them one set.
+        const int group = options[o].group;
+        QWidget *frame = this;
+        if (group >= 0 && group < int(groupFrames_.size()))
+            frame = groupFrames_[group];
+        auto *box = new OptionButtonControl(QString::fromLatin1(design.caption), frame);
+        box->setObjectName(QString::fromLatin1(design.name));
+        box->setFont(PanelFont(9.75, true));
+        Place(box, design.box);
+        connect(box, &OptionButtonControl::Click, this, [this, o] { ClickOption(int(o)); });
+        options_.push_back(box);
     }
 }
 
@@ -294,6 +316,32 @@ void ConfigurationPanel::ShowButtonChoice(int group, int chosen)
     }
 }
 
+// The chosen input's label green and the others of its group plain; the group's buttons say
+// which input they connect.
+void ConfigurationPanel::ShowOption(int index)
+{
+    const auto &options = spec_.choices.options;
+    if (index < 0 || index >= int(options.size()))
+        return;
+    const InputOption &chosen = options[index];
+    for (std::size_t o = 0; o < options.size(); ++o) {
+        if (options[o].group != chosen.group)
+            continue;
+        const bool isChosen = int(o) == index;
+        if (QLabel *input = label(options[o].inputLabel.c_str()))
+            SetTextColor(input, isChosen ? PathColors::ChosenLabel() : PathColors::OtherLabel());
+        if (isChosen && o < options_.size()) {
+            const ReentryGuard guard(showing_);
+            options_[o]->setValue(true);
+        }
+    }
+    if (chosen.group < 0 || chosen.group >= int(buttons_.size()))
+        return;
+    const auto &row = buttons_[chosen.group];
+    for (std::size_t b = 0; b < row.size() && b < chosen.captions.size(); ++b)
+        row[b]->setText(QString::fromStdString(chosen.captions[b]));
+}
+
 void ConfigurationPanel::ShowMaster(int index, bool checked)
 {
     if (index < 0 || index >= int(masters_.size()))
@@ -354,6 +402,13 @@ void ConfigurationPanel::ShowFailure(const QString &text)
 void ConfigurationPanel::PressButton(int group, int index)
 {
     engine_->Submit(Choice::Button(group, index));
+}
+
+void ConfigurationPanel::ClickOption(int index)
+{
+    if (showing_)
+        return;
+    engine_->Submit(Choice::Option(index));
 }
 
 void ConfigurationPanel::ClickMaster(int index)

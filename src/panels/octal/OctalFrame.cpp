@@ -26,6 +26,9 @@ ConfigurationPanelSpec OctalConfigurationDesign(const char *name, const char *ti
     policy.heatAlarm = false;
 
     ConfigurationLayout &layout = design.layout;
+    // Label7 and Label13 are output labels on these panels.
+    layout.modelCaptionName = "ModelNameCaption";
+    layout.serialCaptionName = "SerialNumberCaption";
     layout.modelLabelName = "ModelName";
     layout.serialLabelName = "SN";
     layout.designModel = TestForm_8::kDesignModel;
