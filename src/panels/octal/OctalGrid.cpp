@@ -8,14 +8,16 @@
 namespace octalgrid {
 
 namespace {
-constexpr int kWindowWidth = 18495;
+constexpr int kWindowWidth = 18975;
 constexpr int kWindowHeight = 12240;
 constexpr int kRightColumn = 15360;
-constexpr int kRightColumnWidth = 2895;
+constexpr int kRightColumnWidth = 3375; // wide enough for the frames' captions
 constexpr int kTerminalWidth = 855;
 constexpr int kTerminalGap = 60; // between a figure's connectors and the labels under them
 constexpr int kButtonPitch = 540;
+constexpr int kButtonWidth = 2175;
 constexpr int kButtonHeight = 435;
+constexpr int kButtonLeft = (kRightColumnWidth - kButtonWidth) / 2;
 constexpr int kFirstButton = 360;
 constexpr int kFirstButtonUnderOptions = 840;
 
@@ -73,8 +75,8 @@ void PlaceFrame(ConfigurationLayout &layout, ConfigurationFramePolicy &policy, c
     layout.serialLabel = {kRightColumn, 1095, kRightColumnWidth, 375};
     layout.supplyFrame = {240, 120};
     layout.legend = QPoint(240, 10080);
-    layout.back.box = {kRightColumn + 240, 9840, 2415, 915};
-    layout.note = {noteName, note, {6000, 10320, 6000, 600}};
+    layout.back.box = {kRightColumn + (kRightColumnWidth - 2415) / 2, 9840, 2415, 915};
+    layout.note = {noteName, note, {6000, 10320, 8400, 600}}; // the notes on one line
 }
 
 FigureSpec Figure(char relay, int column, bool lowerRow)
@@ -123,7 +125,8 @@ GroupSpec Group(const char *frameName, const char *caption, int top, const char 
     for (int b = 0; b < buttons; ++b)
         tops.push_back(first + b * kButtonPitch);
     const int height = tops.empty() ? first : tops.back() + kButtonHeight + 240;
-    return {frameName, caption, {kRightColumn, top, kRightColumnWidth, height}, buttonArray, 0, 360, tops};
+    return {frameName,   caption, {kRightColumn, top, kRightColumnWidth, height}, buttonArray, 0,
+            kButtonLeft, tops};
 }
 
 int GroupBottom(const GroupSpec &group)
@@ -133,7 +136,8 @@ int GroupBottom(const GroupSpec &group)
 
 std::vector<OptionSpec> InputOptions()
 {
-    return {{"Option1", "IN1", {360, 360, 1000, 300}}, {"Option2", "IN2", {1440, 360, 1000, 300}}};
+    return {{"Option1", "IN1", {kButtonLeft, 360, 1000, 300}},
+            {"Option2", "IN2", {kButtonLeft + 1200, 360, 1000, 300}}};
 }
 
 } // namespace octalgrid

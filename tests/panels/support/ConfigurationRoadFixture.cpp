@@ -2,6 +2,7 @@
 
 #include "CheckBoxControl.h"
 #include "ConfigRelayFigure.h"
+#include "OptionButtonControl.h"
 #include "PathColors.h"
 #include "TestForm.h"
 #include "TestForm_3.h"
@@ -101,6 +102,19 @@ QPointer<ConfigurationPanel> ConfigurationRoadTest::openConfiguration(Road road,
     return config_;
 }
 
+QPointer<ConfigurationPanel> ConfigurationRoadTest::reopenConfiguration(const ConfigKind &kind)
+{
+    QPointer<FreeControlPanel> parent = showAnew(QString::fromLatin1(kind.parent));
+    if (!parent)
+        return {};
+    mark();
+    kind.handOff(*parent);
+    config_ = qobject_cast<ConfigurationPanel *>(waitForWindow(QString::fromLatin1(kind.name)).data());
+    if (!config_)
+        ADD_FAILURE() << kind.name << " is not shown again";
+    return config_;
+}
+
 void ConfigurationRoadTest::press(int group, int button)
 {
     ASSERT_TRUE(config_);
@@ -112,6 +126,14 @@ void ConfigurationRoadTest::clickMaster(int master)
 {
     ASSERT_TRUE(config_);
     QTest::mouseClick(config_->master(master), Qt::LeftButton);
+    settle(10);
+}
+
+void ConfigurationRoadTest::clickOption(int option)
+{
+    ASSERT_TRUE(config_);
+    QWidget *box = config_->option(option);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); // on its circle
     settle(10);
 }
 
@@ -188,9 +210,16 @@ void ConfigurationRoadTest::checkCabling(int word)
         for (const ButtonChoice &button : group.buttons)
             if (!button.outputLabel.empty())
                 groupOutputs.insert(config()->label(button.outputLabel.c_str()));
+        // A group whose inputs enter at the two throws of a selector relay carries the one the
+        // relay connects; the other stops at the relay itself.
+        std::optional<RelayTrace> live;
         for (const RelayPort &input : group.inputs) {
             const RelayTrace path = network.trace(input);
+            if (group.inputs.size() > 1 && path.end == RelayTrace::End::DeadEnd && path.ports.size() == 1)
+                continue;
             ASSERT_EQ(path.end, RelayTrace::End::Open) << "group " << g << " ends at " << PortName(path.last);
+            if (!live)
+                live = path;
             traced.insert(path.cables.begin(), path.cables.end());
             QLabel *output = labelUnder(path.last);
             ASSERT_TRUE(output) << "no label under " << PortName(path.last);
@@ -208,16 +237,16 @@ void ConfigurationRoadTest::checkCabling(int word)
                     << "); the signal comes out at " << PortName(path.last);
             }
         }
+        ASSERT_TRUE(live) << "no input of group " << g << " reaches an output";
         // The highlighted button is the one whose output the signal reaches (where its first
-        // input comes out, when its press marks no label).
-        const RelayTrace first = network.trace(group.inputs.front());
+        // live input comes out, when its press marks no label).
         for (std::size_t b = 0; b < group.buttons.size(); ++b) {
             const ButtonChoice &button = group.buttons[b];
             const bool chosen = config()->button(int(g), int(b))->palette().color(QPalette::Button) ==
                                 PathColors::ChosenButton();
             const bool reached = button.outputLabel.empty()
-                                     ? first.last == button.output
-                                     : labelUnder(first.last) == config()->label(button.outputLabel.c_str());
+                                     ? live->last == button.output
+                                     : labelUnder(live->last) == config()->label(button.outputLabel.c_str());
             EXPECT_EQ(chosen, reached) << "button " << b << " of group " << g;
         }
     }

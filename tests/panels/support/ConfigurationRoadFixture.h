@@ -29,11 +29,15 @@ class ConfigurationRoadTest : public PanelRoadTest {
 protected:
     QPointer<ConfigurationPanel> openConfiguration(Road road, const ConfigKind &kind);
     QPointer<ConfigurationPanel> openConfiguration(Road road, const ConfigKind &kind, boxsim::BoxState state);
+    // After the panel went back: the parent, shown again, hands off to it once more. The log is
+    // marked before the hand-off.
+    QPointer<ConfigurationPanel> reopenConfiguration(const ConfigKind &kind);
     ConfigurationPanel *config() const { return config_.data(); }
 
     // The operator's clicks; the events they cause run.
     void press(int group, int button);
     void clickMaster(int master);
+    void clickOption(int option);
     void clickBack();
 
     // One character per relay of the panel, in letter order: '1' energized, '0' at rest, '?'
@@ -47,7 +51,8 @@ protected:
     // The cabling check: the relay states of `word` lead every group's inputs, through the
     // drawn cables, to exactly the output whose label is green and whose button is highlighted,
     // and the green cables are exactly the traced ones. Where labels are coloured by path, the
-    // output label an input reaches shows that input's colour.
+    // output label an input reaches shows that input's colour. Of two inputs at a selector
+    // relay's throws, the one it connects.
     void checkCabling(int word);
 
 private:
