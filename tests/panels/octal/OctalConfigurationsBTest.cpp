@@ -2,15 +2,16 @@
 // and in demonstration: DP6T and SP3T, SP7T and SP3T, SP9T, SP8T and SPDT, DP8T.
 //   - Opening: the box's reset and the starting positions, one relay at a time in the panel's
 //     order; the title; the design's highlights, captions and input.
-//   - Every button and option: the exact commands (each group's reset first), the box's state
-//     word afterwards, and the cabling check (the states lead each input to exactly the output
-//     that is green and highlighted, and only the traced cables are green).
+//   - Every button and option, as rows of the shared choice test: the exact commands (each
+//     group's reset first), the box's state word afterwards, the chosen input, and the cabling
+//     check (the states lead each input to exactly the output that is green and highlighted,
+//     and only the traced cables are green).
 //   - The way back (button and close box) to TestForm_8, and a second opening that resets again.
 #include "ConfigRelayFigure.h"
+#include "ConfigurationChoiceRows.h"
 #include "ConfigurationRoadFixture.h"
 #include "FormRegistry.h"
 #include "OctalPanels.h"
-#include "OptionButtonControl.h"
 #include "PathColors.h"
 #include "SharedState.h"
 
@@ -37,23 +38,19 @@ Tokens Sent(const std::string &compact)
     return tokens;
 }
 
-constexpr Road kRoads[] = {Road::Usb, Road::Http, Road::Telnet, Road::Demo};
-
 template <class Case> std::string CaseName(const ::testing::TestParamInfo<std::pair<Case, Road>> &info)
 {
     std::string name = std::string(info.param.first.panel) + "_" + RoadName(info.param.second);
-    if constexpr (requires { info.param.first.name; })
-        name += std::string("_") + info.param.first.name;
     std::replace_if(
         name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 
-template <class Case, std::size_t N> std::vector<std::pair<Case, Road>> OnRoads(const Case (&cases)[N])
+template <class Case, std::size_t N> std::vector<std::pair<Case, Road>> OnEveryRoad(const Case (&cases)[N])
 {
     std::vector<std::pair<Case, Road>> rows;
     for (const Case &c : cases)
-        for (Road road : kRoads)
+        for (Road road : kChoiceRoads)
             rows.push_back({c, road});
     return rows;
 }
@@ -62,9 +59,7 @@ class OctalConfiguration : public ConfigurationRoadTest {
 protected:
     void registerPanels() override { RegisterOctalPanels(); }
 
-    // What the panel shows for the box's `word`: the relays, the chosen input (the option whose
-    // relay stands where the option sets it: its label green, the buttons captioned for it) and
-    // the cabling check.
+    // What the panel shows for the box's `word`: the relays, the chosen input and the cabling.
     void expectShows(int word)
     {
         std::string relays;
@@ -72,20 +67,7 @@ protected:
             relays += ((word >> (relay - 'A')) & 1) ? '1' : '0';
         EXPECT_EQ(relaysShown(), relays);
         EXPECT_EQ(config()->engine().stateWord(), word);
-        const auto &options = config()->design().choices.options;
-        for (std::size_t o = 0; o < options.size(); ++o) {
-            const InputOption &option = options[o];
-            const bool chosen = ((word >> (option.command.relay - 'A')) & 1) == option.command.state;
-            EXPECT_EQ(config()->option(int(o))->value(), chosen) << "option " << o;
-            EXPECT_EQ(config()->label(option.inputLabel.c_str())->palette().color(QPalette::WindowText) ==
-                          PathColors::ChosenLabel(),
-                      chosen)
-                << option.inputLabel;
-            if (!chosen)
-                continue;
-            for (std::size_t b = 0; b < option.captions.size(); ++b)
-                EXPECT_EQ(config()->button(option.group, int(b))->text().toStdString(), option.captions[b]);
-        }
+        checkOptions(word);
         checkCabling(word);
     }
 
@@ -149,7 +131,7 @@ TEST_P(Opening, ResetsTheBoxThenSetsEachRelayInTurnAndShowsTheDesign)
     EXPECT_FALSE(ends.ended());
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, Opening, ::testing::ValuesIn(OnRoads(kOpenings)), CaseName<OpeningCase>);
+INSTANTIATE_TEST_SUITE_P(Panels, Opening, ::testing::ValuesIn(OnEveryRoad(kOpenings)), CaseName<OpeningCase>);
 
 // Only "A" to "H", exactly, are relays.
 TEST_F(OctalConfiguration, SetPortStatusTakesOnlyTheLettersAToH)
@@ -168,33 +150,6 @@ TEST_F(OctalConfiguration, SetPortStatusTakesOnlyTheLettersAToH)
 
 // ---- Every choice ------------------------------------------------------------------------------
 
-struct Step {
-    bool option = false;
-    int index = 0;  // group, or option
-    int button = 0; // the button of the group
-};
-Step Press(int group, int button)
-{
-    return {false, group, button};
-}
-Step Option(int option)
-{
-    return {true, option, 0};
-}
-
-struct ChoiceRow {
-    const char *panel;
-    const char *name;
-    std::vector<Step> steps; // from the panel as it opens
-    std::string sent;        // what the box receives for them
-    int word;                // the box's state word afterwards
-};
-
-void PrintTo(const ChoiceRow &c, std::ostream *out)
-{
-    *out << c.panel << " " << c.name;
-}
-
 // The resets that go before every press of a group's buttons.
 const std::string kDp6t = "A0 B0 C0 E0 F0 ";
 const std::string kSp3tGH = "G0 H0 ";
@@ -203,162 +158,152 @@ const std::string kSp3tFH = "F0 H0 ";
 const std::string kSp9t = "A0 B0 C0 D0 E0 F0 G0 H0 ";
 const std::string kTree = "A0 B0 D0 E0 F0 G0 H0 ";
 
-const ChoiceRow kRows[] = {
+const std::vector<ChoiceRow> kRows = {
     // 2 x 6: D chooses the input, its COM to C; C to A and E; A.2 to B, E.2 to F. Each row's
     // relays go out in the row's own order.
-    {"TestForm8_dual6_3", "Out1", {Press(0, 0)}, kDp6t + "C0 A0", 0x00},
-    {"TestForm8_dual6_3", "Out2", {Press(0, 1)}, kDp6t + "C0 A1 B0", 0x01},
-    {"TestForm8_dual6_3", "Out3", {Press(0, 2)}, kDp6t + "A1 C0 B1", 0x03},
-    {"TestForm8_dual6_3", "Out4", {Press(0, 3)}, kDp6t + "E0 C1", 0x04},
-    {"TestForm8_dual6_3", "Out5", {Press(0, 4)}, kDp6t + "E1 C1 F0", 0x14},
-    {"TestForm8_dual6_3", "Out6", {Press(0, 5)}, kDp6t + "E1 C1 F1", 0x34},
+    {"TestForm8_dual6_3", "Out1", {Press(0, 0)}, Sent(kDp6t + "C0 A0"), 0x00},
+    {"TestForm8_dual6_3", "Out2", {Press(0, 1)}, Sent(kDp6t + "C0 A1 B0"), 0x01},
+    {"TestForm8_dual6_3", "Out3", {Press(0, 2)}, Sent(kDp6t + "A1 C0 B1"), 0x03},
+    {"TestForm8_dual6_3", "Out4", {Press(0, 3)}, Sent(kDp6t + "E0 C1"), 0x04},
+    {"TestForm8_dual6_3", "Out5", {Press(0, 4)}, Sent(kDp6t + "E1 C1 F0"), 0x14},
+    {"TestForm8_dual6_3", "Out6", {Press(0, 5)}, Sent(kDp6t + "E1 C1 F1"), 0x34},
     {"TestForm8_dual6_3",
      "Out3Twice",
      {Press(0, 2), Press(0, 2)},
-     kDp6t + "A1 C0 B1 " + kDp6t + "A1 C0 B1",
+     Sent(kDp6t + "A1 C0 B1 " + kDp6t + "A1 C0 B1"),
      0x03},
-    {"TestForm8_dual6_3", "In2", {Option(1)}, "D1", 0x08},
-    {"TestForm8_dual6_3", "In2ThenIn1", {Option(1), Option(0)}, "D1 D0", 0x00},
-    {"TestForm8_dual6_3", "Out4ThenIn2", {Press(0, 3), Option(1)}, kDp6t + "E0 C1 D1", 0x0C},
-    {"TestForm8_dual6_3", "In2ThenOut6", {Option(1), Press(0, 5)}, "D1 " + kDp6t + "E1 C1 F1", 0x3C},
+    {"TestForm8_dual6_3", "In2", {Option(1)}, Sent("D1"), 0x08},
+    {"TestForm8_dual6_3", "In2ThenIn1", {Option(1), Option(0)}, Sent("D1 D0"), 0x00},
+    {"TestForm8_dual6_3", "Out4ThenIn2", {Press(0, 3), Option(1)}, Sent(kDp6t + "E0 C1 D1"), 0x0C},
+    {"TestForm8_dual6_3", "In2ThenOut6", {Option(1), Press(0, 5)}, Sent("D1 " + kDp6t + "E1 C1 F1"), 0x3C},
     // SP3T: IN at G's COM, G.2 to H.
-    {"TestForm8_dual6_3", "Sp3tOut1", {Press(1, 0)}, kSp3tGH + "G0", 0x00},
-    {"TestForm8_dual6_3", "Sp3tOut2", {Press(1, 1)}, kSp3tGH + "H0 G1", 0x40},
-    {"TestForm8_dual6_3", "Sp3tOut3", {Press(1, 2)}, kSp3tGH + "H1 G1", 0xC0},
+    {"TestForm8_dual6_3", "Sp3tOut1", {Press(1, 0)}, Sent(kSp3tGH + "G0"), 0x00},
+    {"TestForm8_dual6_3", "Sp3tOut2", {Press(1, 1)}, Sent(kSp3tGH + "H0 G1"), 0x40},
+    {"TestForm8_dual6_3", "Sp3tOut3", {Press(1, 2)}, Sent(kSp3tGH + "H1 G1"), 0xC0},
     {"TestForm8_dual6_3",
      "Out6ThenSp3tOut3",
      {Press(0, 5), Press(1, 2)},
-     kDp6t + "E1 C1 F1 " + kSp3tGH + "H1 G1",
+     Sent(kDp6t + "E1 C1 F1 " + kSp3tGH + "H1 G1"),
      0xF4},
     {"TestForm8_dual6_3",
      "Sp3tOut2ThenOut2",
      {Press(1, 1), Press(0, 1)},
-     kSp3tGH + "H0 G1 " + kDp6t + "C0 A1 B0",
+     Sent(kSp3tGH + "H0 G1 " + kDp6t + "C0 A1 B0"),
      0x41},
 
     // SP7T: IN at D's COM; D to C and G, C to A and B, G.1 to E. SP3T: IN at H's COM, H.1 to F.
-    {"TestForm8_7_3", "Out1", {Press(0, 0)}, kSp7t + "D0 C0 A0", 0x00},
-    {"TestForm8_7_3", "Out2", {Press(0, 1)}, kSp7t + "D0 C0 A1", 0x01},
-    {"TestForm8_7_3", "Out3", {Press(0, 2)}, kSp7t + "D0 C1 B0", 0x04},
-    {"TestForm8_7_3", "Out4", {Press(0, 3)}, kSp7t + "D0 C1 B1", 0x06},
-    {"TestForm8_7_3", "Out5", {Press(0, 4)}, kSp7t + "D1 G0 E0", 0x08},
-    {"TestForm8_7_3", "Out6", {Press(0, 5)}, kSp7t + "D1 G0 E1", 0x18},
-    {"TestForm8_7_3", "Out7", {Press(0, 6)}, kSp7t + "D1 G1", 0x48},
-    {"TestForm8_7_3", "Out7Twice", {Press(0, 6), Press(0, 6)}, kSp7t + "D1 G1 " + kSp7t + "D1 G1", 0x48},
+    {"TestForm8_7_3", "Out1", {Press(0, 0)}, Sent(kSp7t + "D0 C0 A0"), 0x00},
+    {"TestForm8_7_3", "Out2", {Press(0, 1)}, Sent(kSp7t + "D0 C0 A1"), 0x01},
+    {"TestForm8_7_3", "Out3", {Press(0, 2)}, Sent(kSp7t + "D0 C1 B0"), 0x04},
+    {"TestForm8_7_3", "Out4", {Press(0, 3)}, Sent(kSp7t + "D0 C1 B1"), 0x06},
+    {"TestForm8_7_3", "Out5", {Press(0, 4)}, Sent(kSp7t + "D1 G0 E0"), 0x08},
+    {"TestForm8_7_3", "Out6", {Press(0, 5)}, Sent(kSp7t + "D1 G0 E1"), 0x18},
+    {"TestForm8_7_3", "Out7", {Press(0, 6)}, Sent(kSp7t + "D1 G1"), 0x48},
+    {"TestForm8_7_3",
+     "Out7Twice",
+     {Press(0, 6), Press(0, 6)},
+     Sent(kSp7t + "D1 G1 " + kSp7t + "D1 G1"),
+     0x48},
     {"TestForm8_7_3",
      "Out5ThenOut2",
      {Press(0, 4), Press(0, 1)},
-     kSp7t + "D1 G0 E0 " + kSp7t + "D0 C0 A1",
+     Sent(kSp7t + "D1 G0 E0 " + kSp7t + "D0 C0 A1"),
      0x01},
-    {"TestForm8_7_3", "Sp3tOut1", {Press(1, 0)}, kSp3tFH + "H0 F0", 0x00},
-    {"TestForm8_7_3", "Sp3tOut2", {Press(1, 1)}, kSp3tFH + "H0 F1", 0x20},
-    {"TestForm8_7_3", "Sp3tOut3", {Press(1, 2)}, kSp3tFH + "H1", 0x80},
+    {"TestForm8_7_3", "Sp3tOut1", {Press(1, 0)}, Sent(kSp3tFH + "H0 F0"), 0x00},
+    {"TestForm8_7_3", "Sp3tOut2", {Press(1, 1)}, Sent(kSp3tFH + "H0 F1"), 0x20},
+    {"TestForm8_7_3", "Sp3tOut3", {Press(1, 2)}, Sent(kSp3tFH + "H1"), 0x80},
     {"TestForm8_7_3",
      "Sp3tOut2ThenOut4",
      {Press(1, 1), Press(0, 3)},
-     kSp3tFH + "H0 F1 " + kSp7t + "D0 C1 B1",
+     Sent(kSp3tFH + "H0 F1 " + kSp7t + "D0 C1 B1"),
      0x26},
     {"TestForm8_7_3",
      "Out6ThenSp3tOut3",
      {Press(0, 5), Press(1, 2)},
-     kSp7t + "D1 G0 E1 " + kSp3tFH + "H1",
+     Sent(kSp7t + "D1 G0 E1 " + kSp3tFH + "H1"),
      0x98},
 
     // SP9T: IN at G's COM; G to D and H, D to C and B, B to A and E, H.1 to F.
-    {"TestForm8_9", "Out1", {Press(0, 0)}, kSp9t + "G0 D0 C0", 0x00},
-    {"TestForm8_9", "Out2", {Press(0, 1)}, kSp9t + "G0 D0 C1", 0x04},
-    {"TestForm8_9", "Out3", {Press(0, 2)}, kSp9t + "G0 D1 B0 A0", 0x08},
-    {"TestForm8_9", "Out4", {Press(0, 3)}, kSp9t + "G0 D1 B0 A1", 0x09},
-    {"TestForm8_9", "Out5", {Press(0, 4)}, kSp9t + "G0 D1 B1 E0", 0x0A},
-    {"TestForm8_9", "Out6", {Press(0, 5)}, kSp9t + "G0 D1 B1 E1", 0x1A},
-    {"TestForm8_9", "Out7", {Press(0, 6)}, kSp9t + "G1 H0 F0", 0x40},
-    {"TestForm8_9", "Out8", {Press(0, 7)}, kSp9t + "G1 H0 F1", 0x60},
-    {"TestForm8_9", "Out9", {Press(0, 8)}, kSp9t + "G1 H1", 0xC0},
-    {"TestForm8_9", "Out1Twice", {Press(0, 0), Press(0, 0)}, kSp9t + "G0 D0 C0 " + kSp9t + "G0 D0 C0", 0x00},
+    {"TestForm8_9", "Out1", {Press(0, 0)}, Sent(kSp9t + "G0 D0 C0"), 0x00},
+    {"TestForm8_9", "Out2", {Press(0, 1)}, Sent(kSp9t + "G0 D0 C1"), 0x04},
+    {"TestForm8_9", "Out3", {Press(0, 2)}, Sent(kSp9t + "G0 D1 B0 A0"), 0x08},
+    {"TestForm8_9", "Out4", {Press(0, 3)}, Sent(kSp9t + "G0 D1 B0 A1"), 0x09},
+    {"TestForm8_9", "Out5", {Press(0, 4)}, Sent(kSp9t + "G0 D1 B1 E0"), 0x0A},
+    {"TestForm8_9", "Out6", {Press(0, 5)}, Sent(kSp9t + "G0 D1 B1 E1"), 0x1A},
+    {"TestForm8_9", "Out7", {Press(0, 6)}, Sent(kSp9t + "G1 H0 F0"), 0x40},
+    {"TestForm8_9", "Out8", {Press(0, 7)}, Sent(kSp9t + "G1 H0 F1"), 0x60},
+    {"TestForm8_9", "Out9", {Press(0, 8)}, Sent(kSp9t + "G1 H1"), 0xC0},
+    {"TestForm8_9",
+     "Out1Twice",
+     {Press(0, 0), Press(0, 0)},
+     Sent(kSp9t + "G0 D0 C0 " + kSp9t + "G0 D0 C0"),
+     0x00},
     {"TestForm8_9",
      "Out4ThenOut8",
      {Press(0, 3), Press(0, 7)},
-     kSp9t + "G0 D1 B0 A1 " + kSp9t + "G1 H0 F1",
+     Sent(kSp9t + "G0 D1 B0 A1 " + kSp9t + "G1 H0 F1"),
      0x60},
 
     // SP8T: IN at G's COM; G to D and H, D to A and B, H to E and F; the leaf goes first. SPDT:
     // relay C alone, no reset.
-    {"TestForm8_82", "Out1", {Press(0, 0)}, kTree + "A0 D0 G0", 0x00},
-    {"TestForm8_82", "Out2", {Press(0, 1)}, kTree + "A1 D0 G0", 0x01},
-    {"TestForm8_82", "Out3", {Press(0, 2)}, kTree + "B0 D1 G0", 0x08},
-    {"TestForm8_82", "Out4", {Press(0, 3)}, kTree + "B1 D1 G0", 0x0A},
-    {"TestForm8_82", "Out5", {Press(0, 4)}, kTree + "E0 H0 G1", 0x40},
-    {"TestForm8_82", "Out6", {Press(0, 5)}, kTree + "E1 H0 G1", 0x50},
-    {"TestForm8_82", "Out7", {Press(0, 6)}, kTree + "F0 H1 G1", 0xC0},
-    {"TestForm8_82", "Out8", {Press(0, 7)}, kTree + "F1 H1 G1", 0xE0},
+    {"TestForm8_82", "Out1", {Press(0, 0)}, Sent(kTree + "A0 D0 G0"), 0x00},
+    {"TestForm8_82", "Out2", {Press(0, 1)}, Sent(kTree + "A1 D0 G0"), 0x01},
+    {"TestForm8_82", "Out3", {Press(0, 2)}, Sent(kTree + "B0 D1 G0"), 0x08},
+    {"TestForm8_82", "Out4", {Press(0, 3)}, Sent(kTree + "B1 D1 G0"), 0x0A},
+    {"TestForm8_82", "Out5", {Press(0, 4)}, Sent(kTree + "E0 H0 G1"), 0x40},
+    {"TestForm8_82", "Out6", {Press(0, 5)}, Sent(kTree + "E1 H0 G1"), 0x50},
+    {"TestForm8_82", "Out7", {Press(0, 6)}, Sent(kTree + "F0 H1 G1"), 0xC0},
+    {"TestForm8_82", "Out8", {Press(0, 7)}, Sent(kTree + "F1 H1 G1"), 0xE0},
     {"TestForm8_82",
      "Out8ThenOut1",
      {Press(0, 7), Press(0, 0)},
-     kTree + "F1 H1 G1 " + kTree + "A0 D0 G0",
+     Sent(kTree + "F1 H1 G1 " + kTree + "A0 D0 G0"),
      0x00},
-    {"TestForm8_82", "SpdtOut1", {Press(1, 0)}, "C0", 0x00},
-    {"TestForm8_82", "SpdtOut2", {Press(1, 1)}, "C1", 0x04},
-    {"TestForm8_82", "SpdtOut2Twice", {Press(1, 1), Press(1, 1)}, "C1 C1", 0x04},
-    {"TestForm8_82", "Out8ThenSpdtOut2", {Press(0, 7), Press(1, 1)}, kTree + "F1 H1 G1 C1", 0xE4},
-    {"TestForm8_82", "SpdtOut2ThenOut3", {Press(1, 1), Press(0, 2)}, "C1 " + kTree + "B0 D1 G0", 0x0C},
+    {"TestForm8_82", "SpdtOut1", {Press(1, 0)}, Sent("C0"), 0x00},
+    {"TestForm8_82", "SpdtOut2", {Press(1, 1)}, Sent("C1"), 0x04},
+    {"TestForm8_82", "SpdtOut2Twice", {Press(1, 1), Press(1, 1)}, Sent("C1 C1"), 0x04},
+    {"TestForm8_82", "Out8ThenSpdtOut2", {Press(0, 7), Press(1, 1)}, Sent(kTree + "F1 H1 G1 C1"), 0xE4},
+    {"TestForm8_82", "SpdtOut2ThenOut3", {Press(1, 1), Press(0, 2)}, Sent("C1 " + kTree + "B0 D1 G0"), 0x0C},
 
     // DP8T: C chooses the input, its COM to G's; the same tree, G first and the leaf last.
-    {"TestForm8_82_dual", "Out1", {Press(0, 0)}, kTree + "G0 D0 A0", 0x00},
-    {"TestForm8_82_dual", "Out2", {Press(0, 1)}, kTree + "G0 D0 A1", 0x01},
-    {"TestForm8_82_dual", "Out3", {Press(0, 2)}, kTree + "G0 D1 B0", 0x08},
-    {"TestForm8_82_dual", "Out4", {Press(0, 3)}, kTree + "G0 D1 B1", 0x0A},
-    {"TestForm8_82_dual", "Out5", {Press(0, 4)}, kTree + "G1 H0 E0", 0x40},
-    {"TestForm8_82_dual", "Out6", {Press(0, 5)}, kTree + "G1 H0 E1", 0x50},
-    {"TestForm8_82_dual", "Out7", {Press(0, 6)}, kTree + "G1 H1 F0", 0xC0},
-    {"TestForm8_82_dual", "Out8", {Press(0, 7)}, kTree + "G1 H1 F1", 0xE0},
+    {"TestForm8_82_dual", "Out1", {Press(0, 0)}, Sent(kTree + "G0 D0 A0"), 0x00},
+    {"TestForm8_82_dual", "Out2", {Press(0, 1)}, Sent(kTree + "G0 D0 A1"), 0x01},
+    {"TestForm8_82_dual", "Out3", {Press(0, 2)}, Sent(kTree + "G0 D1 B0"), 0x08},
+    {"TestForm8_82_dual", "Out4", {Press(0, 3)}, Sent(kTree + "G0 D1 B1"), 0x0A},
+    {"TestForm8_82_dual", "Out5", {Press(0, 4)}, Sent(kTree + "G1 H0 E0"), 0x40},
+    {"TestForm8_82_dual", "Out6", {Press(0, 5)}, Sent(kTree + "G1 H0 E1"), 0x50},
+    {"TestForm8_82_dual", "Out7", {Press(0, 6)}, Sent(kTree + "G1 H1 F0"), 0xC0},
+    {"TestForm8_82_dual", "Out8", {Press(0, 7)}, Sent(kTree + "G1 H1 F1"), 0xE0},
     {"TestForm8_82_dual",
      "Out2Twice",
      {Press(0, 1), Press(0, 1)},
-     kTree + "G0 D0 A1 " + kTree + "G0 D0 A1",
+     Sent(kTree + "G0 D0 A1 " + kTree + "G0 D0 A1"),
      0x01},
-    {"TestForm8_82_dual", "In2", {Option(1)}, "C1", 0x04},
-    {"TestForm8_82_dual", "In2ThenOut5", {Option(1), Press(0, 4)}, "C1 " + kTree + "G1 H0 E0", 0x44},
+    {"TestForm8_82_dual", "In2", {Option(1)}, Sent("C1"), 0x04},
+    {"TestForm8_82_dual", "In2ThenOut5", {Option(1), Press(0, 4)}, Sent("C1 " + kTree + "G1 H0 E0"), 0x44},
     {"TestForm8_82_dual",
      "In2Out8ThenIn1",
      {Option(1), Press(0, 7), Option(0)},
-     "C1 " + kTree + "G1 H1 F1 C0",
+     Sent("C1 " + kTree + "G1 H1 F1 C0"),
      0xE0},
     {"TestForm8_82_dual",
      "In2ThenOut8ThenOut3",
      {Option(1), Press(0, 7), Press(0, 2)},
-     "C1 " + kTree + "G1 H1 F1 " + kTree + "G0 D1 B0",
+     Sent("C1 " + kTree + "G1 H1 F1 " + kTree + "G0 D1 B0"),
      0x0C},
 };
 
-class EveryChoice : public OctalConfiguration,
-                    public ::testing::WithParamInterface<std::pair<ChoiceRow, Road>> {};
+class OctalChoice : public ConfigurationChoiceTest {
+protected:
+    void registerPanels() override { RegisterOctalPanels(); }
+};
 
-TEST_P(EveryChoice, SendsTheRowInOrderAndShowsWhereTheSignalGoes)
+TEST_P(OctalChoice, SendsTheRowInOrderAndShowsWhereTheSignalGoes)
 {
-    const auto &[c, road] = GetParam();
-    ASSERT_TRUE(openConfiguration(road, Config(c.panel)));
-    mark();
-    for (const Step &step : c.steps) {
-        if (step.option)
-            clickOption(step.index);
-        else
-            press(step.index, step.button);
-    }
-    ASSERT_TRUE(config());
-    EXPECT_TRUE(config()->failureText().isEmpty()) << config()->failureText().toStdString();
-    EXPECT_TRUE(dialogs.calls().empty());
-    EXPECT_FALSE(ends.ended());
-
-    // In demonstration nothing reaches the box; the panel shows the choice all the same.
-    const bool demo = road == Road::Demo;
-    EXPECT_EQ(commands(), demo ? Tokens{} : Sent(c.sent));
-    if (!demo) {
-        EXPECT_EQ(boxWord(), c.word);
-    }
-    expectShows(c.word);
+    checkRow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, EveryChoice, ::testing::ValuesIn(OnRoads(kRows)), CaseName<ChoiceRow>);
+INSTANTIATE_TEST_SUITE_P(Panels, OctalChoice, ::testing::ValuesIn(OnRoads(kRows)), ChoiceRowName);
 
 // ---- The way back ------------------------------------------------------------------------------
 
@@ -439,6 +384,6 @@ TEST_P(WayBack, TheCloseBoxShowsTestForm8)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, WayBack, ::testing::ValuesIn(OnRoads(kBacks)), CaseName<BackCase>);
+INSTANTIATE_TEST_SUITE_P(Panels, WayBack, ::testing::ValuesIn(OnEveryRoad(kBacks)), CaseName<BackCase>);
 
 } // namespace

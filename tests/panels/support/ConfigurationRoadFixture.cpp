@@ -255,4 +255,23 @@ void ConfigurationRoadTest::checkCabling(int word)
             << "cable " << cable.id;
 }
 
+void ConfigurationRoadTest::checkOptions(int word)
+{
+    const auto &options = config()->design().choices.options;
+    for (std::size_t o = 0; o < options.size(); ++o) {
+        const InputOption &option = options[o];
+        const bool chosen = ((word >> (option.command.relay - 'A')) & 1) == option.command.state;
+        EXPECT_EQ(config()->option(int(o))->value(), chosen) << "option " << o;
+        QLabel *input = config()->label(option.inputLabel.c_str());
+        ASSERT_TRUE(input) << option.inputLabel;
+        EXPECT_EQ(input->palette().color(QPalette::WindowText) == PathColors::ChosenLabel(), chosen)
+            << option.inputLabel;
+        if (!chosen)
+            continue;
+        for (std::size_t b = 0; b < option.captions.size(); ++b)
+            EXPECT_EQ(config()->button(option.group, int(b))->text().toStdString(), option.captions[b])
+                << "button " << b << " with option " << o;
+    }
+}
+
 } // namespace paneltest

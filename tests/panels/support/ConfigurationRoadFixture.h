@@ -54,6 +54,10 @@ protected:
     // output label an input reaches shows that input's colour. Of two inputs at a selector
     // relay's throws, the one it connects.
     void checkCabling(int word);
+    // The input options for the relay states of `word`: chosen is the option whose relay stands
+    // where the option sets it; its input label alone is green, the group's buttons carry its
+    // captions.
+    void checkOptions(int word);
 
 private:
     QPointer<ConfigurationPanel> config_;
