@@ -18,8 +18,8 @@
 
 class CheckBoxControl;
 class ConfigRelayFigure;
-class OptionButtonControl;
 class HeatAlarm;
+class OptionButtonControl;
 class PowerSupplyFrame;
 class QGroupBox;
 class QLabel;
