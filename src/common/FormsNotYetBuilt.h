@@ -7,9 +7,7 @@
 // When a window lands and registers itself, remove its name here.
 inline constexpr std::u16string_view kFormsNotYetBuilt[] = {
     // Sequences
-    u"SwitchView", u"FormMsg",
-    // Eight-switch panels
-    u"TestForm8_9", u"TestForm8_82_dual", u"TestForm8_82", u"TestForm8_7_3", u"TestForm8_dual6_3"};
+    u"SwitchView", u"FormMsg"};
 
 inline bool IsFormNotYetBuilt(QStringView name)
 {

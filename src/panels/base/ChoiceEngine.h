@@ -63,7 +63,7 @@ public:
     int stateWord() const; // bit i = relay "A" + i
     int chosenButton(int group) const { return chosen_.at(group); }
     bool masterChecked(int master) const { return masters_.at(master); }
-    int chosenOption(int group) const; // -1: none chosen yet
+    int chosenOption(int group) const; // -1: none chosen yet (nor shown chosen in the design)
     bool toggleOn(int toggle) const { return toggles_.at(toggle); }
     std::set<int> liveCables() const;
 

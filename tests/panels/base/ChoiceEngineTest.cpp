@@ -255,6 +255,25 @@ TEST_F(EngineTest, AFailedToggleOrOptionStaysWhereItWas)
     EXPECT_EQ(view.options, (std::vector<int>{0, 0}));
 }
 
+// The option the design shows selected is the one a refused option falls back to.
+TEST(ChoiceEngine, TheDesignsOptionIsShownAtStartAndKeptWhenAnotherIsRefused)
+{
+    ChoiceTable table = Table();
+    table.options[0].chosenAtStart = true;
+    RecordingSender sender;
+    RecordingView view;
+    ChoiceEngine engine(table, Cables(), view, sender);
+    EXPECT_EQ(engine.chosenOption(0), 0);
+    engine.ShowAll();
+    EXPECT_EQ(view.options, std::vector<int>{0});
+    EXPECT_TRUE(sender.sent.empty()) << "showing the design sends nothing";
+
+    sender.failOn = "F=1";
+    engine.Submit(Choice::Option(1));
+    EXPECT_EQ(engine.chosenOption(0), 0);
+    EXPECT_EQ(view.options, (std::vector<int>{0, 0}));
+}
+
 TEST_F(EngineTest, AChoiceArrivingDuringASendWaitsForTheRunningOne)
 {
     sender.duringSend = [this] {

@@ -41,6 +41,9 @@ void ConfigurationChoiceTest::act(const Step &step)
     case Act::Master:
         clickMaster(step.index);
         break;
+    case Act::Option:
+        chooseOption(step.index);
+        break;
     case Act::Toggle: {
         auto *box = config()->findChild<CheckBoxControl *>(QStringLiteral("Check1_0"));
         ASSERT_TRUE(box);
@@ -74,6 +77,7 @@ void ConfigurationChoiceTest::checkRow()
     for (char relay : config()->design().choices.relays)
         expected += config()->figure(relay) ? (((c.word >> (relay - 'A')) & 1) ? '1' : '0') : '-';
     EXPECT_EQ(relaysShown(), expected);
+    checkOptions(c.word);
     checkCabling(c.word);
     for (std::size_t m = 0; m < config()->design().choices.masters.size(); ++m) {
         const char first = config()->design().choices.masters[m].members.front();

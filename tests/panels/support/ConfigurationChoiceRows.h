@@ -3,7 +3,8 @@
 // steps from the panel as it opens, the exact commands the box receives for them (order
 // included) and the box's state word afterwards. Each row runs on every road it is given; in
 // demonstration nothing reaches the box and the panel shows the choice all the same. After the
-// steps come the shown relays, the masters, and the cabling check (checkCabling).
+// steps come the shown relays, the masters, the input options (checkOptions) and the cabling
+// check (checkCabling).
 //
 // A family's test file holds its rows and one line:
 //   TEST_P(ConfigurationChoiceTest, ...) { checkRow(); }  (with its own suite name, see below)
@@ -16,10 +17,10 @@
 
 namespace paneltest {
 
-enum class Act { Button, Master, Toggle };
+enum class Act { Button, Master, Toggle, Option };
 struct Step {
     Act act;
-    int index = 0; // group, master or toggle
+    int index = 0; // group, master, toggle or option
     int value = 0; // the button of the group
 };
 inline Step Press(int group, int button)
@@ -29,6 +30,10 @@ inline Step Press(int group, int button)
 inline Step Master(int master)
 {
     return {Act::Master, master, 0};
+}
+inline Step Option(int option)
+{
+    return {Act::Option, option, 0};
 }
 // The one-to-two assembly's check box ("Check1_0").
 inline Step Toggle()

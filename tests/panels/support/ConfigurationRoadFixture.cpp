@@ -2,6 +2,7 @@
 
 #include "CheckBoxControl.h"
 #include "ConfigRelayFigure.h"
+#include "OptionButtonControl.h"
 #include "PathColors.h"
 #include "TestForm.h"
 #include "TestForm_3.h"
@@ -133,7 +134,8 @@ void ConfigurationRoadTest::clickMaster(int master)
 void ConfigurationRoadTest::chooseOption(int option)
 {
     ASSERT_TRUE(config_);
-    QTest::mouseClick(config_->option(option), Qt::LeftButton);
+    QWidget *box = config_->option(option);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); // on its circle
     settle(10);
 }
 
@@ -266,6 +268,25 @@ void ConfigurationRoadTest::checkCabling(int word)
     for (const CableSpec &cable : design.layout.cables)
         EXPECT_EQ(config()->cableColor(cable.id) == PathColors::ActiveLine(), traced.count(cable.id) == 1)
             << "cable " << cable.id;
+}
+
+void ConfigurationRoadTest::checkOptions(int word)
+{
+    const auto &options = config()->design().choices.options;
+    for (std::size_t o = 0; o < options.size(); ++o) {
+        const InputOption &option = options[o];
+        const bool chosen = ((word >> (option.command.relay - 'A')) & 1) == option.command.state;
+        EXPECT_EQ(config()->option(int(o))->value(), chosen) << "option " << o;
+        QLabel *input = config()->label(option.inputLabel.c_str());
+        ASSERT_TRUE(input) << option.inputLabel;
+        EXPECT_EQ(input->palette().color(QPalette::WindowText) == PathColors::ChosenLabel(), chosen)
+            << option.inputLabel;
+        if (!chosen)
+            continue;
+        for (std::size_t b = 0; b < option.captions.size(); ++b)
+            EXPECT_EQ(config()->button(option.group, int(b))->text().toStdString(), option.captions[b])
+                << "button " << b << " with option " << o;
+    }
 }
 
 } // namespace paneltest

@@ -54,6 +54,10 @@ protected:
     // the input it connects is the one whose label is green and whose option is chosen; the
     // other goes no further than the selector.
     void checkCabling(int word);
+    // The input options for the relay states of `word`: chosen is the option whose relay stands
+    // where the option sets it; its input label alone is green, the group's buttons carry its
+    // captions.
+    void checkOptions(int word);
 
 private:
     QPointer<ConfigurationPanel> handOff(FreeControlPanel &parent, const ConfigKind &kind);
