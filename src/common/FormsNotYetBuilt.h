@@ -6,8 +6,6 @@
 // operator "<name>: this model's panel is not available yet" and the program goes on.
 // When a window lands and registers itself, remove its name here.
 inline constexpr std::u16string_view kFormsNotYetBuilt[] = {
-    // Sequences
-    u"SwitchView", u"FormMsg",
     // Eight-switch panels
     u"TestForm8_9", u"TestForm8_82_dual", u"TestForm8_82", u"TestForm8_7_3", u"TestForm8_dual6_3"};
 

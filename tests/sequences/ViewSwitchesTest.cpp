@@ -94,12 +94,13 @@ TEST_F(ViewSwitchesTest, ADemonstrationOrASingleSp4tViewOnlyShows)
     EXPECT_TRUE(log().empty());
 }
 
-// Without the views installed the registry tells the operator and the box stays unticked.
-TEST_F(EditorTest, ViewSwitchesSaysTheViewIsNotThereYet)
+// A view that is not built yet (the run-time views of the multi-throw boxes, until they land):
+// the registry tells the operator and the box stays unticked.
+TEST_F(EditorTest, ViewSwitchesSaysAViewIsNotThereYet)
 {
-    ASSERT_TRUE(open(Road::Usb, 2));
+    ASSERT_TRUE(open(Road::Demo, 46));
     click(editor()->Check3);
-    EXPECT_EQ(dialogs.messages(), QStringList{"SwitchView: this model's panel is not available yet"});
+    EXPECT_EQ(dialogs.messages(), QStringList{"SwitchView_2SP6T: this model's panel is not available yet"});
     EXPECT_FALSE(editor()->Check3->isTicked());
     EXPECT_FALSE(editor()->SwitchVisible);
 }
