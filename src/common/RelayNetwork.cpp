@@ -98,7 +98,8 @@ RelayTrace RelayNetwork::trace(const RelayPort &from) const
     return trace;
 }
 
-std::vector<std::pair<RelayPort, RelayPort>> RelayNetwork::openPortPairs(const std::vector<RelayPort> &starts) const
+std::vector<std::pair<RelayPort, RelayPort>>
+RelayNetwork::openPortPairs(const std::vector<RelayPort> &starts) const
 {
     std::vector<std::pair<RelayPort, RelayPort>> pairs;
     std::set<RelayPort> farEnds;

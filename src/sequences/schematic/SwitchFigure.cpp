@@ -86,7 +86,8 @@ void SwitchFigure::SetON_OFF(int16_t OnOff)
 
 void SwitchFigure::DrawSwitch(int x1, int y1, int w, int h, const QString &UpLow)
 {
-    Module1().SchematicBackColor = int32_t(parentWidget()->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
+    Module1().SchematicBackColor =
+        int32_t(parentWidget()->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
     g_ = FigureAt(x1, y1, w, h);
     upLow_ = UpLow;
     aspect_ = ScreenAspect(*this);
@@ -142,7 +143,8 @@ void SwitchFigure::paintFrame(QPainter &p) const
             Circle(p, {double(x), yR}, g_.r, aspect_);
     const QFont font = CaptionFont(view, false);
     p.setFont(font);
-    const PortCaptions at = PortCaptionsAt(g_, upLow_, QFontMetricsF(font).horizontalAdvance(QStringLiteral("COM")));
+    const PortCaptions at =
+        PortCaptionsAt(g_, upLow_, QFontMetricsF(font).horizontalAdvance(QStringLiteral("COM")));
     PrintAt(p, at.com, QStringLiteral("COM"));
     PrintAt(p, at.one, QStringLiteral("1"));
     PrintAt(p, at.two, QStringLiteral("2"));
@@ -152,9 +154,9 @@ void SwitchFigure::paintState(QPainter &p) const
 {
     const NameCaption caption = NameCaptionFor(Name.isEmpty() ? QChar() : Name.at(0), drawnState_);
     const double yR = g_.yR;
-    SpdtRelayGeometry geometry{{double(g_.C), yR},  {double(g_.J1), yR}, {double(g_.J2), yR},
-                               {double(g_.T1), yR}, {double(g_.T2), yR}, kArmWidth,
-                               double(g_.r),        aspect_};
+    SpdtRelayGeometry geometry{
+        {double(g_.C), yR},  {double(g_.J1), yR}, {double(g_.J2), yR}, {double(g_.T1), yR},
+        {double(g_.T2), yR}, kArmWidth,           double(g_.r),        aspect_};
     SpdtRelayLook look;
     look.energized = drawnState_ == 1;
     look.terminationsVisible = false; // the figure draws its own, above the row

@@ -12,12 +12,12 @@
 #include "WindowRoutines.h"
 
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QIcon>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -121,8 +121,8 @@ SwitchView::~SwitchView() = default;
 void SwitchView::buildControls()
 {
     Command2 = PictureButton(this, "Command2", HelpPicture(), QStringLiteral("Help"), 0);
-    Command1 =
-        PictureButton(this, "Command1", NewSheetPicture(), QStringLiteral("New Connections"), kNewConnectionsLeft);
+    Command1 = PictureButton(this, "Command1", NewSheetPicture(), QStringLiteral("New Connections"),
+                             kNewConnectionsLeft);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
@@ -136,7 +136,8 @@ void SwitchView::buildControls()
 
     for (size_t k = 0; k < Text2.size(); ++k) {
         QLineEdit *box = MakeLabelBox(this, int(k));
-        connect(box, &QLineEdit::textEdited, this, [this, k](const QString &text) { Text2_Edited(int(k), text); });
+        connect(box, &QLineEdit::textEdited, this,
+                [this, k](const QString &text) { Text2_Edited(int(k), text); });
         Text2[k] = box;
     }
 

@@ -91,9 +91,9 @@ public:
     QPlainTextEdit *Text1 = nullptr; // the help box
     // The port label boxes: 3 (i - 1) is J1 of switch i, + 1 its J2, + 2 its IN.
     std::array<QLineEdit *, 3 * kMostSwitches> Text2{};
-    QFrame *Frame1 = nullptr;      // the drag marker
-    QWidget *Shape1 = nullptr;     // its circle
-    QLabel *LabelNotes = nullptr;  // the notes on lines left out
+    QFrame *Frame1 = nullptr;     // the drag marker
+    QWidget *Shape1 = nullptr;    // its circle
+    QLabel *LabelNotes = nullptr; // the notes on lines left out
 
 protected:
     void Form_Load() override;

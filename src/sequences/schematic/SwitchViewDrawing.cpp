@@ -156,7 +156,7 @@ void SwitchView::DrawLines()
             const QString port = PortNameOf(end);
             int16_t &lineNo = port == QLatin1String("J1")   ? at->J1_LineNo
                               : port == QLatin1String("J2") ? at->J2_LineNo
-                                                             : at->IN_LineNo;
+                                                            : at->IN_LineNo;
             lineNo = int16_t(i + 1);
         }
         line->DrawPortConn();

@@ -5,8 +5,8 @@
 namespace {
 constexpr int kLeft = 500; // the first figure's place
 constexpr int kTop = 700;
-constexpr double kColumnStep = 1.2;  // figure widths
-constexpr double kSecondRow = 1.35;  // figure heights
+constexpr double kColumnStep = 1.2;   // figure widths
+constexpr double kSecondRow = 1.35;   // figure heights
 constexpr double kThirdCentred = 0.6; // the third of three switches, under the first two
 
 int Column(int k)

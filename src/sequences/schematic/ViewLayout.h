@@ -15,9 +15,9 @@ struct FigurePlace {
 };
 
 struct ViewLayout {
-    int W = 0, H = 0;                        // the drawing area
-    int windowWidth = 0, windowHeight = 0;   // W + 1 %, H + 20 %
-    std::vector<FigurePlace> figures;        // in drawing order; empty for 5 to 7 switches
+    int W = 0, H = 0;                      // the drawing area
+    int windowWidth = 0, windowHeight = 0; // W + 1 %, H + 20 %
+    std::vector<FigurePlace> figures;      // in drawing order; empty for 5 to 7 switches
 };
 ViewLayout LayoutFor(int noOfSwitch);
 

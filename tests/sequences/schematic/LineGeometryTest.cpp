@@ -19,7 +19,8 @@ double Degrees(double radians)
 QPointF ArcMiddle(const LineShape &shape)
 {
     const double angle = shape.startAngle + shape.sweep / 2;
-    return {shape.centre.x() + shape.radius * std::cos(angle), shape.centre.y() - shape.radius * std::sin(angle)};
+    return {shape.centre.x() + shape.radius * std::cos(angle),
+            shape.centre.y() - shape.radius * std::sin(angle)};
 }
 
 // Which side of the direction from `a` to `b` a point lies on, as seen on the screen: > 0 right.

@@ -16,7 +16,7 @@
 namespace seqtest {
 
 QPointer<SwitchView> SchematicTest::openSchematic(int16_t kind, uint16_t stateWord, const QStringList &lines,
-                                                 const QStringList &labels, Road road)
+                                                  const QStringList &labels, Road road)
 {
     boxsim::BoxState state;
     state.stateWord = uint8_t(stateWord);
@@ -116,7 +116,8 @@ void ChooseSlot(SaveRecallSeq &dialog, int slot)
 {
     QListWidgetItem *item = dialog.List1->item(slot - 1);
     dialog.List1->scrollToItem(item);
-    QTest::mouseClick(dialog.List1->viewport(), Qt::LeftButton, {}, dialog.List1->visualItemRect(item).center());
+    QTest::mouseClick(dialog.List1->viewport(), Qt::LeftButton, {},
+                      dialog.List1->visualItemRect(item).center());
 }
 } // namespace
 

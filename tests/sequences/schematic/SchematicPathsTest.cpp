@@ -1,7 +1,7 @@
 // The free-port pairs the signal joins and the colours of the label boxes, on the shared
 // relay-network model: the pair cases of the view, one row each.
-#include "Colors.h"
 #include "SchematicPaths.h"
+#include "Colors.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,16 @@ const PairCase kCases[] = {
     {"one line, both at rest", 2, "00", {"AIN-BIN"}, {"AJ1-BJ1"}, {{"AJ1", 0xC0FFC0}, {"BJ1", 0xC0FFC0}}},
     {"one line, B energized", 2, "01", {"AIN-BIN"}, {"AJ1-BJ2"}, {{"AJ1", 0xC0FFC0}, {"BJ2", 0xC0FFC0}}},
     {"one line, A energized", 2, "10", {"AIN-BIN"}, {"AJ2-BJ1"}, {{"AJ2", 0xC0FFC0}, {"BJ1", 0xC0FFC0}}},
-    {"three switches: the third makes a pair of its own", 3, "000", {"AIN-BIN"}, {"AJ1-BJ1", "CJ1-CIN"},
+    {"three switches: the third makes a pair of its own",
+     3,
+     "000",
+     {"AIN-BIN"},
+     {"AJ1-BJ1", "CJ1-CIN"},
      {{"AJ1", 0xC0FFC0}, {"BJ1", 0xC0FFC0}, {"CJ1", 0xC0E0FF}, {"CIN", 0xC0E0FF}}},
-    {"eight switches, one line: seven pairs, five coloured", 8, "00000000", {"AIN-BIN"},
+    {"eight switches, one line: seven pairs, five coloured",
+     8,
+     "00000000",
+     {"AIN-BIN"},
      {"AJ1-BJ1", "CJ1-CIN", "DJ1-DIN", "EJ1-EIN", "FJ1-FIN", "GJ1-GIN", "HJ1-HIN"},
      {{"AJ1", 0xC0FFC0},
       {"BJ1", 0xC0FFC0},
@@ -39,14 +46,30 @@ const PairCase kCases[] = {
       {"FJ1", 0xC0C0FF},
       {"FIN", 0xC0C0FF}}},
     {"back over both lines to an open throw: no pair", 2, "10", {"AJ1-BJ1", "AIN-BIN"}, {}, {}},
-    {"a chain through three switches", 3, "010", {"AIN-BJ2", "BIN-CJ1"}, {"AJ1-CIN"},
+    {"a chain through three switches",
+     3,
+     "010",
+     {"AIN-BJ2", "BIN-CJ1"},
+     {"AJ1-CIN"},
      {{"AJ1", 0xC0FFC0}, {"CIN", 0xC0FFC0}}},
-    {"a free IN reaching a throw of another switch", 4, "0000", {"AJ1-DIN"}, {"AIN-DJ1", "BJ1-BIN", "CJ1-CIN"},
-     {{"AIN", 0xC0FFC0}, {"DJ1", 0xC0FFC0}, {"BJ1", 0xC0E0FF}, {"BIN", 0xC0E0FF}, {"CJ1", 0xFFFFC0},
+    {"a free IN reaching a throw of another switch",
+     4,
+     "0000",
+     {"AJ1-DIN"},
+     {"AIN-DJ1", "BJ1-BIN", "CJ1-CIN"},
+     {{"AIN", 0xC0FFC0},
+      {"DJ1", 0xC0FFC0},
+      {"BJ1", 0xC0E0FF},
+      {"BIN", 0xC0E0FF},
+      {"CJ1", 0xFFFFC0},
       {"CIN", 0xFFFFC0}}},
     // A ring of lines the signal never enters from a free port: the pass still ends.
     {"a closed ring", 2, "00", {"AJ1-BIN", "BJ1-AIN"}, {}, {}},
-    {"a line to a switch that is not drawn is no cable", 2, "00", {"AIN-CIN"}, {"AJ1-AIN", "BJ1-BIN"},
+    {"a line to a switch that is not drawn is no cable",
+     2,
+     "00",
+     {"AIN-CIN"},
+     {"AJ1-AIN", "BJ1-BIN"},
      {{"AJ1", 0xC0FFC0}, {"AIN", 0xC0FFC0}, {"BJ1", 0xC0E0FF}, {"BIN", 0xC0E0FF}}},
 };
 
@@ -77,7 +100,8 @@ TEST(SchematicPaths, LabelBoxesByPort)
     const struct {
         const char *port;
         int box;
-    } cases[] = {{"AJ1", 0}, {"AJ2", 1}, {"AIN", 2}, {"CJ1", 6}, {"HIN", 23}, {"IJ1", -1}, {"AJ3", -1}, {"", -1}};
+    } cases[] = {{"AJ1", 0},  {"AJ2", 1},  {"AIN", 2},  {"CJ1", 6},
+                 {"HIN", 23}, {"IJ1", -1}, {"AJ3", -1}, {"", -1}};
     for (const auto &c : cases)
         EXPECT_EQ(LabelBoxOf(QString::fromLatin1(c.port)), c.box) << c.port;
 }

@@ -11,8 +11,8 @@ TEST(RoundTwips, HalvesGoToTheEvenNeighbour)
     const struct {
         double value;
         int rounded;
-    } cases[] = {{1762.5, 1762}, {1209.5, 1210}, {0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0},
-                 {-1.5, -2},     {-1164.2, -1164}, {62.4, 62}, {62.6, 63}};
+    } cases[] = {{1762.5, 1762}, {1209.5, 1210}, {0.5, 0},         {1.5, 2},   {2.5, 2},
+                 {-0.5, 0},      {-1.5, -2},     {-1164.2, -1164}, {62.4, 62}, {62.6, 63}};
     for (const auto &c : cases)
         EXPECT_EQ(RoundTwips(c.value), c.rounded) << c.value;
 }
@@ -107,8 +107,10 @@ TEST(SwitchGeometry, TheCaptionTellsTheStateAnythingButOneIsAtRest)
         int16_t state;
         const char *text;
         uint32_t color;
-    } cases[] = {{u'A', 1, "SW A - Com -> 2", 0x0000C0}, {u'A', 0, "SW A - Com -> 1", 0xFF0000},
-                 {u'H', 2, "SW H - Com -> 1", 0xFF0000}, {u'C', -1, "SW C - Com -> 1", 0xFF0000}};
+    } cases[] = {{u'A', 1, "SW A - Com -> 2", 0x0000C0},
+                 {u'A', 0, "SW A - Com -> 1", 0xFF0000},
+                 {u'H', 2, "SW H - Com -> 1", 0xFF0000},
+                 {u'C', -1, "SW C - Com -> 1", 0xFF0000}};
     for (const auto &c : cases) {
         const NameCaption caption = NameCaptionFor(c.name, c.state);
         EXPECT_EQ(caption.text, QString::fromLatin1(c.text)) << c.state;

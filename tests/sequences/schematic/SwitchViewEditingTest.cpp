@@ -1,8 +1,8 @@
 // The operator edits the schematic with the mouse and in the label boxes; every edit is in the
 // editor's line and label store at once and travels with the saved sequence.
 #include "CheckBoxControl.h"
-#include "FormRegistry.h"
 #include "Colors.h"
+#include "FormRegistry.h"
 #include "LineSwitch.h"
 #include "SchematicFixture.h"
 #include "SchematicViews.h"
@@ -14,8 +14,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <functional>
 #include <optional>
@@ -58,13 +58,22 @@ TEST_F(SchematicTest, ALineIsDeletedByDraggingItAwayOrByARightClickAnsweredYes)
     const Case cases[] = {
         {"dragged far down", [](SchematicTest &t) { t.drag("BIN", t.at("BIN") + QPoint(0, 60)); }, {}, {}},
         {"dragged out of the view", [](SchematicTest &t) { t.drag("AIN", QPoint(-40, -40)); }, {}, {}},
-        {"dragged a little: nothing", [](SchematicTest &t) { t.drag("AIN", t.at("AIN") + QPoint(20, 10)); }, {},
+        {"dragged a little: nothing",
+         [](SchematicTest &t) { t.drag("AIN", t.at("AIN") + QPoint(20, 10)); },
+         {},
          {"AIN-BIN"}},
-        {"right click, no", [](SchematicTest &t) { t.click("BIN", Qt::RightButton); }, MsgResult::No, {"AIN-BIN"}},
+        {"right click, no",
+         [](SchematicTest &t) { t.click("BIN", Qt::RightButton); },
+         MsgResult::No,
+         {"AIN-BIN"}},
         {"right click, yes", [](SchematicTest &t) { t.click("BIN", Qt::RightButton); }, MsgResult::Yes, {}},
-        {"right click on a free port asks nothing", [](SchematicTest &t) { t.click("AJ2", Qt::RightButton); }, {},
+        {"right click on a free port asks nothing",
+         [](SchematicTest &t) { t.click("AJ2", Qt::RightButton); },
+         {},
          {"AIN-BIN"}},
-        {"a free port dragged far: nothing", [](SchematicTest &t) { t.drag("AJ2", QPoint(-40, -40)); }, {},
+        {"a free port dragged far: nothing",
+         [](SchematicTest &t) { t.drag("AJ2", QPoint(-40, -40)); },
+         {},
          {"AIN-BIN"}},
     };
     for (const Case &c : cases) {
@@ -102,7 +111,11 @@ TEST_F(SchematicTest, DroppingAPortMovesOrReplacesLines)
         {"a click on a free port changes nothing", 2, {"AIN-BIN"}, "AJ1", "AJ1", {"AIN-BIN"}},
         {"a click on a connected port turns its line round", 2, {"AIN-BJ1"}, "AIN", "AIN", {"BJ1-AIN"}},
         {"a free port onto another switch", 2, {}, "AJ2", "BJ1", {"AJ2-BJ1"}},
-        {"lines at both ports go, and no other", 3, {"AJ1-CIN", "BJ2-CJ1", "AIN-BIN"}, "AJ1", "BJ2",
+        {"lines at both ports go, and no other",
+         3,
+         {"AJ1-CIN", "BJ2-CJ1", "AIN-BIN"},
+         "AJ1",
+         "BJ2",
          {"AIN-BIN", "CIN-BJ2"}},
         {"a connected end moved to a third switch", 3, {"AJ1-BIN"}, "BIN", "CJ2", {"AJ1-CJ2"}},
         {"a drop on the anchor's own switch far away removes the line", 3, {"AJ1-BIN"}, "BIN", "AJ2", {}},
@@ -176,7 +189,8 @@ TEST_F(SchematicTest, NewConnectionsResetsTheLabelsOfTheFirstSixSwitchesOnly)
     EXPECT_TRUE(view()->lineTexts().isEmpty());
     EXPECT_EQ(SeqStore().NoOfLines, 0);
     for (int k = 0; k < 24; ++k) {
-        const QString expected = k < 18 ? QStringList{"1", "2", "COM"}[k % 3] : QStringLiteral("p%1").arg(k + 1);
+        const QString expected =
+            k < 18 ? QStringList{"1", "2", "COM"}[k % 3] : QStringLiteral("p%1").arg(k + 1);
         EXPECT_EQ(view()->Text2[size_t(k)]->text(), expected) << "box " << k;
         EXPECT_EQ(SeqStore().GetPort(k + 1), expected) << "box " << k;
     }

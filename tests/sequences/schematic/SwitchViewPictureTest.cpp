@@ -102,11 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A at rest, B energized, COMs joined: A's J1 reaches B's J2; A's J2 is dead.
         PictureCase{2, 0b10, {"AIN-BIN"}, {{0, 0xC0FFC0}, {4, 0xC0FFC0}}, {1, 3}},
         // A's COM feeds C's J1: A's J1 comes out at C's COM; B makes a pair of its own.
-        PictureCase{3, 0b000, {"AIN-CJ1"}, {{0, 0xC0FFC0}, {8, 0xC0FFC0}, {3, 0xC0E0FF}, {5, 0xC0E0FF}}, {1, 4, 7}},
+        PictureCase{
+            3, 0b000, {"AIN-CJ1"}, {{0, 0xC0FFC0}, {8, 0xC0FFC0}, {3, 0xC0E0FF}, {5, 0xC0E0FF}}, {1, 4, 7}},
         // A energized into D at rest; B and C pairs of their own.
-        PictureCase{4, 0b0001, {"AIN-DIN"}, {{1, 0xC0FFC0}, {9, 0xC0FFC0}, {3, 0xC0E0FF}, {6, 0xFFFFC0}}, {0, 10}},
+        PictureCase{
+            4, 0b0001, {"AIN-DIN"}, {{1, 0xC0FFC0}, {9, 0xC0FFC0}, {3, 0xC0E0FF}, {6, 0xFFFFC0}}, {0, 10}},
         // Eight switches, one line: seven pairs; G and H are found after the fifth and stay white.
-        PictureCase{8, 0b00000000, {"AIN-BIN"}, {{0, 0xC0FFC0}, {3, 0xC0FFC0}, {15, 0xC0C0FF}}, {18, 20, 21, 23}}),
+        PictureCase{
+            8, 0b00000000, {"AIN-BIN"}, {{0, 0xC0FFC0}, {3, 0xC0FFC0}, {15, 0xC0C0FF}}, {18, 20, 21, 23}}),
     [](const auto &info) { return std::to_string(info.param.kind) + "_switches"; });
 
 } // namespace

@@ -25,7 +25,8 @@ TEST_F(SchematicTest, TheSchematicOpensBesideTheEditorInTheBoxStates)
     EXPECT_TRUE(editor()->Check3->isTicked());
     EXPECT_EQ(v.NoOfSwitch, 3);
     EXPECT_EQ(v.size(), TwipsSize(6565, 5712));
-    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("   HNX-3SPDT-A18"))) << v.windowTitle().toStdString();
+    EXPECT_TRUE(v.windowTitle().endsWith(QStringLiteral("   HNX-3SPDT-A18")))
+        << v.windowTitle().toStdString();
     const int states[] = {0, 1, 1};
     for (int s = 1; s <= 3; ++s) {
         EXPECT_TRUE(v.figure(s)->armDrawn()) << s;
