@@ -11,6 +11,7 @@
 #include "OctalPanels.h"
 #include "ProductionServices.h"
 #include "QuadPanels.h"
+#include "SchematicViews.h"
 #include "SequenceWindows.h"
 #include "SmallPanels.h"
 #include "StartForms.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     RegisterMultiThrowPanels();
     RegisterOctalPanels();
     RegisterSequenceWindows();
+    InstallSchematicViews();
     const QString start = QString::fromLatin1(ChooseDemoForm::kName);
     if (!Forms().show(start))
         return 1;

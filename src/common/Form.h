@@ -12,7 +12,7 @@
 //      objectName (PSTimer, Check1, LabelFW) and override Form_Load / Form_Activate /
 //      Form_QueryUnload for what the window does.
 //   2. Register it under its name in the folder's registration function:
-//      Forms().registerForm<TestForm_X>("TestForm_X"); and drop the name from FormsNotYetBuilt.h.
+//      Forms().registerForm<TestForm_X>("TestForm_X");
 //   3. Reach it through the registry: Forms().form<TestForm_X>("TestForm_X") (loads it on first
 //      use), Forms().show("TestForm_X") by name; leave it with Unload().
 class Form : public QWidget, public FormBase {

@@ -1,7 +1,6 @@
 #include "FormRegistry.h"
 
 #include "DialogService.h"
-#include "FormsNotYetBuilt.h"
 
 #include <QTimer>
 #include <QtGlobal>
@@ -98,8 +97,7 @@ void FormRegistry::setNoFormLeftHandler(std::function<void()> handler)
 
 void FormRegistry::reportNotAvailable(const QString &name)
 {
-    if (!IsFormNotYetBuilt(name))
-        qWarning("no window is registered under the name %s", qUtf8Printable(name));
+    qWarning("no window is registered under the name %s", qUtf8Printable(name));
     Dialogs().messageBox(name + QStringLiteral(": this model's panel is not available yet"));
 }
 

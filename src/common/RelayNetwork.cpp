@@ -1,6 +1,7 @@
 #include "RelayNetwork.h"
 
 #include <algorithm>
+#include <set>
 
 std::string PortName(const RelayPort &port)
 {
@@ -95,4 +96,21 @@ RelayTrace RelayNetwork::trace(const RelayPort &from) const
     }
     trace.last = at;
     return trace;
+}
+
+std::vector<std::pair<RelayPort, RelayPort>>
+RelayNetwork::openPortPairs(const std::vector<RelayPort> &starts) const
+{
+    std::vector<std::pair<RelayPort, RelayPort>> pairs;
+    std::set<RelayPort> farEnds;
+    for (const RelayPort &start : starts) {
+        if (cableAt(start) || farEnds.count(start) != 0)
+            continue;
+        const RelayTrace path = trace(start);
+        if (path.end != RelayTrace::End::Open)
+            continue;
+        pairs.emplace_back(start, path.last);
+        farEnds.insert(path.last);
+    }
+    return pairs;
 }

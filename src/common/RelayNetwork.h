@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // SPDT relays cabled to each other outside the box, as a signal sees them. Each relay has a
@@ -67,6 +68,12 @@ public:
 
     // Follows the signal that enters at `from`.
     RelayTrace trace(const RelayPort &from) const;
+
+    // The open ports that the signal joins in pairs, in the current states. A trace runs from
+    // each port of `starts` in their order that carries no cable and is not already the far end
+    // of a pair; one that comes out at an open port makes the pair (start, that port). A trace
+    // that loops or stops at a throw its relay does not connect makes none. Any number of pairs.
+    std::vector<std::pair<RelayPort, RelayPort>> openPortPairs(const std::vector<RelayPort> &starts) const;
 
     // The cable on a port, and the port at its other end.
     std::optional<std::pair<int, RelayPort>> cableAt(const RelayPort &port) const;

@@ -52,6 +52,15 @@ void PaintTermination(QPainter &p, QPointF lead, QPointF away)
     p.restore();
 }
 
+QSizeF CircleRadii(double radius, double aspect)
+{
+    if (aspect > 1)
+        return {radius / aspect, radius};
+    if (aspect > 0 && aspect < 1)
+        return {radius, radius * aspect};
+    return {radius, radius};
+}
+
 void PaintSpdtRelay(QPainter &p, const SpdtRelayGeometry &g, const SpdtRelayLook &look)
 {
     p.save();
@@ -63,16 +72,22 @@ void PaintSpdtRelay(QPainter &p, const SpdtRelayGeometry &g, const SpdtRelayLook
     p.setPen(ArmPen(look.armColor.value_or(stateColor), g.lineWidth));
     p.drawLine(g.com, thrown);
     if (look.freeThrowLine) {
-        p.setPen(ArmPen(StateColors::Termination(), g.lineWidth));
+        p.setPen(ArmPen(look.freeThrowColor.value_or(StateColors::Termination()), g.lineWidth));
         p.drawLine(free, freeLead);
     }
     if (look.terminationsVisible) {
         PaintTermination(p, g.termination1, g.com);
         PaintTermination(p, g.termination2, g.com);
     }
-    p.setPen(QPen(Colors::DarkGrey, 15));
-    p.setBrush(Colors::DarkGrey);
-    for (const QPointF &dot : {g.port1, g.port2, g.com})
-        p.drawEllipse(dot, g.portDotRadius, g.portDotRadius);
+    if (look.portCircleColor) {
+        p.setPen(QPen(*look.portCircleColor, 0)); // cosmetic: one pixel at any scale
+        p.setBrush(Qt::NoBrush);
+    } else {
+        p.setPen(QPen(Colors::DarkGrey, 15));
+        p.setBrush(Colors::DarkGrey);
+    }
+    const QSizeF radii = CircleRadii(g.portDotRadius, g.portDotAspect);
+    for (const QPointF &dot : {g.com, g.port1, g.port2})
+        p.drawEllipse(dot, radii.width(), radii.height());
     p.restore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QPointF>
+#include <QSizeF>
 #include <optional>
 
 class QPainter;
@@ -21,6 +22,9 @@ struct SpdtRelayGeometry {
     QPointF termination2;
     double lineWidth = 45;
     double portDotRadius = 55;
+    // Width over height of the screen the figure was designed on: port circles drawn with an
+    // aspect other than 1 come out as ellipses (see CircleRadii).
+    double portDotAspect = 1;
 };
 
 struct SpdtRelayLook {
@@ -29,7 +33,16 @@ struct SpdtRelayLook {
     bool freeThrowLine = true;       // the grey line from the free throw to its lead
     // The arm's colour; empty: the state colour (at rest dark blue, energized red).
     std::optional<QColor> armColor;
+    // The free throw's line; empty: the termination grey.
+    std::optional<QColor> freeThrowColor{};
+    // Set: the ports are open circles (one pixel wide) in this colour; empty: filled dots.
+    std::optional<QColor> portCircleColor{};
 };
+
+// The semi-axes (horizontal, vertical) of a port circle of `radius` drawn with `aspect`: above 1
+// the radius is the vertical semi-axis and the horizontal one is radius / aspect; below 1 the
+// radius is the horizontal one and the vertical is radius * aspect.
+QSizeF CircleRadii(double radius, double aspect);
 
 // Draws the arm, the free throw's line, the terminations and the three port dots.
 void PaintSpdtRelay(QPainter &painter, const SpdtRelayGeometry &geometry, const SpdtRelayLook &look);

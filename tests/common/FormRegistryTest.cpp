@@ -1,4 +1,3 @@
-#include "FormsNotYetBuilt.h"
 #include "ProbeForms.h"
 #include "ScriptedDialogs.h"
 
@@ -71,11 +70,10 @@ TEST_F(FormRegistryTest, WindowThatUnloadsItselfDuringItsLoadIsNotHandedOut)
     EXPECT_FALSE(Forms().isLoaded("TestForm_C"));
 }
 
-TEST_F(FormRegistryTest, WindowsNotBuiltYetTellTheOperatorAndTheProgramGoesOn)
+TEST_F(FormRegistryTest, AWindowNobodyRegisteredTellsTheOperatorAndTheProgramGoesOn)
 {
     ScriptedDialogs dialogs;
-    for (const std::u16string_view name : kFormsNotYetBuilt) {
-        const QString text = QString::fromUtf16(name.data(), qsizetype(name.size()));
+    for (const QString &text : {QStringLiteral("NoSuchWindow"), QStringLiteral("TestForm_9")}) {
         dialogs.answer(MsgResult::OK);
         EXPECT_FALSE(Forms().show(text)) << text.toStdString();
         ASSERT_FALSE(dialogs.calls().empty());

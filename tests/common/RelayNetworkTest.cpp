@@ -103,4 +103,61 @@ TEST(RelayNetwork, CablesAndRelaysThatAreNotThereAreRefusedOrReported)
     EXPECT_FALSE(network.energized('Q'));
 }
 
+std::string Pairs(const std::vector<std::pair<RelayPort, RelayPort>> &pairs)
+{
+    std::string text;
+    for (const auto &[a, b] : pairs)
+        text += (text.empty() ? "" : " ") + PortName(a) + "-" + PortName(b);
+    return text;
+}
+
+std::vector<RelayPort> EveryPort(const std::string &relays)
+{
+    std::vector<RelayPort> ports;
+    for (char relay : relays)
+        for (RelayPort port : {Throw1(relay), Com(relay), Throw2(relay)})
+            ports.push_back(port);
+    return ports;
+}
+
+TEST(RelayNetwork, OpenPortsArePairedOnceFromTheirFirstEnd)
+{
+    const struct {
+        const char *what;
+        std::string energized;
+        std::vector<std::pair<RelayPort, RelayPort>> cables;
+        const char *pairs;
+    } cases[] = {
+        {"no cables: each relay joins its own ports", "", {}, "A.1-A.COM B.1-B.COM C.1-C.COM"},
+        {"a cable between the COMs", "", {{Com('A'), Com('B')}}, "A.1-B.1 C.1-C.COM"},
+        {"energized relays take their port 2", "AB", {{Com('A'), Com('B')}}, "A.2-B.2 C.1-C.COM"},
+        {"a path that ends at an open throw pairs nothing", "A",
+         {{Throw1('A'), Throw1('B')}, {Com('A'), Com('B')}}, "C.1-C.COM"},
+        {"a ring of cables the signal never enters", "", {{Throw1('A'), Com('B')}, {Throw1('B'), Com('A')}},
+         "C.1-C.COM"},
+    };
+    for (const auto &c : cases) {
+        RelayNetwork network;
+        for (char relay : {'A', 'B', 'C'})
+            network.addRelay(relay);
+        for (char relay : c.energized)
+            network.setState(relay, true);
+        int id = 0;
+        for (const auto &[a, b] : c.cables)
+            network.addCable(++id, a, b);
+        EXPECT_EQ(Pairs(network.openPortPairs(EveryPort("ABC"))), c.pairs) << c.what;
+    }
+}
+
+TEST(RelayNetwork, AnyNumberOfPairsIsFound)
+{
+    RelayNetwork network;
+    std::string relays;
+    for (char relay = 'A'; relay <= 'Z'; ++relay) {
+        network.addRelay(relay);
+        relays += relay;
+    }
+    EXPECT_EQ(network.openPortPairs(EveryPort(relays)).size(), 26u);
+}
+
 } // namespace

@@ -70,4 +70,39 @@ TEST(SpdtRelayPainter, TerminationsAndTheFreeLineCanBeLeftOut)
     EXPECT_EQ(FreeLineMiddle(without, kGeometry.port2, kGeometry.termination2), QColor(Qt::white));
 }
 
+TEST(SpdtRelayPainter, TheSchematicLookColoursTheFreeThrowAndDrawsOpenPortCircles)
+{
+    SpdtRelayLook look;
+    look.terminationsVisible = false;
+    look.armColor = Colors::Blue;
+    look.freeThrowColor = ColorFromBgr(0xC0C0C0);
+    look.portCircleColor = Colors::Black;
+    SpdtRelayGeometry wide = kGeometry;
+    wide.portDotRadius = 20;
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintSpdtRelay(painter, wide, look);
+    painter.end();
+    EXPECT_EQ(ArmMiddle(image, kGeometry.port1), Colors::Blue);
+    EXPECT_EQ(FreeLineMiddle(image, kGeometry.port2, kGeometry.termination2), ColorFromBgr(0xC0C0C0));
+    // The circle round port 2 is open: its ring is drawn below the port, its inside is not filled.
+    const int x = int(kGeometry.port2.x());
+    bool ring = false;
+    for (int y = 55; y <= 64; ++y)
+        ring = ring || image.pixelColor(x, y) == Colors::Black;
+    EXPECT_TRUE(ring);
+    EXPECT_EQ(image.pixelColor(x, 50), QColor(Qt::white));
+}
+
+TEST(SpdtRelayPainter, CirclesOnAWideScreenAreTallerThanWide)
+{
+    const struct {
+        double aspect;
+        QSizeF radii;
+    } cases[] = {{1, {85, 85}}, {16.0 / 9, {85 * 9 / 16.0, 85}}, {0.5, {85, 42.5}}, {0, {85, 85}}};
+    for (const auto &c : cases)
+        EXPECT_EQ(CircleRadii(85, c.aspect), c.radii) << c.aspect;
+}
+
 } // namespace

@@ -94,14 +94,18 @@ TEST_F(ViewSwitchesTest, ADemonstrationOrASingleSp4tViewOnlyShows)
     EXPECT_TRUE(log().empty());
 }
 
-// Without the views installed the registry tells the operator and the box stays unticked.
-TEST_F(EditorTest, ViewSwitchesSaysTheViewIsNotThereYet)
+// With the program's views installed, "View Switches" shows the schematic of an SPDT box and
+// tells the operator nothing.
+TEST_F(EditorTest, ViewSwitchesShowsTheSchematicOfAnSpdtBox)
 {
     ASSERT_TRUE(open(Road::Usb, 2));
     click(editor()->Check3);
-    EXPECT_EQ(dialogs.messages(), QStringList{"SwitchView: this model's panel is not available yet"});
-    EXPECT_FALSE(editor()->Check3->isTicked());
-    EXPECT_FALSE(editor()->SwitchVisible);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(editor()->Check3->isTicked());
+    EXPECT_TRUE(editor()->SwitchVisible);
+    const QPointer<QWidget> schematic = Forms().loaded("SwitchView");
+    ASSERT_TRUE(schematic);
+    EXPECT_TRUE(schematic->isVisible());
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 //      cables, labels, button groups or master check boxes) and the choice table.
 //   2. Derive `class X : public ConfigurationPanel` whose constructor passes the design, and add
 //      only what the panel has beyond it (a drawing of its own, a label's click).
-//   3. Register it by name: Forms().registerForm<X>("X"), and drop the name from
-//      FormsNotYetBuilt.h. Its parent's hand-off (HandOffTo) opens it.
+//   3. Register it by name: Forms().registerForm<X>("X"). Its parent's hand-off (HandOffTo)
+//      opens it.
 #include "ChoiceEngine.h"
 #include "ConfigurationLayout.h"
 #include "ConnectionWatchdog.h"

@@ -6,6 +6,7 @@
 #include "MultiThrowPanels.h"
 #include "PanelWaits.h"
 #include "SaveRecallSeq.h"
+#include "SchematicViews.h"
 #include "SequenceStore.h"
 #include "SequenceViews.h"
 #include "SequenceWindows.h"
@@ -99,6 +100,7 @@ void EditorTest::SetUp()
     RegisterSmallPanels();
     RegisterMultiThrowPanels();
     RegisterSequenceWindows();
+    InstallSchematicViews();
     dialogs.answerOkBoxes(true);
     timers_ = std::make_unique<TimerHold>();
 }
