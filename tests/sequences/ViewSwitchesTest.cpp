@@ -1,11 +1,15 @@
 // "View Switches": the schematic of an SPDT box and the run-time views of the multi-throw boxes,
 // as the editor drives them through its view interface.
 #include "CheckBoxControl.h"
+#include "Colors.h"
 #include "EditorFixture.h"
 #include "FormRegistry.h"
 #include "RecordingViews.h"
+#include "RunTimeSwitchView.h"
 #include "StateColors.h"
+#include "Twips.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +110,36 @@ TEST_F(EditorTest, ViewSwitchesShowsTheSchematicOfAnSpdtBox)
     const QPointer<QWidget> schematic = Forms().loaded("SwitchView");
     ASSERT_TRUE(schematic);
     EXPECT_TRUE(schematic->isVisible());
+}
+
+// With the program's views, a dual-SP4T box's step relabels the run-time view and redraws its
+// ports: the connected rows' leads go green, the others stay black.
+TEST_F(EditorTest, AStepRedrawsTheRunTimeViewOfADualSp4tBox)
+{
+    ASSERT_TRUE(open(Road::Usb, 44));
+    click(editor()->Check3);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    const QPointer<RunTimeSwitchView> view =
+        qobject_cast<RunTimeSwitchView *>(Forms().loaded("SwitchView_2SP4T").data());
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isVisible());
+    ASSERT_TRUE(view->isDrawn());
+
+    addSteps(1);
+    fillRow(1, {"COM->3", "COM->2"});
+    click(editor()->Command8);
+    EXPECT_EQ(view->stateLabel(0)->text(), "COM->3");
+    EXPECT_EQ(view->stateLabel(1)->text(), "COM->2");
+    const QImage picture = view->picture();
+    const auto leadColour = [&](int row) {
+        const PortPoints &points = view->portTable().at(std::size_t(row));
+        const QPointF from = runtimeview::Point(points, 3);
+        const QPointF to = runtimeview::Point(points, 1);
+        const QPointF mid = from + (to - from) * 0.5;
+        return QColor(picture.pixel(TwipsToPixels(mid.x(), mid.y())));
+    };
+    for (int row = 0; row < 8; ++row)
+        EXPECT_EQ(leadColour(row) == Colors::BrightGreen, row == 2 || row == 5) << "row " << row;
 }
 
 } // namespace

@@ -15,7 +15,7 @@ QString ViewName()
 }
 } // namespace
 
-SchematicViews::SchematicViews() : runTime_(MakeDefaultSequenceViews()) {}
+SchematicViews::SchematicViews() = default;
 
 SchematicViews::~SchematicViews() = default;
 
@@ -111,33 +111,33 @@ void SchematicViews::minimizeSchematic(bool minimized)
 
 void SchematicViews::setStateLabel(int16_t boxKind, int index, const QString &caption, const QColor &color)
 {
-    runTime_->setStateLabel(boxKind, index, caption, color);
+    runTime_.setStateLabel(boxKind, index, caption, color);
 }
 
 bool SchematicViews::runTimeViewShown(int16_t boxKind) const
 {
-    return runTime_->runTimeViewShown(boxKind);
+    return runTime_.runTimeViewShown(boxKind);
 }
 
 bool SchematicViews::showRunTimeView(int16_t boxKind)
 {
-    return runTime_->showRunTimeView(boxKind);
+    return runTime_.showRunTimeView(boxKind);
 }
 
 void SchematicViews::unloadRunTimeView(int16_t boxKind)
 {
-    runTime_->unloadRunTimeView(boxKind);
+    runTime_.unloadRunTimeView(boxKind);
 }
 
 void SchematicViews::setPortState(int16_t boxKind, const QString &switchName, int port, bool connected)
 {
-    runTime_->setPortState(boxKind, switchName, port, connected);
+    runTime_.setPortState(boxKind, switchName, port, connected);
 }
 
 void SchematicViews::unloadAll()
 {
     unloadSchematic();
-    runTime_->unloadAll();
+    runTime_.unloadAll();
 }
 
 void InstallSchematicViews()

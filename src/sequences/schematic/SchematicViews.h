@@ -1,9 +1,10 @@
 #pragma once
-// The editor's views with the schematic of the SPDT boxes ("SwitchView") built in. The run-time
-// views of the multi-throw boxes stay the default ones (SequenceViews.h).
+// The editor's views: the schematic of the SPDT boxes ("SwitchView") and the run-time views of
+// the multi-throw boxes (RunTimeViews).
 //
 // The switch states the editor stores are kept here, not in the window, so that states stored
 // before the schematic is first shown (the editor's first activation) are drawn when it opens.
+#include "RunTimeViews.h"
 #include "SequenceViews.h"
 
 #include <QPointer>
@@ -40,7 +41,7 @@ public:
     static QPointer<SwitchView> loadedView();
 
 private:
-    std::unique_ptr<SequenceViews> runTime_;
+    RunTimeViews runTime_; // the multi-throw boxes' views
     std::array<int, 9> states_{}; // switches 1 to 8
     bool topMost_ = false;
 };
