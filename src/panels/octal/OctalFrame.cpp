@@ -4,7 +4,8 @@
 
 #include <cstring>
 
-ConfigurationPanelSpec OctalConfigurationDesign(const char *name, const char *titleSuffix, FirmwareSource firmware,
+ConfigurationPanelSpec OctalConfigurationDesign(const char *name, const char *titleSuffix,
+                                                FirmwareSource firmware,
                                                 std::vector<Choice> startingPositions)
 {
     ConfigurationPanelSpec design;
@@ -43,4 +44,12 @@ std::vector<Choice> StartingPositions(const char *relays, const char *energized)
     for (const char *relay = relays; *relay; ++relay)
         choices.push_back(Choice::Relay(*relay, std::strchr(energized, *relay) != nullptr));
     return choices;
+}
+
+std::vector<std::string> InputCaptions(const char *input, int outputs)
+{
+    std::vector<std::string> captions;
+    for (int n = 1; n <= outputs; ++n)
+        captions.push_back(std::string(input) + " - OUT" + std::to_string(n));
+    return captions;
 }

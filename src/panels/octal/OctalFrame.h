@@ -1,6 +1,7 @@
 #pragma once
 #include "ConfigurationLayout.h"
 
+#include <string>
 #include <vector>
 
 // The frame the nine configuration panels of the eight-relay box share, on the configuration
@@ -11,9 +12,13 @@
 //
 // A panel fills in the rest of the layout (figures, cables, terminals, groups, note) and the
 // choice table; its button groups' `chosenAtStart` hold the buttons its design shows highlighted.
-ConfigurationPanelSpec OctalConfigurationDesign(const char *name, const char *titleSuffix, FirmwareSource firmware,
+ConfigurationPanelSpec OctalConfigurationDesign(const char *name, const char *titleSuffix,
+                                                FirmwareSource firmware,
                                                 std::vector<Choice> startingPositions);
 
 // The starting positions as Relay choices: `relays` in the order they are set, each at rest
 // unless its letter is in `energized`.
 std::vector<Choice> StartingPositions(const char *relays, const char *energized = "");
+
+// The captions of a group's buttons with input `input` chosen: "IN1 - OUT1" to "IN1 - OUTn".
+std::vector<std::string> InputCaptions(const char *input, int outputs);

@@ -4,11 +4,11 @@
 #include "TestForm8_4dual.h"
 #include "TestForm8_5_and_trans.h"
 #include "TestForm8_6_4.h"
-#include "TestForm8_DualTransfer.h"
 #include "TestForm8_7_3.h"
 #include "TestForm8_82.h"
 #include "TestForm8_82_dual.h"
 #include "TestForm8_9.h"
+#include "TestForm8_DualTransfer.h"
 #include "TestForm8_dual6_3.h"
 #include "TestForm_8.h"
 

@@ -1,5 +1,9 @@
 #include "OctalTransfer.h"
 
+#include "OctalGrid.h"
+
+using namespace octalgrid;
+
 ButtonGroup TransferGroup(const char (&relays)[5], bool crossedFirst)
 {
     const char a = relays[0], b = relays[1], c = relays[2], d = relays[3];
@@ -12,4 +16,30 @@ ButtonGroup TransferGroup(const char (&relays)[5], bool crossedFirst)
                                  : std::vector<ButtonChoice>{straight, crossed};
     group.chosenAtStart = crossedFirst ? 1 : 0; // the design shows the switch straight
     return group;
+}
+
+std::vector<CableSpec> TransferCables(const TransferDrawing &drawing, const std::vector<FigureSpec> &figures)
+{
+    const char *relays = drawing.relays;
+    const char a = relays[0], b = relays[1], c = relays[2], d = relays[3];
+    return {
+        Cable(drawing.firstToSecond, Throw2(a), Throw1(b), figures, kBetweenRows[0]),
+        Cable(drawing.thirdToFourth, Throw2(c), Throw1(d), figures, kBelowRows[0]),
+        CableByLane(drawing.firstToThird, Throw1(a), Throw1(c), figures, kBetweenRows[1],
+                    drawing.firstToThirdLaneX, kBelowRows[1]),
+        CableByLane(drawing.secondToFourth, Throw2(b), Throw2(d), figures, kBetweenRows[1],
+                    drawing.secondToFourthLaneX, kBelowRows[1]),
+    };
+}
+
+std::vector<TerminalSpec> TransferTerminals(const TransferDrawing &drawing,
+                                            const std::vector<FigureSpec> &figures)
+{
+    const char *relays = drawing.relays;
+    return {
+        PathInput(drawing.labels[0], "IN1", Com(relays[0]), figures),
+        PathOutput(drawing.labels[1], "OUT2", Com(relays[1]), figures),
+        PathOutput(drawing.labels[2], "OUT1", Com(relays[2]), figures),
+        PathInput(drawing.labels[3], "IN2", Com(relays[3]), figures),
+    };
 }

@@ -8,8 +8,7 @@ using namespace octalgrid;
 
 std::vector<FigureSpec> Figures()
 {
-    return {Figure('A', 0, false), Figure('B', 1, false), Figure('E', 2, false), Figure('F', 3, false),
-            Figure('C', 0, true),  Figure('D', 1, true),  Figure('G', 2, true),  Figure('H', 3, true)};
+    return octalgrid::Figures(kTitleStripPage, "ABEF", "CDGH");
 }
 
 std::vector<CableSpec> Cables(const std::vector<FigureSpec> &figures)
@@ -17,10 +16,10 @@ std::vector<CableSpec> Cables(const std::vector<FigureSpec> &figures)
     return {
         Cable(kG1ToD, Throw1('G'), Com('D'), figures, kLowerLane2),
         Cable(kG2ToH, Throw2('G'), Com('H'), figures, kLowerLane2),
-        Climb(kD1ToA, Throw1('D'), Com('A'), figures, kLowerLane1, kGap01, kUpperLane2),
-        Climb(kD2ToB, Throw2('D'), Com('B'), figures, kLowerLane1, kGap12, kUpperLane2),
-        Climb(kH1ToE, Throw1('H'), Com('E'), figures, kLowerLane1, kGap23, kUpperLane2),
-        Climb(kH2ToF, Throw2('H'), Com('F'), figures, kLowerLane1, kRightMargin, kUpperLane2),
+        CableByLane(kD1ToA, Throw1('D'), Com('A'), figures, kLowerLane1, kGap01, kUpperLane2),
+        CableByLane(kD2ToB, Throw2('D'), Com('B'), figures, kLowerLane1, kGap12, kUpperLane2),
+        CableByLane(kH1ToE, Throw1('H'), Com('E'), figures, kLowerLane1, kGap23, kUpperLane2),
+        CableByLane(kH2ToF, Throw2('H'), Com('F'), figures, kLowerLane1, kRightMargin, kUpperLane2),
     };
 }
 

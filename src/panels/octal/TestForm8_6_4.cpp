@@ -1,35 +1,23 @@
 #include "TestForm8_6_4.h"
 
 #include "OctalFrame.h"
-#include "OctalTwoRows.h"
+#include "OctalGrid.h"
 
 namespace {
-using namespace octal_rows;
+using namespace octalgrid;
 
 // Cables named by the first of their drawn lines.
 enum CableId { kC1ToA = 33, kA2ToB = 38, kC2ToE = 41, kE2ToF = 46, kG1ToD = 49, kG2ToH = 52 };
 
-std::vector<CableSpec> Cables()
+std::vector<CableSpec> Cables(const std::vector<FigureSpec> &figures)
 {
     return {
-        Cable(kC1ToA, Throw1('C'), Com('A'),
-              {Turn(Throw1('C'), kBelowRows[0]),
-               {LaneX(kLeftLane), kBelowRows[0]},
-               {LaneX(kLeftLane), kBetweenRows[0]},
-               Turn(Com('A'), kBetweenRows[0])}),
-        Cable(kA2ToB, Throw2('A'), Com('B'),
-              {Turn(Throw2('A'), kBetweenRows[1]), Turn(Com('B'), kBetweenRows[1])}),
-        Cable(kC2ToE, Throw2('C'), Com('E'),
-              {Turn(Throw2('C'), kBelowRows[0]),
-               {LaneX(1), kBelowRows[0]},
-               {LaneX(1), kBetweenRows[2]},
-               Turn(Com('E'), kBetweenRows[2])}),
-        Cable(kE2ToF, Throw2('E'), Com('F'),
-              {Turn(Throw2('E'), kBetweenRows[1]), Turn(Com('F'), kBetweenRows[1])}),
-        Cable(kG1ToD, Throw1('G'), Com('D'),
-              {Turn(Throw1('G'), kBelowRows[0]), Turn(Com('D'), kBelowRows[0])}),
-        Cable(kG2ToH, Throw2('G'), Com('H'),
-              {Turn(Throw2('G'), kBelowRows[0]), Turn(Com('H'), kBelowRows[0])}),
+        CableByLane(kC1ToA, Throw1('C'), Com('A'), figures, kBelowRows[0], LaneX(kLeftLane), kBetweenRows[0]),
+        Cable(kA2ToB, Throw2('A'), Com('B'), figures, kBetweenRows[1]),
+        CableByLane(kC2ToE, Throw2('C'), Com('E'), figures, kBelowRows[0], LaneX(1), kBetweenRows[2]),
+        Cable(kE2ToF, Throw2('E'), Com('F'), figures, kBetweenRows[1]),
+        Cable(kG1ToD, Throw1('G'), Com('D'), figures, kBelowRows[0]),
+        Cable(kG2ToH, Throw2('G'), Com('H'), figures, kBelowRows[0]),
     };
 }
 
@@ -70,25 +58,23 @@ ConfigurationPanelSpec MakeSpec()
     ConfigurationPanelSpec design =
         OctalConfigurationDesign(TestForm8_6_4::kName, " - SP6T & SP4T Configuration",
                                  FirmwareSource::UsbFirmware, StartingPositions("ABCEFDGH"));
-    PlaceFrameControls(design);
     ConfigurationLayout &layout = design.layout;
+    PlaceFrame(design, kLetterOrderPage, "Label27",
+               " Switches A-C,E,F move together as one.          Switches D,G,H move together as one.",
+               kNoteBox);
     // The SP4T's relays are in the lower row only: its title goes under them.
     layout.titles = {Title("Label32", "SP6T", 0, 3), Title("Label33", "SP4T", 1, 3, 8700)};
     layout.noteHeadingName = "Label25";
-    layout.note = {"Label27",
-                   " Switches A-C,E,F move together as one.          Switches D,G,H move together as one.",
-                   kNoteBox};
-    layout.figures = {Figure('A', "Label1_0"), Figure('B', "Label1_1"), Figure('C', "Label1_2"),
-                      Figure('D', "Label1_3"), Figure('E', "Label1_4"), Figure('F', "Label1_5"),
-                      Figure('G', "Label1_6"), Figure('H', "Label1_7")};
-    layout.cables = Cables();
+    const std::vector<FigureSpec> figures = Figures(kLetterOrderPage, "ABEF", "CDGH");
+    layout.figures = figures;
+    layout.cables = Cables(figures);
     layout.terminals = {
-        Terminal("Label20", "IN", Com('C'), true), Terminal("Label5", "OUT1", Throw1('A')),
-        Terminal("Label7", "OUT2", Throw1('B')),   Terminal("Label12", "OUT3", Throw2('B')),
-        Terminal("Label13", "OUT4", Throw1('E')),  Terminal("Label14", "OUT5", Throw1('F')),
-        Terminal("Label15", "OUT6", Throw2('F')),  Terminal("Label21", "IN", Com('G'), true),
-        Terminal("Label16", "OUT1", Throw1('D')),  Terminal("Label17", "OUT2", Throw2('D')),
-        Terminal("Label18", "OUT3", Throw1('H')),  Terminal("Label19", "OUT4", Throw2('H')),
+        Input("Label20", "IN", Com('C'), figures),       Output("Label5", "OUT1", Throw1('A'), figures),
+        Output("Label7", "OUT2", Throw1('B'), figures),  Output("Label12", "OUT3", Throw2('B'), figures),
+        Output("Label13", "OUT4", Throw1('E'), figures), Output("Label14", "OUT5", Throw1('F'), figures),
+        Output("Label15", "OUT6", Throw2('F'), figures), Input("Label21", "IN", Com('G'), figures),
+        Output("Label16", "OUT1", Throw1('D'), figures), Output("Label17", "OUT2", Throw2('D'), figures),
+        Output("Label18", "OUT3", Throw1('H'), figures), Output("Label19", "OUT4", Throw2('H'), figures),
     };
     // Group 0 is the SP4T (Command1), group 1 the SP6T (Command2), whose frame stands first.
     layout.groups = {

@@ -15,22 +15,20 @@ ConfigurationPanelSpec MakeSpec()
         OctalConfigurationDesign(TestForm8_7_3::kName, " - SP7T & SP3T Configuration",
                                  FirmwareSource::FirmwareNumber, StartingPositions("ABECDGFH"));
     ConfigurationLayout &layout = design.layout;
-    PlaceFrame(layout, design.policy, "Label25",
+    PlaceFrame(design, "Label25",
                " Switches A-D,E,G move together as one.         Switches F,H  move together as one.");
     layout.titles = {{"Label27", "SP7T", {5400, kTitleTop, 1335, 420}},
                      {"Label32", "SP3T", {12480, kTitleTop, 1335, 420}}};
 
-    const std::vector<FigureSpec> figures = {
-        Figure('A', 0, false), Figure('B', 1, false), Figure('E', 2, false), Figure('F', 3, false),
-        Figure('C', 0, true),  Figure('D', 1, true),  Figure('G', 2, true),  Figure('H', 3, true)};
+    const std::vector<FigureSpec> figures = Figures(kTitleStripPage, "ABEF", "CDGH");
     layout.figures = figures;
     layout.cables = {
         Cable(kD1ToC, Throw1('D'), Com('C'), figures, kLowerLane2),
         Cable(kD2ToG, Throw2('D'), Com('G'), figures, kLowerLane2),
-        Climb(kC1ToA, Throw1('C'), Com('A'), figures, kLowerLane1, kLeftMargin, kUpperLane2),
-        Climb(kC2ToB, Throw2('C'), Com('B'), figures, kLowerLane1, kGap01, kUpperLane2),
-        Climb(kG1ToE, Throw1('G'), Com('E'), figures, kLowerLane1, kGap12, kUpperLane2),
-        Climb(kH1ToF, Throw1('H'), Com('F'), figures, kLowerLane1, kGap23, kUpperLane2),
+        CableByLane(kC1ToA, Throw1('C'), Com('A'), figures, kLowerLane1, kLeftMargin, kUpperLane2),
+        CableByLane(kC2ToB, Throw2('C'), Com('B'), figures, kLowerLane1, kGap01, kUpperLane2),
+        CableByLane(kG1ToE, Throw1('G'), Com('E'), figures, kLowerLane1, kGap12, kUpperLane2),
+        CableByLane(kH1ToF, Throw1('H'), Com('F'), figures, kLowerLane1, kGap23, kUpperLane2),
     };
     layout.terminals = {
         Input("Label5", "IN", Com('D'), figures),        Output("Label34", "OUT1", Throw1('A'), figures),

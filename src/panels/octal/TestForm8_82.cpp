@@ -19,7 +19,7 @@ ConfigurationPanelSpec MakeSpec()
         OctalConfigurationDesign(TestForm8_82::kName, " - SP8T & SPDT Configuration",
                                  FirmwareSource::FirmwareNumber, StartingPositions("ABDEFGHC"));
     ConfigurationLayout &layout = design.layout;
-    PlaceFrame(layout, design.policy, "Label25",
+    PlaceFrame(design, "Label25",
                "Switches A,B, D-H move together as one.        Switch C moves independently.");
     layout.titles = {{"Label27", "SP8T", {6900, kTitleTop, 1335, 420}},
                      {"Label32", "SPDT", {480, kLowerTitleTop, 1335, 420}}};

@@ -15,21 +15,13 @@ constexpr int kCToG = 59; // C's COM to G's COM: whichever input is chosen, it c
 constexpr const char *kOutputs[] = {"Label34", "Label18", "Label12", "Label13",
                                     "Label14", "Label15", "Label16", "Label17"};
 
-std::vector<std::string> Captions(const char *input)
-{
-    std::vector<std::string> captions;
-    for (const char *output : sp8ttree::kOutputTexts)
-        captions.push_back(std::string(input) + " - " + output);
-    return captions;
-}
-
 ConfigurationPanelSpec MakeSpec()
 {
     ConfigurationPanelSpec design =
         OctalConfigurationDesign(TestForm8_82_dual::kName, " - DP8T Configuration",
                                  FirmwareSource::UsbFirmware, StartingPositions("ABDEFGHC"));
     ConfigurationLayout &layout = design.layout;
-    PlaceFrame(layout, design.policy, "Label25", "All eight Switches  move together as one.");
+    PlaceFrame(design, "Label25", "All eight Switches  move together as one.");
     layout.titles = {{"Label20", "2 x 8 Switch", {6000, kTitleTop, 2895, 420}}};
 
     const std::vector<FigureSpec> figures = sp8ttree::Figures();
@@ -43,7 +35,7 @@ ConfigurationPanelSpec MakeSpec()
     ButtonGroup dp8t;
     dp8t.inputs = {Throw1('C'), Throw2('C')};
     dp8t.resetFirst = sp8ttree::ResetTree();
-    const std::vector<std::string> in1 = Captions("IN1");
+    const std::vector<std::string> in1 = InputCaptions("IN1", 8);
     for (int k = 0; k < 8; ++k) {
         const sp8ttree::Path path = sp8ttree::PathTo(k);
         layout.terminals.push_back(Output(kOutputs[k], sp8ttree::kOutputTexts[k], path.output, figures));
@@ -52,7 +44,8 @@ ConfigurationPanelSpec MakeSpec()
             {in1[std::size_t(k)], {path.g, path.middle, path.leaf}, kOutputs[k], path.output});
     }
     design.choices.groups = {dp8t};
-    design.choices.options = {{0, {'C', 0}, in1, "Label5", true}, {0, {'C', 1}, Captions("IN2"), "Label7"}};
+    design.choices.options = {{0, {'C', 0}, in1, "Label5", true},
+                              {0, {'C', 1}, InputCaptions("IN2", 8), "Label7"}};
 
     layout.groups = {Group("Frame2", "A-H as DP8T Switch:", 1680, "Command1", 8, true)};
     layout.options = InputOptions();

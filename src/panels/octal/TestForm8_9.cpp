@@ -16,22 +16,20 @@ ConfigurationPanelSpec MakeSpec()
         OctalConfigurationDesign(TestForm8_9::kName, " SP9T Configuration", FirmwareSource::UsbFirmware,
                                  StartingPositions("ABCDEFGH"));
     ConfigurationLayout &layout = design.layout;
-    PlaceFrame(layout, design.policy, "Label25", "All eight Switches  move together as one.");
+    PlaceFrame(design, "Label25", "All eight Switches  move together as one.");
     layout.titles = {{"Label21", "SP9T", {6900, kTitleTop, 1335, 420}}};
 
     // The leaves above, in the order of their outputs; the relays that choose the way below.
-    const std::vector<FigureSpec> figures = {
-        Figure('C', 0, false), Figure('A', 1, false), Figure('E', 2, false), Figure('F', 3, false),
-        Figure('D', 0, true),  Figure('B', 1, true),  Figure('G', 2, true),  Figure('H', 3, true)};
+    const std::vector<FigureSpec> figures = Figures(kTitleStripPage, "CAEF", "DBGH");
     layout.figures = figures;
     layout.cables = {
         Cable(kG1ToD, Throw1('G'), Com('D'), figures, kLowerLane3),
         Cable(kG2ToH, Throw2('G'), Com('H'), figures, kLowerLane3),
         Cable(kD2ToB, Throw2('D'), Com('B'), figures, kLowerLane2),
-        Climb(kD1ToC, Throw1('D'), Com('C'), figures, kLowerLane1, kLeftMargin, kUpperLane2),
-        Climb(kB1ToA, Throw1('B'), Com('A'), figures, kLowerLane1, kGap01, kUpperLane2),
-        Climb(kB2ToE, Throw2('B'), Com('E'), figures, kLowerLane1, kGap12, kUpperLane2),
-        Climb(kH1ToF, Throw1('H'), Com('F'), figures, kLowerLane1, kGap23, kUpperLane2),
+        CableByLane(kD1ToC, Throw1('D'), Com('C'), figures, kLowerLane1, kLeftMargin, kUpperLane2),
+        CableByLane(kB1ToA, Throw1('B'), Com('A'), figures, kLowerLane1, kGap01, kUpperLane2),
+        CableByLane(kB2ToE, Throw2('B'), Com('E'), figures, kLowerLane1, kGap12, kUpperLane2),
+        CableByLane(kH1ToF, Throw1('H'), Com('F'), figures, kLowerLane1, kGap23, kUpperLane2),
     };
     layout.terminals = {
         Input("Label5", "IN", Com('G'), figures),        Output("Label18", "OUT1", Throw1('C'), figures),

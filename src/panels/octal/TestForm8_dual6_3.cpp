@@ -12,34 +12,24 @@ using namespace octalgrid;
 // signal whichever input is chosen.
 enum CableId { kDToC = 33, kC1ToA = 36, kC2ToE = 41, kA2ToB = 46, kE2ToF = 49, kG2ToH = 52 };
 
-std::vector<std::string> Captions(const char *input)
-{
-    std::vector<std::string> captions;
-    for (int n = 1; n <= 6; ++n)
-        captions.push_back(std::string(input) + " - OUT" + std::to_string(n));
-    return captions;
-}
-
 ConfigurationPanelSpec MakeSpec()
 {
     ConfigurationPanelSpec design =
         OctalConfigurationDesign(TestForm8_dual6_3::kName, " - DP6T & SP3T Configuration",
                                  FirmwareSource::UsbFirmware, StartingPositions("ABCEFGHD"));
     ConfigurationLayout &layout = design.layout;
-    PlaceFrame(layout, design.policy, "Label25",
+    PlaceFrame(design, "Label25",
                " Switches A-F  move together as one.                 Switches G,H move together as one.");
     layout.titles = {{"Label27", "2 x 6 Switch", {5400, kTitleTop, 2895, 420}},
                      {"Label32", "SP3T", {10800, kLowerTitleTop, 1335, 420}}};
 
-    const std::vector<FigureSpec> figures = {
-        Figure('A', 0, false), Figure('B', 1, false), Figure('E', 2, false), Figure('F', 3, false),
-        Figure('D', 0, true),  Figure('C', 1, true),  Figure('G', 2, true),  Figure('H', 3, true)};
+    const std::vector<FigureSpec> figures = Figures(kTitleStripPage, "ABEF", "DCGH");
     layout.figures = figures;
     layout.cables = {
         Cable(kDToC, Com('D'), Com('C'), figures, kLowerLane2),
         Cable(kG2ToH, Throw2('G'), Com('H'), figures, kLowerLane2),
-        Climb(kC1ToA, Throw1('C'), Com('A'), figures, kLowerLane1, kGap01, kUpperLane2),
-        Climb(kC2ToE, Throw2('C'), Com('E'), figures, kLowerLane1, kGap12, kUpperLane2),
+        CableByLane(kC1ToA, Throw1('C'), Com('A'), figures, kLowerLane1, kGap01, kUpperLane2),
+        CableByLane(kC2ToE, Throw2('C'), Com('E'), figures, kLowerLane1, kGap12, kUpperLane2),
         Cable(kA2ToB, Throw2('A'), Com('B'), figures, kUpperLane1),
         Cable(kE2ToF, Throw2('E'), Com('F'), figures, kUpperLane1),
     };
@@ -56,7 +46,7 @@ ConfigurationPanelSpec MakeSpec()
     ButtonGroup dp6t;
     dp6t.inputs = {Throw1('D'), Throw2('D')};
     dp6t.resetFirst = {{'A', 0}, {'B', 0}, {'C', 0}, {'E', 0}, {'F', 0}};
-    const std::vector<std::string> in1 = Captions("IN1");
+    const std::vector<std::string> in1 = InputCaptions("IN1", 6);
     dp6t.buttons = {
         {in1[0], {{'C', 0}, {'A', 0}}, "Label19", Throw1('A')},
         {in1[1], {{'C', 0}, {'A', 1}, {'B', 0}}, "Label18", Throw1('B')},
@@ -74,7 +64,8 @@ ConfigurationPanelSpec MakeSpec()
         {"IN - OUT3", {{'H', 1}, {'G', 1}}, "Label16", Throw2('H')},
     };
     design.choices.groups = {dp6t, sp3t};
-    design.choices.options = {{0, {'D', 0}, in1, "Label5", true}, {0, {'D', 1}, Captions("IN2"), "Label40"}};
+    design.choices.options = {{0, {'D', 0}, in1, "Label5", true},
+                              {0, {'D', 1}, InputCaptions("IN2", 6), "Label40"}};
 
     const GroupSpec dp6tFrame = Group("Frame2", "  D,C,A,B,E,F as 2 x 6 Switch:", 1680, "Command1", 6, true);
     layout.groups = {dp6tFrame,
