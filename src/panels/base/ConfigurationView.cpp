@@ -438,7 +438,12 @@ QLabel *ConfigurationPanel::label(const char *name) const
 {
     if (!name || !*name)
         return nullptr; // an empty name would match any unnamed label
-    return findChild<QLabel *>(QString::fromLatin1(name));
+    // The panel's own labels first: the legend's labels carry design names that some panels
+    // also give to their terminals.
+    const QString wanted = QString::fromLatin1(name);
+    if (QLabel *own = findChild<QLabel *>(wanted, Qt::FindDirectChildrenOnly))
+        return own;
+    return findChild<QLabel *>(wanted);
 }
 
 QString ConfigurationPanel::failureText() const
