@@ -6,7 +6,6 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <map>
 #include <utility>
 
 namespace {
@@ -30,8 +29,7 @@ void UnloadByName(const QString &name)
         form->Unload();
 }
 
-// Shows the windows by name once they are registered (until then the registry tells the
-// operator), and keeps the state labels written so far for a view shown later.
+// Shows and unloads the windows by name and draws nothing in them.
 class DefaultSequenceViews final : public SequenceViews {
 public:
     bool schematicShown() const override { return shown(QString::fromLatin1(kSchematic)); }
@@ -44,10 +42,7 @@ public:
     int placeSchematic(int) override { return 0; }
     void minimizeSchematic(bool) override {}
 
-    void setStateLabel(int16_t boxKind, int index, const QString &caption, const QColor &color) override
-    {
-        labels_[{boxKind, index}] = {caption, color};
-    }
+    void setStateLabel(int16_t, int, const QString &, const QColor &) override {}
     bool runTimeViewShown(int16_t boxKind) const override { return shown(RunTimeViewName(boxKind)); }
     bool showRunTimeView(int16_t boxKind) override { return show(RunTimeViewName(boxKind)); }
     void unloadRunTimeView(int16_t boxKind) override { UnloadByName(RunTimeViewName(boxKind)); }
@@ -67,8 +62,6 @@ private:
         return window && window->isVisible();
     }
     static bool show(const QString &name) { return Forms().show(name); }
-
-    std::map<std::pair<int16_t, int>, std::pair<QString, QColor>> labels_;
 };
 
 SequenceViewsFactory &InstalledFactory()

@@ -8,12 +8,11 @@
 
 // What the sequence editor asks of the windows that show the box's switches while a sequence is
 // built and run: the schematic of an SPDT box ("SwitchView") and the run-time views of the
-// multi-throw boxes ("SwitchView_1to4", "SwitchView_2SP4T", "SwitchView_2SP6T"). The editor runs
-// without them: the default views keep what is written to them for a view shown later and let
-// the window registry tell the operator that a view is not there yet.
+// multi-throw boxes ("SwitchView_1to4", "SwitchView_2SP4T", "SwitchView_2SP6T").
 //
-// Adding the real views: implement this interface over the windows and install a factory with
-// SetSequenceViewsFactory; the editor makes its views when it is created.
+// The windows live in libraries built on this one, so the program installs its views
+// (SchematicViews) with SetSequenceViewsFactory; the editor makes its views when it is created.
+// Without a factory the default views only show and unload the windows by name.
 class SequenceViews {
 public:
     virtual ~SequenceViews() = default;
