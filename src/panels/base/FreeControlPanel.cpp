@@ -384,6 +384,27 @@ QLabel *FreeControlPanel::PlaceChromeRow(const QString &heading, HeadingPlace at
     return shown;
 }
 
+FreeControlPanel::ConfigurationFrame
+FreeControlPanel::AddConfigurationFrame(const char *frameName, const std::vector<UseAsButton> &buttons,
+                                        int buttonLeft)
+{
+    ConfigurationFrame made;
+    made.frame = new QGroupBox(QStringLiteral("Standard Switch Configurations:"), this);
+    made.frame->setObjectName(QString::fromLatin1(frameName));
+    QPalette navy = made.frame->palette();
+    navy.setColor(QPalette::WindowText, Colors::Navy);
+    made.frame->setPalette(navy);
+    int top = 300;
+    for (const UseAsButton &entry : buttons) {
+        auto *button = new QPushButton(QString::fromLatin1(entry.caption), made.frame);
+        button->setObjectName(QString::fromLatin1(entry.name));
+        Place(button, buttonLeft, top, 3800, 420);
+        made.buttons.push_back(button);
+        top += 480;
+    }
+    return made;
+}
+
 void FreeControlPanel::PlaceIdentityColumn(int left, int top)
 {
     Place(AddLabel("Label5", QStringLiteral("Model Name:")), left, top, 2000, 300);

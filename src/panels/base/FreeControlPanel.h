@@ -158,6 +158,20 @@ protected:
         int labelWidth = 3000; // the control label under it
     };
     QLabel *PlaceChromeRow(const QString &heading, HeadingPlace at, QPoint ethernetConfig);
+    // The frame "Standard Switch Configurations:" (navy caption) with one button per entry, top
+    // to bottom from 300 twips, 480 apart, at `buttonLeft`. The caller places the frame
+    // (ConfigurationFrameHeight fits the buttons) and connects the buttons.
+    struct UseAsButton {
+        const char *name;
+        const char *caption; // "&&" shows as one "&"
+    };
+    struct ConfigurationFrame {
+        QGroupBox *frame = nullptr;
+        std::vector<QPushButton *> buttons; // in the entries' order
+    };
+    ConfigurationFrame AddConfigurationFrame(const char *frameName, const std::vector<UseAsButton> &buttons,
+                                             int buttonLeft = 240);
+    static int ConfigurationFrameHeight(int buttons) { return 300 + 480 * buttons + 120; }
     // Runs a step that may meet a driver error; the error's text is shown and false returned.
     bool RunGuarded(const std::function<void()> &step);
 

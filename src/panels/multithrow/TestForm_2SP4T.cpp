@@ -51,15 +51,10 @@ void TestForm_2SP4T::buildLayout()
     PlaceButtonRow(0, 700, 7050, 2900, 330);
     PlaceButtonRow(1, 4900, 7050, 2900, 330);
 
-    Frame2 = new QGroupBox(QStringLiteral("Standard Switch Configurations:"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    QPalette navy = Frame2->palette();
-    navy.setColor(QPalette::WindowText, Colors::Navy);
-    Frame2->setPalette(navy);
-    Command2 = new QPushButton(QStringLiteral("Dual SP4T"), Frame2);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Place(Command2, 240, 300, 3800, 420);
-    Place(Frame2, 7900, 6900, 4300, 900);
+    const ConfigurationFrame made = AddConfigurationFrame("Frame2", {{"Command2", "Dual SP4T"}});
+    Frame2 = made.frame;
+    Command2 = made.buttons.front();
+    Place(Frame2, 7900, 6900, 4300, ConfigurationFrameHeight(1));
     connect(Command2, &QPushButton::clicked, this, &TestForm_2SP4T::Command2_Click);
 
     PlaceNote(QStringLiteral(" Switches A , B  move independently."), 120, 10000);

@@ -147,21 +147,16 @@ void TestForm_8::buildRelays()
 
 void TestForm_8::buildConfigurationButtons()
 {
-    Frame2 = new QGroupBox(QStringLiteral("Standard Switch Configurations:"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    QPalette navy = Frame2->palette();
-    navy.setColor(QPalette::WindowText, Colors::Navy);
-    Frame2->setPalette(navy);
-    int top = 300;
-    for (int i = 0; i < int(std::size(kConfigurations)); ++i) {
-        QPushButton *button = new QPushButton(QString::fromLatin1(kConfigurations[i].caption), Frame2);
-        button->setObjectName(QString::fromLatin1(kConfigurations[i].name));
-        Place(button, 200, top, 3800, 420);
-        connect(button, &QPushButton::clicked, this, [this, i] { Diagram_Click(i); });
-        Diagram[std::size_t(i)] = button;
-        top += 480;
+    std::vector<UseAsButton> entries;
+    for (const ConfigurationButton &b : kConfigurations)
+        entries.push_back({b.name, b.caption});
+    const ConfigurationFrame made = AddConfigurationFrame("Frame2", entries, 200);
+    Frame2 = made.frame;
+    for (int i = 0; i < int(entries.size()); ++i) {
+        Diagram[std::size_t(i)] = made.buttons[std::size_t(i)];
+        connect(Diagram[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Diagram_Click(i); });
     }
-    Place(Frame2, 13000, 4900, 4200, top + 120);
+    Place(Frame2, 13000, 4900, 4200, ConfigurationFrameHeight(int(entries.size())));
 }
 
 void TestForm_8::Diagram_Click(int button)

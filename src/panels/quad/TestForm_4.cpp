@@ -102,36 +102,30 @@ void TestForm_4::buildLayout()
 
 void TestForm_4::buildConfigurationButtons()
 {
-    Frame1 = new QGroupBox(QStringLiteral("Standard Switch Configurations:"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    QPalette navy = Frame1->palette();
-    navy.setColor(QPalette::WindowText, Colors::Navy);
-    Frame1->setPalette(navy);
-    // "&&" shows as one "&": the captions name two switches.
     const struct {
         QPushButton *&button;
-        const char *name;
-        const char *caption;
+        UseAsButton entry;
         const char *panel;
     } buttons[] = {
-        {Command3, "Command3", "Use as  4PDT Switch", "TestForm_41"},
-        {Command4_0, "Command4_0", "Use as 3PDT && SPDT Switches", "TestForm_42"},
-        {Command6, "Command6", "Use as two DPDT Switches", "TestForm_43"},
-        {Command2, "Command2", "Use as  SP5T Switch", "Sp_1_5"},
-        {Command8, "Command8", "Use as SP4T && SPDT Switches", "Sp1_1_4"},
-        {Command1, "Command1", "Use as Two SP3T Switches", "Sp2_1_3"},
-        {Command5, "Command5", "Use as Transfer Switch", "TRANSFER_SW"},
+        {Command3, {"Command3", "Use as  4PDT Switch"}, "TestForm_41"},
+        {Command4_0, {"Command4_0", "Use as 3PDT && SPDT Switches"}, "TestForm_42"},
+        {Command6, {"Command6", "Use as two DPDT Switches"}, "TestForm_43"},
+        {Command2, {"Command2", "Use as  SP5T Switch"}, "Sp_1_5"},
+        {Command8, {"Command8", "Use as SP4T && SPDT Switches"}, "Sp1_1_4"},
+        {Command1, {"Command1", "Use as Two SP3T Switches"}, "Sp2_1_3"},
+        {Command5, {"Command5", "Use as Transfer Switch"}, "TRANSFER_SW"},
     };
-    int top = 300;
-    for (const auto &b : buttons) {
-        b.button = new QPushButton(QString::fromLatin1(b.caption), Frame1);
-        b.button->setObjectName(QString::fromLatin1(b.name));
-        Place(b.button, 240, top, 3800, 420);
-        const QString panel = QString::fromLatin1(b.panel);
-        connect(b.button, &QPushButton::clicked, this, [this, panel] { HandOffTo(panel); });
-        top += 480;
+    std::vector<UseAsButton> entries;
+    for (const auto &b : buttons)
+        entries.push_back(b.entry);
+    const ConfigurationFrame made = AddConfigurationFrame("Frame1", entries);
+    Frame1 = made.frame;
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        buttons[i].button = made.buttons[i];
+        const QString panel = QString::fromLatin1(buttons[i].panel);
+        connect(made.buttons[i], &QPushButton::clicked, this, [this, panel] { HandOffTo(panel); });
     }
-    Place(Frame1, 7200, 4150, 4300, top + 120);
+    Place(Frame1, 7200, 4150, 4300, ConfigurationFrameHeight(int(entries.size())));
 }
 
 void TestForm_4::Form_Load()

@@ -80,23 +80,16 @@ void TestForm::buildLayout()
         Place(LabelCS[i], relayLeft[i] + 150, 4650, 2400, 330);
     }
     Place(AddLabel("Label22", QStringLiteral("Note:")), 300, 5300, 600, 300);
-    Place(AddLabel("Label25", QStringLiteral(" Switches A,B move independently.")), 900, 5300, 4000,
-          300);
+    Place(AddLabel("Label25", QStringLiteral(" Switches A,B move independently.")), 900, 5300, 4000, 300);
 
     // The right column: identity, address, configurations, sequence editor.
     PlaceIdentityColumn(7200, 1300);
 
-    Frame2 = new QGroupBox(QStringLiteral("Standard Switch Configurations:"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    QPalette navy = Frame2->palette();
-    navy.setColor(QPalette::WindowText, Colors::Navy);
-    Frame2->setPalette(navy);
-    Command2 = new QPushButton(QStringLiteral("Use as  SP3T Switch"), Frame2);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command1 = new QPushButton(QStringLiteral("Use as  DPDT Switch"), Frame2);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Place(Command2, 240, 300, 3800, 420);
-    Place(Command1, 240, 780, 3800, 420);
+    const ConfigurationFrame made = AddConfigurationFrame(
+        "Frame2", {{"Command2", "Use as  SP3T Switch"}, {"Command1", "Use as  DPDT Switch"}});
+    Frame2 = made.frame;
+    Command2 = made.buttons[0];
+    Command1 = made.buttons[1];
     Place(Frame2, 7200, 3950, 4300, 1350);
     connect(Command2, &QPushButton::clicked, this, &TestForm::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &TestForm::Command1_Click);

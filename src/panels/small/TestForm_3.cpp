@@ -60,7 +60,8 @@ void TestForm_3::buildLayout()
     } relays[] = {{300, 1650}, {3600, 1650}, {1950, 5150}};
     for (int i = 0; i < relayCount(); ++i) {
         Place(Check1[i], relays[i].left + 600, relays[i].top, 1500, 420);
-        Place(Relay[i], relays[i].left, relays[i].top + 510, RelayFigure::kWidthTwips, RelayFigure::kHeightTwips);
+        Place(Relay[i], relays[i].left, relays[i].top + 510, RelayFigure::kWidthTwips,
+              RelayFigure::kHeightTwips);
         Place(LabelCS[i], relays[i].left + 150, relays[i].top + 2950, 2400, 330);
     }
     Place(AddLabel("Label22", QStringLiteral("Note:")), 300, 8900, 600, 300);
@@ -73,32 +74,26 @@ void TestForm_3::buildLayout()
 
 void TestForm_3::buildConfigurationButtons()
 {
-    Frame1 = new QGroupBox(QStringLiteral("Standard Switch Configurations:"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    QPalette navy = Frame1->palette();
-    navy.setColor(QPalette::WindowText, Colors::Navy);
-    Frame1->setPalette(navy);
-    // "&&" shows as one "&": the captions name two switches.
     const struct {
         QPushButton *&button;
-        const char *name;
-        const char *caption;
+        UseAsButton entry;
         void (TestForm_3::*handler)();
     } buttons[] = {
-        {Command1, "Command1", "Use as  3PDT Switch", &TestForm_3::Command1_Click},
-        {Command3, "Command3", "Use as DPDT && SPDT Switches", &TestForm_3::Command3_Click},
-        {Command5, "Command5", "Use as SP3T && SPDT Switches", &TestForm_3::Command5_Click},
-        {Command2, "Command2", "Use as  SP4T Switch", &TestForm_3::Command2_Click},
+        {Command1, {"Command1", "Use as  3PDT Switch"}, &TestForm_3::Command1_Click},
+        {Command3, {"Command3", "Use as DPDT && SPDT Switches"}, &TestForm_3::Command3_Click},
+        {Command5, {"Command5", "Use as SP3T && SPDT Switches"}, &TestForm_3::Command5_Click},
+        {Command2, {"Command2", "Use as  SP4T Switch"}, &TestForm_3::Command2_Click},
     };
-    int top = 300;
-    for (const auto &b : buttons) {
-        b.button = new QPushButton(QString::fromLatin1(b.caption), Frame1);
-        b.button->setObjectName(QString::fromLatin1(b.name));
-        Place(b.button, 240, top, 3800, 420);
-        connect(b.button, &QPushButton::clicked, this, b.handler);
-        top += 480;
+    std::vector<UseAsButton> entries;
+    for (const auto &b : buttons)
+        entries.push_back(b.entry);
+    const ConfigurationFrame made = AddConfigurationFrame("Frame1", entries);
+    Frame1 = made.frame;
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        buttons[i].button = made.buttons[i];
+        connect(made.buttons[i], &QPushButton::clicked, this, buttons[i].handler);
     }
-    Place(Frame1, 7200, 4150, 4300, top + 120);
+    Place(Frame1, 7200, 4150, 4300, ConfigurationFrameHeight(int(entries.size())));
 }
 
 void TestForm_3::Command1_Click()
