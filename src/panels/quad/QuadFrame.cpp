@@ -21,6 +21,18 @@ ConfigurationFramePolicy QuadFramePolicy(int heightTwips)
     return policy;
 }
 
+void QuadTreeChrome(ConfigurationLayout &layout)
+{
+    layout.designModel = "HNX-4SPDT-A18";
+    layout.modelCaption = {9000, 480, 2895, 255};
+    layout.modelLabel = {9000, 720, 2895, 375};
+    layout.serialCaption = {9000, 1440, 2895, 255};
+    layout.serialLabel = {9000, 1680, 2895, 375};
+    layout.supplyFrame = {240, 50};
+    layout.alarm = {120, 0};
+    layout.back = {"Command2", kBackToMainCaption, {9360, 7080, 2055, 915}};
+}
+
 ConfigurationFramePolicy QuadTreeFramePolicy(int heightTwips, std::vector<Choice> everyActivation)
 {
     ConfigurationFramePolicy policy = QuadFramePolicy(heightTwips);

@@ -1,5 +1,5 @@
 #pragma once
-#include "ConfigurationPolicy.h"
+#include "ConfigurationLayout.h"
 
 #include <vector>
 
@@ -12,3 +12,6 @@ ConfigurationFramePolicy QuadFramePolicy(int heightTwips);
 // The tree and transfer panels: the same frame shown over Ethernet whatever the firmware, the
 // termination pictures kept for every model, and `everyActivation` chosen at every activation.
 ConfigurationFramePolicy QuadTreeFramePolicy(int heightTwips, std::vector<Choice> everyActivation);
+// Their model and serial labels in the right-hand column, the 24 V frame and heat alarm at the
+// top left, and the way back ("Command2").
+void QuadTreeChrome(ConfigurationLayout &layout);

@@ -77,14 +77,7 @@ void DesignSchematic(ConfigurationLayout &layout)
 
 void DesignColumn(ConfigurationLayout &layout)
 {
-    layout.designModel = "HNX-4SPDT-A18";
-    layout.modelCaption = {9000, 480, 2895, 255};
-    layout.modelLabel = {9000, 720, 2895, 375};
-    layout.serialCaption = {9000, 1440, 2895, 255};
-    layout.serialLabel = {9000, 1680, 2895, 375};
-    layout.supplyFrame = {240, 50};
-    layout.alarm = {120, 0};
-    layout.back = {"Command2", kBackToMainCaption, {9360, 7080, 2055, 915}};
+    QuadTreeChrome(layout);
     layout.groups = {
         {"Frame1", "B,C as SP3T Switch:", {9000, 2400, 2895, 2055}, "Command1", 0, 360, {360, 900, 1440}},
         {"Frame2", "A,D as SP3T Switch:", {9000, 4680, 2895, 2055}, "Command1", 3, 360, {360, 900, 1440}}};

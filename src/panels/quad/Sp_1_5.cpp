@@ -13,16 +13,9 @@ ConfigurationPanelSpec MakeSpec()
     design.policy = QuadTreeFramePolicy(11040, {Choice::Button(0, 0)});
 
     ConfigurationLayout &layout = design.layout;
-    layout.designModel = "HNX-4SPDT-A18";
-    layout.modelCaption = {9000, 480, 2895, 255};
-    layout.modelLabel = {9000, 720, 2895, 375};
-    layout.serialCaption = {9000, 1440, 2895, 255};
-    layout.serialLabel = {9000, 1680, 2895, 375};
+    QuadTreeChrome(layout);
     layout.titles = {{"Label14", "SP5T", {3600, 600, 1335, 420}}};
     layout.note = {"Label25", "Switches A-D move together as one.", {960, 10320, 3495, 255}};
-    layout.supplyFrame = {240, 50};
-    layout.alarm = {120, 0};
-    layout.back = {"Command2", kBackToMainCaption, {9360, 7080, 2055, 915}};
     layout.legend = QPoint(240, 8880);
     // A top left, B top right, D bottom left, C bottom right.
     layout.figures = {{'A', 480, 1200, "Label44", "Label1"},

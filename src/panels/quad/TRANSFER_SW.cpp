@@ -86,15 +86,7 @@ void DesignSchematic(ConfigurationLayout &layout)
 
 void DesignColumn(ConfigurationLayout &layout)
 {
-    // The model and serial labels, the switch frame and the way back stand in the right-hand column.
-    layout.designModel = "HNX-4SPDT-A18";
-    layout.modelCaption = {9000, 480, 2895, 255};
-    layout.modelLabel = {9000, 720, 2895, 375};
-    layout.serialCaption = {9000, 1440, 2895, 255};
-    layout.serialLabel = {9000, 1680, 2895, 375};
-    layout.supplyFrame = {240, 50};
-    layout.alarm = {120, 0};
-    layout.back = {"Command2", kBackToMainCaption, {9360, 7080, 2055, 915}};
+    QuadTreeChrome(layout);
     // Buttons of two lines: each caption names both paths.
     layout.groups = {{"Frame1",
                       "     Switch Cmds:",
