@@ -330,7 +330,7 @@ bool Given(int argc, char **argv, const std::string &flag)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    SetEventPump(&PumpPendingEvents);
+    InstallEventLoopPump();
 
     std::vector<std::string> defaults;
     const std::pair<const char *, const char *> steady[] = {

@@ -128,7 +128,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     AnswerAtOnce dialogs;
     SetDialogService(&dialogs);
-    SetEventPump(PumpPendingEvents);
+    InstallEventLoopPump();
     RegisterSequenceWindows();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

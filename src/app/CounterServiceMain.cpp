@@ -5,6 +5,7 @@
 //                                      (one line) and stores its salted hash in the settings
 #include "AppSettings.h"
 #include "CounterResetPassword.h"
+#include "EventPumps.h"
 #include "FormRegistry.h"
 #include "ProductionServices.h"
 #include "ResetSwitchesCountersForm.h"
@@ -40,6 +41,7 @@ int setPassword()
 
 int main(int argc, char **argv)
 {
+    ChooseEventDispatcher();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("QVN");
     QApplication::setApplicationName("RF Switch Controller");

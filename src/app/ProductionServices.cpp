@@ -34,7 +34,7 @@ void InstallProductionServices(void (*exitProcess)())
             Dialogs().messageBox(QString::fromStdString(message), MsgButtons::OK, MsgIcon::Critical);
         exitProcess();
     });
-    SetEventPump(&PumpPendingEvents);
+    InstallEventLoopPump();
     SetDeviceMessageHandler(
         [](const std::string &message) { Dialogs().messageBox(QString::fromStdString(message)); });
     SetDeviceBeepHandler([] { QApplication::beep(); });

@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "CenterOnScreen.h"
 #include "ChooseDemoForm.h"
+#include "EventPumps.h"
 #include "FormRegistry.h"
 #include "LanSearchNetwork.h"
 #include "LanSearchTargets.h"
@@ -21,6 +22,7 @@
 
 int main(int argc, char **argv)
 {
+    ChooseEventDispatcher();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("QVN");
     QApplication::setApplicationName("RF Switch Controller");

@@ -1,5 +1,6 @@
 #include "ActivationTracker.h"
 
+#include "BoxActions.h"
 #include "FormBase.h"
 
 #include <QApplication>
@@ -143,15 +144,18 @@ void ActivationTracker::schedule(FormBase &form)
 {
     form.activationPending_ = true;
     QPointer<QWidget> window(form.widget());
+    // The activation talks to the box: it waits for an exchange under way, like a click.
     QTimer::singleShot(0, window, [window] {
-        auto *target = dynamic_cast<FormBase *>(window.data());
-        if (!target || !target->activationPending_)
-            return;
-        if (target->isLoading())
-            return; // formLoaded schedules it again
-        target->activationPending_ = false;
-        if (target->isUnloaded())
-            return;
-        target->RunActivate();
+        RunBoxAction(window, [window] {
+            auto *target = dynamic_cast<FormBase *>(window.data());
+            if (!target || !target->activationPending_)
+                return; // run meanwhile (RunActivate), or dropped
+            if (target->isLoading())
+                return; // formLoaded schedules it again
+            target->activationPending_ = false;
+            if (target->isUnloaded())
+                return;
+            target->RunActivate();
+        });
     });
 }

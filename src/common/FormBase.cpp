@@ -1,6 +1,7 @@
 #include "FormBase.h"
 
 #include "ActivationTracker.h"
+#include "BoxActions.h"
 #include "FormRegistry.h"
 #include "SharedState.h"
 
@@ -35,9 +36,48 @@ bool FormBase::Unload()
     return unloaded_;
 }
 
+struct FormBase::AliveCheck::Impl {
+    QPointer<QWidget> widget;
+    FormBase *form;
+};
+
+FormBase::AliveCheck::AliveCheck(FormBase &form) : impl_(new Impl{form.self_, &form}) {}
+
+FormBase::AliveCheck::~AliveCheck()
+{
+    delete impl_;
+}
+
+bool FormBase::AliveCheck::stillHere() const
+{
+    // The widget is checked first: once it is deleted, so is the form.
+    return impl_->widget && !impl_->form->isUnloaded();
+}
+
+void FormBase::RunBoxActionOfForm(std::function<void()> handler)
+{
+    // The queue drops the action when the widget is gone; an unloaded window waiting for its
+    // deletion must not act either.
+    RunBoxAction(self_, [this, handler = std::move(handler)] {
+        if (!unloaded_)
+            handler();
+    });
+}
+
+void FormBase::RunActivateUnlessRunSince(int count)
+{
+    if (activationCount_ == count)
+        RunActivate();
+}
+
 void FormBase::RunActivate()
 {
+    // The tracker's activation for the same return, still waiting, is this one.
+    activationPending_ = false;
+    if (isActivating() || unloaded_)
+        return;
     QPointer<QWidget> alive(self_);
+    ++activationCount_;
     ++activateDepth_;
     Form_Activate();
     if (!alive)
@@ -72,6 +112,22 @@ void FormBase::handleCloseEvent(QCloseEvent *event)
     }
     const UnloadMode mode = unloadingByCode_ ? UnloadMode::Code : UnloadMode::Operator;
     QPointer<QWidget> alive(self_);
+    if (mode == UnloadMode::Operator && ExchangeRunning()) {
+        // The close needs the box (counters, disconnect) and must not cut into the exchange
+        // under way: it runs right after it.
+        event->ignore();
+        if (!closeQueued_) {
+            closeQueued_ = true;
+            RunBoxAction(self_, [this, alive] {
+                if (!alive)
+                    return;
+                closeQueued_ = false;
+                if (!unloaded_)
+                    self_->close();
+            });
+        }
+        return;
+    }
     closing_ = true;
     bool cancel = false;
     Form_QueryUnload(mode, cancel);

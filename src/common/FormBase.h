@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QCloseEvent;
 class QShowEvent;
@@ -37,9 +38,50 @@ public:
     bool isLoading() const { return loading_; }
 
     // Runs the activation handler now, as the original called a window's activation
-    // directly (a panel after a reconnect). The tracker uses the same entry.
+    // directly (a panel after a reconnect). The tracker uses the same entry. An activation asked
+    // for while one runs is the same return to the window: it is not run a second time.
     void RunActivate();
     bool isActivating() const { return activateDepth_ > 0; }
+    // How many activations have started; a caller that runs the activation after a prompt
+    // compares it to skip one the prompt's closing already ran (RunActivateUnlessRunSince).
+    int activationCount() const { return activationCount_; }
+    void RunActivateUnlessRunSince(int count);
+
+    // Runs a call that may let events run (a box exchange, a prompt, a modal window), during
+    // which the operator may close this window or a handler unload it. False when this window
+    // did not survive: the caller then returns at once, touching nothing of the window.
+    //   if (!Survives([&] { status = Dev_GetSwitchesStatus(...); })) return;
+    template <class Call>
+    [[nodiscard]] bool Survives(Call &&call)
+    {
+        const AliveCheck alive(*this);
+        call();
+        return alive.stillHere();
+    }
+    // A control's handler that needs the box (a command, a read, a window that talks to it):
+    //   connect(Command1, &QPushButton::clicked, this, BoxAction([this] { Command1_Click(); }));
+    // It runs at once, or right after the exchange under way ends (RunBoxAction); not at all
+    // when this window has unloaded by then.
+    template <class Handler>
+    auto BoxAction(Handler handler)
+    {
+        return [this, handler] { RunBoxActionOfForm(std::function<void()>(handler)); };
+    }
+    void RunBoxActionOfForm(std::function<void()> handler);
+
+    // The same test after the fact: true while the window is loaded.
+    class AliveCheck {
+    public:
+        explicit AliveCheck(FormBase &form);
+        ~AliveCheck();
+        AliveCheck(const AliveCheck &) = delete;
+        AliveCheck &operator=(const AliveCheck &) = delete;
+        [[nodiscard]] bool stillHere() const;
+
+    private:
+        struct Impl;
+        Impl *impl_;
+    };
 
     // The title every panel takes: the shared main caption, with an optional suffix
     // (" - Two DP4T Configuration").
@@ -72,5 +114,7 @@ private:
     bool closing_ = false;
     bool unloaded_ = false;
     int activateDepth_ = 0;
+    int activationCount_ = 0;
     bool activationPending_ = false;
+    bool closeQueued_ = false; // the operator's close waits for the running exchange
 };

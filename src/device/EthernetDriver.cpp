@@ -6,7 +6,8 @@
 #include "EthernetReplyParsing.h"
 #include "HttpTransport.h"
 #include "ProgramEnd.h"
-#include "ScopedFlag.h"
+#include "EventPump.h"
+#include "ExchangeScope.h"
 #include "SshTransport.h"
 #include "TelnetTransport.h"
 
@@ -139,12 +140,12 @@ EthernetReply EthernetDriver::SendQuery(const std::string &text)
     checkInputs(box, text);
     if (busy_)
         return {"-1", true};
-    const ScopedFlag busy(busy_);
+    const ExchangeScope exchange(busy_);
     forgetConnectionsToOtherBoxes(box);
 
     if (PreferedProtocol == kProtocolTelnet) {
         if (!TelNetIsOpen && openTelnet(box) == 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(timings_.telnetReopenPauseMs));
+            PauseHoldingInput(timings_.telnetReopenPauseMs);
             if (openTelnet(box) == 0) {
                 // The poll instance is given no HTTP port: for it the box did not answer.
                 if (box.httpPort.empty())
@@ -176,7 +177,7 @@ int16_t EthernetDriver::SendCommand(const std::string &text)
     checkInputs(box, text);
     if (busy_)
         throw EthernetBusyError("The box is still busy with an earlier exchange; the command was not sent.");
-    const ScopedFlag busy(busy_);
+    const ExchangeScope exchange(busy_);
     forgetConnectionsToOtherBoxes(box);
 
     int16_t result = 0;
@@ -207,12 +208,14 @@ int16_t EthernetDriver::OpenTelNet()
 {
     if (busy_)
         return 0;
-    const ScopedFlag busy(busy_);
+    const ExchangeScope exchange(busy_);
     return openTelnet(endpoint());
 }
 
 int16_t EthernetDriver::CloseTelNet()
 {
+    // Closing lets events run: no other exchange may start in the middle of it.
+    const ExchangeScope exchange;
     telnet_->Close();
     TelNetIsOpen = false;
     return 1;
@@ -223,7 +226,7 @@ int16_t EthernetDriver::OpenSSH()
     // Opening lets events run: no exchange may start on the half-open session meanwhile.
     if (busy_)
         return SshTransport::kConnectFailed;
-    const ScopedFlag busy(busy_);
+    const ExchangeScope exchange(busy_);
     return openSsh(endpoint());
 }
 

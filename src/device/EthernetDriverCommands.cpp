@@ -140,7 +140,10 @@ namespace {
 int16_t readIdentity(const EthernetReply &reply, std::string &value)
 {
     value = reply.text;
-    if (reply.IsFailure())
+    // Only the failure text of HTTP and Telnet reads as no reply. An SSH query that got nothing
+    // gives the empty text (or "ERROR"), which the caller judges like any identity: asking
+    // again would only wait out the session's time-out once more.
+    if (reply.text == "-1")
         return 0;
     value = EthernetReplyParsing::IdentityValue(reply.text);
     return 1;

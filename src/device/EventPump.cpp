@@ -1,19 +1,70 @@
 #include "EventPump.h"
 
+#include "EventPumps.h"
+#include "ExchangeDeadline.h"
+
+#include <chrono>
+#include <thread>
+
 namespace {
-std::function<void()> &installedPump()
+std::function<void(PumpKind)> &installedPump()
 {
-    static std::function<void()> pump;
+    static std::function<void(PumpKind)> pump;
     return pump;
 }
 } // namespace
 
-void SetEventPump(std::function<void()> pump) { installedPump() = std::move(pump); }
+void SetEventPump(std::function<void(PumpKind)> pump)
+{
+    installedPump() = std::move(pump);
+}
 
-void PumpEvents()
+void SetEventPump(std::function<void()> pump)
+{
+    if (!pump)
+        installedPump() = nullptr;
+    else
+        installedPump() = [pump = std::move(pump)](PumpKind kind) {
+            if (kind != PumpKind::DeliverHeldInput)
+                pump();
+        };
+}
+
+void SetEventPump(std::nullptr_t)
+{
+    installedPump() = nullptr;
+}
+
+void PumpEvents(PumpKind kind)
 {
     // Copy first: the pump may install another pump while it runs.
     const auto pump = installedPump();
     if (pump)
-        pump();
+        pump(kind);
+}
+
+void PauseHoldingInput(int ms)
+{
+    const ExchangeDeadline deadline(ms);
+    while (!deadline.Passed()) {
+        PumpEvents(PumpKind::HoldInput);
+        std::this_thread::sleep_for(std::chrono::milliseconds(deadline.SliceMs()));
+    }
+}
+
+void InstallEventLoopPump()
+{
+    SetEventPump([](PumpKind kind) {
+        switch (kind) {
+        case PumpKind::RunAll:
+            PumpAllEvents();
+            break;
+        case PumpKind::HoldInput:
+            PumpPendingEvents();
+            break;
+        case PumpKind::DeliverHeldInput:
+            DeliverHeldInput();
+            break;
+        }
+    });
 }

@@ -70,7 +70,7 @@ UniqueFd connectWithin(const addrinfo *addresses, const ExchangeDeadline &deadli
         if (errno != EINPROGRESS)
             continue;
         while (!deadline.Passed()) {
-            PumpEvents();
+            PumpEvents(PumpKind::RunAll);
             if (!waitFor(fd.get(), POLLOUT, deadline.SliceMs()))
                 continue;
             int error = 0;
@@ -127,10 +127,10 @@ int16_t TelnetTransport::Open(const EthernetEndpoint &box)
 
 void TelnetTransport::Close()
 {
-    PumpEvents();
+    PumpEvents(PumpKind::RunAll);
     socket_.reset();
     parser_.Reset();
-    PumpEvents();
+    PumpEvents(PumpKind::RunAll);
 }
 
 bool TelnetTransport::waitForGreeting()
@@ -148,7 +148,7 @@ bool TelnetTransport::waitForGreeting()
         // A greeting that never ends is dropped like any other: the box did let us in.
         if (greeted || parser_.Overflowed() || deadline.Passed())
             return true;
-        PumpEvents();
+        PumpEvents(PumpKind::RunAll);
     }
     return false;
 }
@@ -173,7 +173,7 @@ TelnetTransport::Sent TelnetTransport::sendWithin(const std::string &bytes, cons
         // The box takes nothing in: it is not reading what we send.
         if (deadline.Passed())
             return Sent::TimedOut;
-        PumpEvents();
+        PumpEvents(PumpKind::RunAll);
         if (socket_.valid())
             waitFor(socket_.get(), POLLOUT, deadline.SliceMs());
     }
@@ -249,7 +249,7 @@ TelnetTransport::Attempt TelnetTransport::exchangeOnce(const EthernetEndpoint &b
         needsFreshConnection_ = true;
         return {Outcome::Silent, {}};
     }
-    PumpEvents();
+    PumpEvents(PumpKind::RunAll);
 
     for (;;) {
         // A handler run by the pump may have closed the connection.
@@ -267,7 +267,7 @@ TelnetTransport::Attempt TelnetTransport::exchangeOnce(const EthernetEndpoint &b
             needsFreshConnection_ = true;
             return {Outcome::Silent, {}};
         }
-        PumpEvents();
+        PumpEvents(PumpKind::RunAll);
     }
 }
 

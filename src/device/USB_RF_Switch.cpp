@@ -2,6 +2,7 @@
 #include "USB_RF_Switch.h"
 
 #include "EventPump.h"
+#include "ExchangeScope.h"
 #include "Latin1Text.h"
 #include "ScopedFlag.h"
 #include "SharedState.h"
@@ -268,6 +269,7 @@ int16_t USB_RF_Switch::Get_Available_SN_List(std::string &SN_List)
 {
     if (busy_)
         return 0;
+    const ExchangeScope exchange; // its waits let events run
     const int16_t present = CountDevices();
     if (present == 0)
         return 0;
@@ -319,6 +321,7 @@ int16_t USB_RF_Switch::Get_Available_Address_List(std::string &SN_List)
 {
     if (busy_)
         return 0;
+    const ExchangeScope exchange; // its waits let events run
     const int16_t present = CountDevices();
     if (present == 0)
         return 0;
@@ -440,6 +443,7 @@ int16_t USB_RF_Switch::Connect(const std::string &SN)
 {
     if (busy_ || Module1().DemoMode == 1)
         return 0;
+    const ExchangeScope exchange; // its waits let events run
     if (const auto early = openForConnect(SN))
         return *early;
     if (DeviceOpened != 0) {
@@ -459,6 +463,7 @@ int16_t USB_RF_Switch::Connect4Recover(const std::string &SN)
 {
     if (busy_)
         return 0;
+    const ExchangeScope exchange; // its waits let events run
     if (const auto early = openForConnect(SN))
         return *early;
     Connected = DeviceOpened != 0 ? 1 : 0;
@@ -470,6 +475,7 @@ int16_t USB_RF_Switch::ConnectByAddress(int16_t Address)
 {
     if (busy_)
         return 0;
+    const ExchangeScope exchange; // its waits let events run
     if (Connected == 1)
         return 2;
     letEventsRun();

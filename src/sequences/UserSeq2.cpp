@@ -153,7 +153,7 @@ void UserSeq2::buildHeading()
     Commandback =
         control(new QPushButton(QStringLiteral("Back to Main  ('Free-Control')"), this), "Commandback");
     Place(Commandback, 5160, 7600, 1575, 675);
-    connect(Commandback, &QPushButton::clicked, this, &UserSeq2::Commandback_Click);
+    connect(Commandback, &QPushButton::clicked, this, BoxAction([this] { Commandback_Click(); }));
 
     Command10 = control(new QPushButton(QStringLiteral("Help"), this), "Command10");
     Command10->setFont(Arial(9.75, true));
@@ -300,8 +300,8 @@ void UserSeq2::buildRunFrame()
     Place(Command8, 2400, 300, 1200, 420);
     Place(Command9, 2400, 840, 1200, 420);
     Place(Command7, 2400, 1380, 1200, 420);
-    connect(Command8, &QPushButton::clicked, this, &UserSeq2::Command8_Click);
-    connect(Command9, &QPushButton::clicked, this, &UserSeq2::Command9_Click);
+    connect(Command8, &QPushButton::clicked, this, BoxAction([this] { Command8_Click(); }));
+    connect(Command9, &QPushButton::clicked, this, BoxAction([this] { Command9_Click(); }));
     connect(Command7, &QPushButton::clicked, this, &UserSeq2::Command7_Click);
 
     Label1 = control(new QLabel(QStringLiteral("Cycles:"), Frame1), "Label1");

@@ -122,7 +122,7 @@ void ChooseDemoForm::buildControls()
 
     // USB column.
     Command3 = button(this, "Command3", QStringLiteral("USB"), TwipsRect(600, 2040, 1560, 600));
-    connect(Command3, &QPushButton::clicked, this, &ChooseDemoForm::Command3_Click);
+    connect(Command3, &QPushButton::clicked, this, BoxAction([this] { Command3_Click(); }));
 
     // Ethernet column.
     label(this, "Label5", QStringLiteral("IP Address:"), TwipsRect(2820, 1080, 1200, 300), controls);
@@ -137,7 +137,7 @@ void ChooseDemoForm::buildControls()
     QPalette searchColours = Command5->palette();
     searchColours.setColor(QPalette::Button, Colors::LightCyan);
     Command5->setPalette(searchColours);
-    connect(Command5, &QToolButton::clicked, this, &ChooseDemoForm::Command5_Click);
+    connect(Command5, &QToolButton::clicked, this, BoxAction([this] { Command5_Click(); }));
 
     label(this, "Label6", QStringLiteral("Password:"), TwipsRect(2820, 1500, 1200, 300), controls);
     Text6 = textBox(this, "Text6", {}, TwipsRect(4080, 1440, 2400, 330));
@@ -161,7 +161,7 @@ void ChooseDemoForm::buildControls()
     label(this, "Label7", QStringLiteral("SSH login Name:"), TwipsRect(2820, 3240, 1560, 300), controls);
     Text4 = textBox(this, "Text4", QString::fromLatin1(kSshLoginDefault), TwipsRect(4440, 3180, 2040, 330));
     Command2 = button(this, "Command2", QStringLiteral("Ethernet"), TwipsRect(6720, 3720, 1560, 600));
-    connect(Command2, &QPushButton::clicked, this, &ChooseDemoForm::Command2_Click);
+    connect(Command2, &QPushButton::clicked, this, BoxAction([this] { Command2_Click(); }));
 
     // Demonstration column.
     label(this, "Label8", QStringLiteral("Select Model:"), TwipsRect(8880, 1080, 2400, 300), controls);
@@ -171,7 +171,7 @@ void ChooseDemoForm::buildControls()
     DemoList->setFont(heading);
     DemoList->setGeometry(TwipsRect(8880, 1440, 2640, 360));
     SetButton = button(this, "SetButton", QStringLiteral("Start Demo"), TwipsRect(9420, 2400, 1560, 600));
-    connect(SetButton, &QPushButton::clicked, this, &ChooseDemoForm::SetButton_Click);
+    connect(SetButton, &QPushButton::clicked, this, BoxAction([this] { SetButton_Click(); }));
 }
 
 void ChooseDemoForm::paintEvent(QPaintEvent *event)

@@ -168,7 +168,7 @@ void EthernetForm::buildControls()
     UseDHCPCheckBox = new CheckBoxControl(QStringLiteral("Use DHCP ( Dynamic IP)"), this);
     UseDHCPCheckBox->setObjectName(QStringLiteral("UseDHCPCheckBox"));
     UseDHCPCheckBox->setGeometry(TwipsRect(240, 960, 3600, 300));
-    connect(UseDHCPCheckBox, &CheckBoxControl::Click, this, [this] { UseDHCPCheckBox_Click(); });
+    connect(UseDHCPCheckBox, &CheckBoxControl::Click, this, BoxAction([this] { UseDHCPCheckBox_Click(); }));
     HostNameLabel =
         makeLabel(this, QStringLiteral("Host Name:"), TwipsRect(3960, 960, 1200, 300), "HostNameLabel");
     HostNameText = makeBox(this, "HostNameText", QStringLiteral("HostName"), kNameChars,
@@ -189,14 +189,14 @@ void EthernetForm::buildControls()
     }
     Command4 = makeButton(this, "Command4", QStringLiteral("Refresh"), TwipsRect(10800, 3360, 1200, 420));
     Command4->setToolTip(QStringLiteral("Copy..."));
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command4, &QPushButton::clicked, this, BoxAction([this] { Command4_Click(); }));
     Command3 = makeButton(this, "Command3", QStringLiteral(">>"), TwipsRect(7920, 1860, 780, 480));
     Command3->setToolTip(QStringLiteral("Copy..."));
     QFont arrows(QStringLiteral("Arial"));
     arrows.setPointSize(12);
     arrows.setBold(true);
     Command3->setFont(arrows);
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command3, &QPushButton::clicked, this, BoxAction([this] { Command3_Click(); }));
 
     // Static configuration.
     Label1[27] = makeLabel(this, QStringLiteral("Static Configuration:"), TwipsRect(240, 1380, 3000, 300));
@@ -246,7 +246,7 @@ void EthernetForm::buildControls()
     QFont big(QStringLiteral("Arial"));
     big.setPointSize(18);
     Command7->setFont(big);
-    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
+    connect(Command7, &QPushButton::clicked, this, BoxAction([this] { Command7_Click(); }));
 
     // Examples.
     const QString host = QString::fromLatin1(kSampleHost);
@@ -265,7 +265,7 @@ void EthernetForm::buildControls()
         makeLabel(this, examples[i], TwipsRect(7320, 4440 + i * 330, 6600, 300));
 
     Command2 = makeButton(this, "Command2", QStringLiteral("Help"), TwipsRect(12600, 7320, 1200, 480));
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command2, &QPushButton::clicked, this, BoxAction([this] { Command2_Click(); }));
 }
 
 void EthernetForm::Form_Load()

@@ -94,12 +94,12 @@ FirmwareInfoForm::FirmwareInfoForm()
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(TwipsRect(360, 4080, 2700, 600));
     Command1->setAutoDefault(false);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, BoxAction([this] { Command1_Click(); }));
     Command2 = new QPushButton(QStringLiteral("Exit"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(TwipsRect(3540, 4080, 2700, 600));
     Command2->setAutoDefault(false);
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command2, &QPushButton::clicked, this, BoxAction([this] { Command2_Click(); }));
 }
 
 void FirmwareInfoForm::Form_Load()

@@ -123,8 +123,10 @@ TEST_F(EtrSshTransport, AWrongPasswordIsRefusedLikeAnyLogin)
 {
     driver.DeviceSSH_PWD = "wrong";
     EXPECT_EQ(driver.OpenSSH(), -3);
+    // The query's empty text is what the read returns: only HTTP's and Telnet's "-1" is no
+    // reply, so the caller asks once and judges the empty serial number.
     std::string sn = "old";
-    EXPECT_EQ(driver.Read_SN(sn), 0);
+    EXPECT_EQ(driver.Read_SN(sn), 1);
     EXPECT_EQ(sn, "");
 }
 

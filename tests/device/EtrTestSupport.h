@@ -48,7 +48,7 @@ public:
         SetProgramEndHandler({});
         SetDeviceMessageHandler({});
         SetDeviceBeepHandler({});
-        SetEventPump({});
+        SetEventPump(nullptr);
     }
     ServiceRecorder(const ServiceRecorder &) = delete;
     ServiceRecorder &operator=(const ServiceRecorder &) = delete;

@@ -50,7 +50,7 @@ public:
     {
         SetEventPump([this] { pumped(); });
     }
-    ~PumpWatch() { SetEventPump({}); }
+    ~PumpWatch() { SetEventPump(nullptr); }
     PumpWatch(const PumpWatch &) = delete;
     PumpWatch &operator=(const PumpWatch &) = delete;
 
@@ -59,7 +59,7 @@ public:
     {
         pumped();
         --pumps_;
-        SetEventPump({});
+        SetEventPump(nullptr);
     }
 
     int pumps() const { return pumps_; }
@@ -294,7 +294,7 @@ TEST(EtrTransportDeadline, AnExchangeStartedWhileAnHttpOrSshExchangeWaitsIsRefus
             }
         });
         EXPECT_EQ(driver.Get_Address(), 7) << Name(protocol);
-        SetEventPump({});
+        SetEventPump(nullptr);
         EXPECT_TRUE(nested) << Name(protocol) << ": events ran during the exchange";
         EXPECT_EQ(nestedQuery, -1) << Name(protocol);
         EXPECT_EQ(nestedOpen, -2) << Name(protocol);

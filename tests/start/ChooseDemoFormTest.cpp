@@ -1,6 +1,7 @@
 #include "ChooseDemoForm.h"
 #include "BoxServers.h"
 #include "EthernetFindDevicesForm.h"
+#include "EthernetDriver.h"
 #include "EthernetInput.h"
 #include "StartWindowFixture.h"
 
@@ -382,6 +383,34 @@ TEST_F(ChooseDemoFormTest, EthernetReportsAWrongPasswordAndAMissingBox)
 
     start->close();
     EXPECT_EQ(ends.count(), 1) << "after failed attempts closing the start window ends the program";
+}
+
+// A box that takes the SSH session and then answers nothing: the serial number is asked once
+// (an SSH query that got nothing is an empty serial number, not a failed read to repeat), and
+// the operator hears that the box is not found.
+TEST_F(ChooseDemoFormTest, ASilentSshBoxIsAskedOnceForItsSerialNumber)
+{
+    boxsim::BoxState state;
+    state.net.password = "secret";
+    state.net.usePassword = true;
+    boxsim::BoxModel model(state);
+    boxsim::BoxServers servers(model, {-1, -1, 0, -1});
+    servers.faults().silent = true;
+    dialogs.answerOkBoxes(true);
+    EthernetTimings quick = EthernetSwitch().Timings();
+    quick.sshTimeoutMs = 800; // the session's time-out, shortened
+    EthernetSwitch().SetTimings(quick);
+
+    QPointer<ChooseDemoForm> start = startWindow();
+    start->Text5->setText("127.0.0.1");
+    start->Text6->setText("secret");
+    chooseProtocol(*start, 2, QString::number(servers.ports().ssh));
+    start->Command2_Click();
+
+    EXPECT_EQ(received(model, ":SN?"), 1);
+    EXPECT_EQ(received(model, ":MN?"), 0);
+    EXPECT_EQ(dialogs.messages(), QStringList("Device is not found!"));
+    EXPECT_EQ(Module1().EthernetMode, 0);
 }
 
 TEST_F(ChooseDemoFormTest, AModelWithNoPanelLeavesTheStartWindowShown)

@@ -1,3 +1,4 @@
+#include "EventPumps.h"
 #include "ProgramEnd.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     QTemporaryDir configHome;
     if (configHome.isValid())
         qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
+    ChooseEventDispatcher();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // A test that ends the program without a recorder would otherwise leave the process

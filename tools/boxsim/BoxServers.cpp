@@ -17,6 +17,7 @@
 #include <functional>
 #include <mutex>
 #include <system_error>
+#include <chrono>
 #include <thread>
 
 namespace boxsim {
@@ -103,6 +104,7 @@ private:
     void readFrom(Connection &connection);
     void serveHttp(Connection &connection);
     void serveTelnet(Connection &connection, std::string_view bytes);
+    void waitBeforeReply();
     void close(Connection &connection);
     AnswerOptions options(bool http) const { return {faults.strictLetterCase, http && faults.httpReplyZero}; }
 
@@ -303,6 +305,13 @@ void BoxServers::Impl::answerSearches()
     }
 }
 
+void BoxServers::Impl::waitBeforeReply()
+{
+    // The whole box is slow: its other connections wait too.
+    if (const int delay = faults.replyDelayMs.load(); delay > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+}
+
 void BoxServers::Impl::readFrom(Connection &connection)
 {
     if (connection.closed)
@@ -345,6 +354,7 @@ void BoxServers::Impl::serveHttp(Connection &connection)
             commands.recordOnly(command);
             continue;
         }
+        waitBeforeReply();
         const std::string reply = commands.answer(command, TextChannel::Http, options(true));
         const std::string body = reply + std::string(kLineEnd);
         if (!SendAll(connection.fd.get(), HttpResponse("200 OK", body, request.keepAlive)) ||
@@ -364,6 +374,7 @@ void BoxServers::Impl::serveTelnet(Connection &connection, std::string_view byte
             commands.recordOnly(line);
             continue;
         }
+        waitBeforeReply();
         // One write per reply, so that a client reading once gets the whole line.
         const std::string reply =
             commands.answer(line, TextChannel::Telnet, options(false)) + std::string(kLineEnd);

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -263,6 +264,9 @@ void SshServer::exchangeLines(SshSession &session)
             commands_.recordOnly(line);
             continue;
         }
+        // A slow box (the whole server waits, as its other channels do on a real one).
+        if (const int delay = faults_.replyDelayMs.load(); delay > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         const std::string reply = commands_.answer(line, TextChannel::Ssh, options) + std::string(kLineEnd);
         ssh_channel_write(session.channel, reply.data(), static_cast<uint32_t>(reply.size()));
     }

@@ -121,7 +121,7 @@ void ConfigurationPanel::buildFrame()
         BackButton = new WrappingButton(QString::fromLatin1(layout.back.text), this);
         BackButton->setObjectName(QString::fromLatin1(layout.back.name));
         Place(BackButton, layout.back.box);
-        connect(BackButton, &QPushButton::clicked, this, &ConfigurationPanel::Back_Click);
+        connect(BackButton, &QPushButton::clicked, this, BoxAction([this] { Back_Click(); }));
     }
 
     if (spec_.policy.supplyFrame) {
@@ -205,7 +205,7 @@ void ConfigurationPanel::buildGroups()
             button->setFont(PanelFont(9.75, true));
             Place(button,
                   {design.buttonLeft, design.buttonTops.at(b), design.buttonWidth, design.buttonHeight});
-            connect(button, &QPushButton::clicked, this, [this, g, b] { PressButton(int(g), int(b)); });
+            connect(button, &QPushButton::clicked, this, BoxAction([this, g, b] { PressButton(int(g), int(b)); }));
             row.push_back(button);
         }
         buttons_.push_back(row);
@@ -230,7 +230,7 @@ void ConfigurationPanel::buildMasters()
         box->setFont(PanelFont(9.75, true));
         box->setBackColor(Colors::White);
         Place(box, design.box);
-        connect(box, &CheckBoxControl::Click, this, [this, m] { ClickMaster(int(m)); });
+        connect(box, &CheckBoxControl::Click, this, BoxAction([this, m] { ClickMaster(int(m)); }));
         masters_.push_back(box);
         for (std::size_t i = 0; i < masters[m].members.size() && i < design.memberIndexes.size(); ++i) {
             // The members are never seen: only their master sets them.
@@ -254,7 +254,7 @@ void ConfigurationPanel::buildOptions()
         box->setObjectName(QString::fromLatin1(design.name));
         box->setFont(PanelFont(9.75, true));
         Place(box, design.box);
-        connect(box, &OptionButtonControl::Click, this, [this, o] { ClickOption(int(o)); });
+        connect(box, &OptionButtonControl::Click, this, BoxAction([this, o] { ClickOption(int(o)); }));
         options_.push_back(box);
     }
 }

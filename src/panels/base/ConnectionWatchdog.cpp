@@ -155,6 +155,7 @@ void PollRun::ethernetRoad()
 bool PollRun::promptEthernetReconnect(int16_t &status)
 {
     host_.SetPollTimer(false);
+    const int activationsBefore = host_.ActivationsSoFar();
     const MsgResult answer = Dialogs().messageBox(QString::fromLatin1(kEthernetLostPrompt),
                                                   MsgButtons::OKCancel, MsgIcon::Information);
     if (!alive())
@@ -176,7 +177,7 @@ bool PollRun::promptEthernetReconnect(int16_t &status)
     if (!alive())
         return false;
     if (status != kNoAnswer && policy_.ethernetReactivatesAfterReconnect)
-        host_.Reactivate();
+        host_.Reactivate(activationsBefore);
     return alive();
 }
 

@@ -19,8 +19,11 @@ public:
     virtual int16_t ReadStateForPoll() = 0;
     virtual void ShowSupply(bool present) = 0;
     virtual void ShowCounters() {}
-    // Runs the window's activation again (after an Ethernet box came back).
-    virtual void Reactivate() {}
+    // Runs the window's activation again (after an Ethernet box came back), unless one has run
+    // since the window counted `activationsBefore`: closing the prompt returns to the window,
+    // and that return runs its activation once.
+    virtual void Reactivate(int /*activationsBefore*/) {}
+    virtual int ActivationsSoFar() const { return 0; }
     virtual void SetPollTimer(bool enabled) = 0;
     // The window's caption holds "DEMO" (a demonstration asks no box, whatever the mode says).
     virtual bool CaptionShowsDemo() const = 0;

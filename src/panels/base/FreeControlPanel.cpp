@@ -112,7 +112,7 @@ void FreeControlPanel::buildSharedControls()
     QPalette fwPalette = LabelFW->palette();
     fwPalette.setColor(QPalette::WindowText, Colors::DarkRed);
     LabelFW->setPalette(fwPalette);
-    connect(LabelFW, &ClickableLabel::Click, this, &FreeControlPanel::LabelFW_Click);
+    connect(LabelFW, &ClickableLabel::Click, this, BoxAction([this] { LabelFW_Click(); }));
 
     Ethernet_Command = new QPushButton(QStringLiteral("Ethernet-Config"), this);
     Ethernet_Command->setObjectName(QStringLiteral("Ethernet_Command"));
@@ -121,12 +121,12 @@ void FreeControlPanel::buildSharedControls()
     cyan.setColor(QPalette::Button, Colors::LightCyan);
     Ethernet_Command->setPalette(cyan);
     Ethernet_Command->hide();
-    connect(Ethernet_Command, &QPushButton::clicked, this, &FreeControlPanel::Ethernet_Command_Click);
+    connect(Ethernet_Command, &QPushButton::clicked, this, BoxAction([this] { Ethernet_Command_Click(); }));
 
     LastStateOnPowerUp = new CheckBoxControl(QStringLiteral("On power up - Set Last State"), this);
     LastStateOnPowerUp->setObjectName(QStringLiteral("LastStateOnPowerUp"));
     LastStateOnPowerUp->setFont(ArialFont(9.75, true));
-    connect(LastStateOnPowerUp, &CheckBoxControl::Click, this, &FreeControlPanel::LastStateOnPowerUp_Click);
+    connect(LastStateOnPowerUp, &CheckBoxControl::Click, this, BoxAction([this] { LastStateOnPowerUp_Click(); }));
 
     PSFrame = new PowerSupplyFrame(this);
 
@@ -138,13 +138,13 @@ void FreeControlPanel::buildSharedControls()
     AddressText->setAlignment(Qt::AlignCenter);
     AddressButton = new QPushButton(QStringLiteral("Set"), AddressFrame);
     AddressButton->setObjectName(QString::fromLatin1(quirks_.names.addressButton));
-    connect(AddressButton, &QPushButton::clicked, this, &FreeControlPanel::AddressSet_Click);
+    connect(AddressButton, &QPushButton::clicked, this, BoxAction([this] { AddressSet_Click(); }));
     AddressText->setGeometry(TwipsRect(240, 300, 700, 360));
     AddressButton->setGeometry(TwipsRect(1080, 270, 900, 420));
 
     SequenceButton = new QPushButton(QStringLiteral("User Sequence"), this);
     SequenceButton->setObjectName(QString::fromLatin1(quirks_.names.sequenceButton));
-    connect(SequenceButton, &QPushButton::clicked, this, &FreeControlPanel::UserSequence_Click);
+    connect(SequenceButton, &QPushButton::clicked, this, BoxAction([this] { UserSequence_Click(); }));
 }
 
 // ---- State read and relay click --------------------------------------------------------------
@@ -188,20 +188,32 @@ void FreeControlPanel::Check1_Click(int index)
         box->update();
         return;
     }
+    const bool ticked = box->isTicked();
+    if (Module1().UpdatingFromDevice != 0) {
+        applyRelayClick(index, ticked);
+        return;
+    }
+    // Another exchange may be under way (the activation's reads, a relay sent a moment ago):
+    // the click is sent right after it, as the operator made it.
+    RunBoxActionOfForm([this, index, ticked] {
+        if (PollBusy)
+            Check1[index]->update(); // it now lands in a poll
+        else
+            applyRelayClick(index, ticked);
+    });
+}
+
+void FreeControlPanel::applyRelayClick(int index, bool ticked)
+{
     SetPollTimer(false);
     relays_->Recaption(index);
-    const bool ticked = box->isTicked();
     int32_t &counter = Module1().SwitchCounters[index];
     if (quirks_.demoClickCounts && Module1().DemoMode == 1 && ticked &&
         counter < std::numeric_limits<int32_t>::max())
         ++counter;
     DrawRelay(index, ticked);
-    if (Module1().UpdatingFromDevice == 0) {
-        QPointer<FreeControlPanel> self(this);
-        RunGuarded([&] { SendRelay(index, ticked ? 1 : 0); });
-        if (!self)
-            return;
-    }
+    if (Module1().UpdatingFromDevice == 0 && !Survives([&] { RunGuarded([&] { SendRelay(index, ticked ? 1 : 0); }); }))
+        return;
     SetPollTimer(true);
 }
 

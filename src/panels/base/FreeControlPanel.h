@@ -105,9 +105,11 @@ public:
 
 protected:
     // The load and activation every free-control panel but the hub shares, steered by the
-    // quirks (FreeControlSteps.cpp). A panel's Form_Load / Form_Activate call them.
-    void StandardLoad();
-    void StandardActivate();
+    // quirks (FreeControlSteps.cpp). A panel's Form_Load / Form_Activate call them. Both talk
+    // to the box and may let events run: false when the window did not survive, and the caller
+    // then returns at once.
+    [[nodiscard]] bool StandardLoad();
+    [[nodiscard]] bool StandardActivate();
     // Runs in StandardActivate once the chrome shows the box, before the poll starts.
     virtual void ChromeShown() {}
 
@@ -185,7 +187,8 @@ protected:
     int16_t ReadStateForPoll() override { return RefreshPortStatus(2); }
     void ShowSupply(bool present) override;
     void ShowCounters() override { ShowCounterLabels(); }
-    void Reactivate() override { RunActivate(); }
+    void Reactivate(int activationsBefore) override { RunActivateUnlessRunSince(activationsBefore); }
+    int ActivationsSoFar() const override { return activationCount(); }
     void SetPollTimer(bool enabled) override;
     bool CaptionShowsDemo() const override;
     void SetPollBusy(bool busy) override { PollBusy = busy; }
@@ -195,6 +198,7 @@ protected:
 
 private:
     void buildSharedControls();
+    void applyRelayClick(int index, bool ticked);
     void storeCountersAndDisconnect();
     void loadUsbRoad();
 

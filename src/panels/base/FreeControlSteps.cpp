@@ -162,33 +162,35 @@ void FreeControlPanel::ShowPowerFrameForFirmware(int16_t firmwareNumber)
 
 // ---- Shared load and activation --------------------------------------------------------------
 
-void FreeControlPanel::StandardLoad()
+bool FreeControlPanel::StandardLoad()
 {
     CenterOnScreen(this);
-    RunGuarded([this] {
-        if (IsEthernet())
-            LoadEthernetIdentity(); // no connection and no state read: the first poll reads it
-        else
-            loadUsbRoad();
+    return Survives([this] {
+        RunGuarded([this] {
+            if (IsEthernet())
+                LoadEthernetIdentity(); // no connection and no state read: the first poll reads it
+            else
+                loadUsbRoad();
+        });
     });
 }
 
-void FreeControlPanel::StandardActivate()
+bool FreeControlPanel::StandardActivate()
 {
-    QPointer<FreeControlPanel> self(this);
     TakeMainCaption();
     // Nothing is sent to the box here: the relays keep their state and the poll reads it.
-    RunGuarded([this] {
-        if (IsEthernet())
-            ActivateEthernetChrome();
-        else
-            ActivateUsbChrome();
+    const bool shown = Survives([this] {
+        RunGuarded([this] {
+            if (IsEthernet())
+                ActivateEthernetChrome();
+            else
+                ActivateUsbChrome();
+        });
     });
-    if (!self || isUnloaded())
-        return;
-    ChromeShown();
+    if (!shown || !Survives([this] { ChromeShown(); }))
+        return false;
     SetPollTimer(true);
-    PSTimer_Timer();
+    return Survives([this] { PSTimer_Timer(); });
 }
 
 // ---- Small steps -----------------------------------------------------------------------------

@@ -140,9 +140,7 @@ void MTSForm::Form_Load()
 
 void MTSForm::Form_Activate()
 {
-    QPointer<MTSForm> self(this);
-    StandardActivate();
-    if (self && !isUnloaded())
+    if (StandardActivate())
         resendStates();
 }
 

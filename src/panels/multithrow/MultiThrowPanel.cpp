@@ -106,7 +106,7 @@ void MultiThrowPanel::buildButtons()
             const int index = row * portindex::kSwitchStride + slot;
             auto *button = new PortButton(QString::fromLatin1(caption), index, frame);
             buttons_[std::size_t(index)] = button;
-            connect(button, &QPushButton::clicked, this, [this, index] { Command1_Click(index); });
+            connect(button, &QPushButton::clicked, this, BoxAction([this, index] { Command1_Click(index); }));
         }
     }
 }

@@ -51,11 +51,7 @@ void TestForm_1SP6T::buildLayout()
 
 void TestForm_1SP6T::Form_Load()
 {
-    QPointer<TestForm_1SP6T> self(this);
-    StandardLoad();
-    if (!self || isUnloaded())
+    if (!StandardLoad() || !Survives([this] { RestorePositions(); }))
         return;
-    RestorePositions();
-    if (self)
-        TakeCaptionsHandedBack(kHandedBackCounters);
+    TakeCaptionsHandedBack(kHandedBackCounters);
 }

@@ -13,7 +13,7 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override { StandardActivate(); }
+    void Form_Activate() override { (void)StandardActivate(); }
 
 private:
     void buildLayout();

@@ -63,8 +63,6 @@ void TestForm_1to4::buildLayout()
 
 void TestForm_1to4::Form_Load()
 {
-    QPointer<TestForm_1to4> self(this);
-    StandardLoad();
-    if (self && !isUnloaded())
+    if (StandardLoad())
         RestorePositions(); // USB only: over Ethernet the first poll applies the position
 }

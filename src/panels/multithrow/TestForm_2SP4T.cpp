@@ -55,7 +55,7 @@ void TestForm_2SP4T::buildLayout()
     Frame2 = made.frame;
     Command2 = made.buttons.front();
     Place(Frame2, 7900, 6900, 4300, ConfigurationFrameHeight(1));
-    connect(Command2, &QPushButton::clicked, this, &TestForm_2SP4T::Command2_Click);
+    connect(Command2, &QPushButton::clicked, this, BoxAction([this] { Command2_Click(); }));
 
     PlaceNote(QStringLiteral(" Switches A , B  move independently."), 120, 10000);
     Place(SequenceButton, 7900, 9800, 4300, 450);
@@ -63,13 +63,9 @@ void TestForm_2SP4T::buildLayout()
 
 void TestForm_2SP4T::Form_Load()
 {
-    QPointer<TestForm_2SP4T> self(this);
-    StandardLoad();
-    if (!self || isUnloaded())
+    if (!StandardLoad() || !Survives([this] { RestorePositions(); }))
         return;
-    RestorePositions();
-    if (self)
-        TakeCaptionsHandedBack(kHandedBackCounters);
+    TakeCaptionsHandedBack(kHandedBackCounters);
 }
 
 void TestForm_2SP4T::Command2_Click()

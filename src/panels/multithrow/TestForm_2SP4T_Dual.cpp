@@ -60,7 +60,7 @@ void TestForm_2SP4T_Dual::buildLayout()
     Command7 = new QPushButton(QStringLiteral("Back to Main  ('Free-Control')"), this);
     Command7->setObjectName(QStringLiteral("Command7"));
     Place(Command7, 7900, 8900, 4300, 450);
-    connect(Command7, &QPushButton::clicked, this, &TestForm_2SP4T_Dual::Command7_Click);
+    connect(Command7, &QPushButton::clicked, this, BoxAction([this] { Command7_Click(); }));
     PlaceNote(QStringLiteral(" Switches A , B move together as one"), 120, 9600);
 }
 

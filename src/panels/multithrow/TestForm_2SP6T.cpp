@@ -54,20 +54,14 @@ void TestForm_2SP6T::buildLayout()
 
 void TestForm_2SP6T::Form_Load()
 {
-    QPointer<TestForm_2SP6T> self(this);
-    StandardLoad();
-    if (!self || isUnloaded())
+    if (!StandardLoad() || !Survives([this] { RestorePositions(); }))
         return;
-    RestorePositions();
-    if (self)
-        TakeCaptionsHandedBack(kHandedBackCounters);
+    TakeCaptionsHandedBack(kHandedBackCounters);
 }
 
 void TestForm_2SP6T::Form_Activate()
 {
-    QPointer<TestForm_2SP6T> self(this);
-    StandardActivate();
-    if (!self || isUnloaded())
+    if (!StandardActivate())
         return;
     // Models ending in "R" come without the connector pictures; an Ethernet panel shows them all.
     const bool pictures = IsEthernet() || !ModelLabel->text().endsWith(QLatin1Char('R'));

@@ -72,16 +72,16 @@ const char *TestForm_8::ConfigurationWindow(int button)
 
 void TestForm_8::Form_Load()
 {
-    StandardLoad();
-    crossRowsForModel();
+    if (StandardLoad())
+        crossRowsForModel();
 }
 
 // The USB and demonstration roads show the model name at activation, so the rows are looked at
 // again then (once per load).
 void TestForm_8::Form_Activate()
 {
-    StandardActivate();
-    crossRowsForModel();
+    if (StandardActivate())
+        crossRowsForModel();
 }
 
 void TestForm_8::crossRowsForModel()
@@ -154,7 +154,7 @@ void TestForm_8::buildConfigurationButtons()
     Frame2 = made.frame;
     for (int i = 0; i < int(entries.size()); ++i) {
         Diagram[std::size_t(i)] = made.buttons[std::size_t(i)];
-        connect(Diagram[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Diagram_Click(i); });
+        connect(Diagram[std::size_t(i)], &QPushButton::clicked, this, BoxAction([this, i] { Diagram_Click(i); }));
     }
     Place(Frame2, 13000, 4900, 4200, ConfigurationFrameHeight(int(entries.size())));
 }

@@ -123,16 +123,14 @@ void TestForm_4::buildConfigurationButtons()
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         buttons[i].button = made.buttons[i];
         const QString panel = QString::fromLatin1(buttons[i].panel);
-        connect(made.buttons[i], &QPushButton::clicked, this, [this, panel] { HandOffTo(panel); });
+        connect(made.buttons[i], &QPushButton::clicked, this, BoxAction([this, panel] { HandOffTo(panel); }));
     }
     Place(Frame1, 7200, 4150, 4300, ConfigurationFrameHeight(int(entries.size())));
 }
 
 void TestForm_4::Form_Load()
 {
-    QPointer<TestForm_4> self(this);
-    StandardLoad();
-    if (self && !isUnloaded())
+    if (StandardLoad())
         swapFramesForModel();
 }
 

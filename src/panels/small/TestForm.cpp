@@ -91,8 +91,8 @@ void TestForm::buildLayout()
     Command2 = made.buttons[0];
     Command1 = made.buttons[1];
     Place(Frame2, 7200, 3950, 4300, 1350);
-    connect(Command2, &QPushButton::clicked, this, &TestForm::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &TestForm::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, BoxAction([this] { Command2_Click(); }));
+    connect(Command1, &QPushButton::clicked, this, BoxAction([this] { Command1_Click(); }));
     Place(Command3, 7200, 5450, 4300, 450);
 }
 

@@ -21,8 +21,8 @@ public:
     QPushButton *Command3 = nullptr; // "User Sequence"
 
 protected:
-    void Form_Load() override { StandardLoad(); }
-    void Form_Activate() override { StandardActivate(); }
+    void Form_Load() override { (void)StandardLoad(); }
+    void Form_Activate() override { (void)StandardActivate(); }
 
 private:
     void buildLayout();

@@ -164,7 +164,7 @@ void TestForm_1to2::buildControls()
     Place(Check1_0, {6600, 2640, 3255, 495});
     connect(Check1_0, &CheckBoxControl::Click, this, [this] {
         if (!showing_)
-            ToggleOutput();
+            RunBoxActionOfForm([this] { ToggleOutput(); });
     });
 
     LabelFW = new ClickableLabel(QStringLiteral("(fw)"), this);
@@ -172,7 +172,7 @@ void TestForm_1to2::buildControls()
     LabelFW->setToolTip(QStringLiteral("Firmware - Update"));
     SetTextColor(LabelFW, Colors::DarkRed);
     Place(LabelFW, {9480, 720, 495, 255});
-    connect(LabelFW, &ClickableLabel::Click, this, &TestForm_1to2::LabelFW_Click);
+    connect(LabelFW, &ClickableLabel::Click, this, BoxAction([this] { LabelFW_Click(); }));
 
     AddressFrame = new QGroupBox(QStringLiteral("Address (1 to 255):"), this);
     AddressFrame->setObjectName(QStringLiteral("AddressFrame"));

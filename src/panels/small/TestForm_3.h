@@ -38,8 +38,8 @@ public:
     void Command2_Click();
 
 protected:
-    void Form_Load() override { StandardLoad(); }
-    void Form_Activate() override { StandardActivate(); }
+    void Form_Load() override { (void)StandardLoad(); }
+    void Form_Activate() override { (void)StandardActivate(); }
 
 private:
     void buildLayout();

@@ -56,7 +56,7 @@ public:
     }
     void ShowSupply(bool present) override { calls.push_back(present ? "supply on" : "supply off"); }
     void ShowCounters() override { calls.push_back("counters"); }
-    void Reactivate() override
+    void Reactivate(int /*activationsBefore*/) override
     {
         calls.push_back("reactivate");
         if (onReactivate)

@@ -405,7 +405,7 @@ class OneChoiceAtATime : public ConfigurationRoadTest {
 protected:
     void TearDown() override
     {
-        SetEventPump({});
+        SetEventPump(nullptr);
         ConfigurationRoadTest::TearDown();
     }
 };
@@ -423,7 +423,7 @@ TEST_F(OneChoiceAtATime, APressDuringATelnetWaitRunsAfterTheRunningOne)
         config()->RunActivate();     // and the panel activated: its "IN - OUT1" waits too
     });
     press(0, 1);
-    SetEventPump({});
+    SetEventPump(nullptr);
     ASSERT_TRUE(injected) << "the Telnet road let no events run";
     EXPECT_EQ(commands(), (Tokens{"C=0", "A=1", "B=0", "C=1", "A=0", "B=1", "C=0", "A=0", "B=0"}));
     EXPECT_EQ(boxWord(), 0);
@@ -444,7 +444,7 @@ TEST_F(OneChoiceAtATime, AMasterClickedDuringATelnetWaitRunsAfterTheRunningOne)
         config()->master(1)->setTicked(true); // the SPDT master while the DPDT's members are sent
     });
     clickMaster(0);
-    SetEventPump({});
+    SetEventPump(nullptr);
     ASSERT_TRUE(injected);
     EXPECT_EQ(commands(), (Tokens{"A=1", "B=1", "C=1"}));
     EXPECT_EQ(boxWord(), 7);

@@ -1,0 +1,203 @@
+// The operator's input while the program waits on a box, under a real X server with input sent
+// through XTest, as a person's keys and clicks arrive:
+//  - a Telnet wait runs the input: a key typed during a slow reply shows before the reply ends;
+//  - a relay click during a panel's Ethernet poll only repaints, sends nothing, and the poll's
+//    reading puts the box's state back;
+//  - the pause before a second Telnet open holds the input and hands it over when the pause
+//    ends, without waiting for more input.
+#include "BoxModel.h"
+#include "BoxServers.h"
+#include "BoxActions.h"
+#include "CheckBoxControl.h"
+#include "DeviceNotice.h"
+#include "EthernetDriver.h"
+#include "EventPump.h"
+#include "PanelRoadFixture.h"
+#include "SharedDrivers.h"
+#include "WindowTimings.h"
+#include "X11Display.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+#define SKIP_WITHOUT_X11()                                                                         \
+    if (!X11DisplayAvailable())                                                                     \
+    GTEST_SKIP() << "needs a real X server: " << X11DisplayProblem().toStdString()
+
+// The operator acts from outside, `after` from now, while the test's own thread waits on the box.
+class Operator {
+public:
+    template <class Act> Operator(std::chrono::milliseconds after, Act act) : thread_([after, act] {
+        std::this_thread::sleep_for(after);
+        act();
+    })
+    {
+    }
+    ~Operator() { thread_.join(); }
+
+private:
+    std::thread thread_;
+};
+
+void ShowAndFocus(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+}
+
+// The shared command driver on Telnet to a box served on 127.0.0.1.
+class TelnetInputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_X11();
+        servers_ = std::make_unique<boxsim::BoxServers>(box_, boxsim::ServerPorts{-1, 0, -1, -1});
+        EthernetDriver &driver = EthernetSwitch();
+        timings_ = ShortWindowTimings();
+        timings_.telnetQueryWaitMs = 4000;
+        driver.SetTimings(timings_);
+        driver.DeviceIPAddress = "127.0.0.1";
+        driver.DeviceTelnetPort = std::to_string(servers_->ports().telnet);
+        driver.DeviceHttpPort = "";
+        driver.DevicePWD = "";
+        driver.PreferedProtocol = 1;
+        driver.TelNetIsOpen = false;
+        SetDeviceMessageHandler([this](const std::string &text) { messages_.push_back(text); });
+        InstallEventLoopPump();
+    }
+    void TearDown() override
+    {
+        SetEventPump(nullptr);
+        SetDeviceMessageHandler({});
+        ResetSharedDriversForTests();
+        BoxActionQueue::ResetForTests();
+    }
+
+    boxsim::BoxModel box_;
+    std::unique_ptr<boxsim::BoxServers> servers_;
+    EthernetTimings timings_;
+    std::vector<std::string> messages_;
+};
+
+TEST_F(TelnetInputTest, AKeyTypedDuringASlowReplyShowsBeforeTheReplyEnds)
+{
+    QLineEdit edit;
+    ShowAndFocus(edit);
+    servers_->faults().replyDelayMs = 1500;
+    QElapsedTimer clock;
+    qint64 shownAt = -1;
+    bool duringTheExchange = false;
+    QObject::connect(&edit, &QLineEdit::textChanged, [&] {
+        shownAt = clock.elapsed();
+        duringTheExchange = ExchangeRunning();
+    });
+
+    std::string serial;
+    qint64 replyAt = 0;
+    {
+        Operator typist(400ms, [] { XTestTypeKey("k"); });
+        clock.start();
+        EthernetSwitch().Read_SN(serial);
+        replyAt = clock.elapsed();
+    }
+    EXPECT_EQ(edit.text(), QStringLiteral("k"));
+    EXPECT_TRUE(duringTheExchange) << "the key was shown at " << shownAt << " ms, the reply came at " << replyAt;
+    EXPECT_LT(shownAt, replyAt);
+    EXPECT_GE(replyAt, 1400) << "the box answered late, as set";
+    EXPECT_FALSE(serial.empty());
+}
+
+TEST_F(TelnetInputTest, AClickDuringThePauseBeforeASecondOpenIsHandledWhenThePauseEnds)
+{
+    constexpr int kPauseMs = 1500;
+    timings_.telnetReopenPauseMs = kPauseMs;
+    EthernetSwitch().SetTimings(timings_);
+    servers_->faults().telnetRefuseOpens = 1; // the first open fails: the pause, then a second one
+    QPushButton button(QStringLiteral("Go"));
+    ShowAndFocus(button);
+    const QPoint at = button.mapToGlobal(button.rect().center());
+    QElapsedTimer clock;
+    qint64 clickedAt = -1;
+    QObject::connect(&button, &QPushButton::clicked, [&] { clickedAt = clock.elapsed(); });
+
+    std::string serial;
+    qint64 returnedAt = 0;
+    {
+        Operator person(400ms, [at] { XTestClickAt(at); });
+        clock.start();
+        EthernetSwitch().Read_SN(serial);
+        returnedAt = clock.elapsed();
+    }
+    // Nothing more happens: no further input, no turn of the event loop.
+    ASSERT_GE(clickedAt, 0) << "the click was still waiting when the query returned";
+    EXPECT_GE(clickedAt, kPauseMs - 50) << "the pause holds the click";
+    EXPECT_LE(clickedAt, returnedAt);
+    EXPECT_FALSE(serial.empty()) << "the second open got through";
+    EXPECT_EQ(EthernetSwitch().PreferedProtocol, 1);
+}
+
+// A free-control panel on Telnet, its poll run by hand while the box is slow.
+class PollClickTest : public paneltest::PanelRoadTest {
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_X11();
+        PanelRoadTest::SetUp();
+    }
+    void TearDown() override
+    {
+        SetEventPump(nullptr);
+        if (X11DisplayAvailable())
+            PanelRoadTest::TearDown();
+        BoxActionQueue::ResetForTests();
+    }
+};
+
+TEST_F(PollClickTest, ARelayClickDuringThePollOnlyRepaintsAndThePollPutsTheBoxStateBack)
+{
+    const QPointer<FreeControlPanel> shown =
+        open(paneltest::Road::Telnet, QStringLiteral("TestForm_3"), paneltest::BoxFor("VK-3SPDT-A18"));
+    ASSERT_TRUE(shown);
+    ShowAndFocus(*shown);
+    EthernetTimings slowPoll = ShortWindowTimings();
+    slowPoll.telnetQueryWaitMs = 4000;
+    EthernetPollSwitch().SetTimings(slowPoll);
+    InstallEventLoopPump();
+    tick(); // the poll's own connection is open before the box slows down
+    servers()->faults().replyDelayMs = 800;
+
+    CheckBoxControl *relayA = shown->Check1[0];
+    const QPoint at = relayA->mapToGlobal(relayA->rect().center());
+    int clicksDuringPoll = 0;
+    QObject::connect(relayA, &QAbstractButton::clicked, [&] {
+        if (shown && shown->PollBusy)
+            ++clicksDuringPoll;
+    });
+    mark();
+    {
+        Operator person(300ms, [at] { XTestClickAt(at); });
+        tick();
+    }
+    servers()->faults().replyDelayMs = 0;
+    settle(50);
+
+    EXPECT_EQ(clicksDuringPoll, 1) << "the click is handled inside the poll's wait";
+    EXPECT_EQ(commands(), paneltest::Tokens{}) << "a click during the poll sends nothing";
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(relayA->isTicked()) << "the poll's reading puts relay A back at rest";
+    EXPECT_EQ(display().relays, "000");
+}
+
+} // namespace
