@@ -1,6 +1,7 @@
 #include "ConnectionWatchdog.h"
 
 #include "DialogService.h"
+#include "ExchangeScope.h"
 #include "PanelRules.h"
 #include "PanelWaits.h"
 #include "ProgramEnd.h"
@@ -165,15 +166,22 @@ bool PollRun::promptEthernetReconnect(int16_t &status)
         EndProgram();
         return false;
     }
-    EthernetSwitchInterface &connection =
-        policy_.ethernetReconnectOnCommandDriver ? EthernetSwitch() : SelectPollSwitch(SwitchTraffic::Timer);
-    connection.CloseTelNet();
-    // An SSH session that lost its box stays dead; the next query opens a new one.
-    if (EthernetSwitch().PreferedProtocol == kSshProtocol)
-        EthernetSwitch().CloseSSH();
-    if (policy_.pauseBeforeEthernetRetry)
-        PanelPause(PanelWaitTimes().ethernetRetryPauseMs);
-    status = host_.ReadStateForPoll();
+    {
+        // Closing the prompt hands the window back, and its activation would run as soon as
+        // the close below ends, before the box is read again. One exchange from the close to the
+        // new reading: whatever waits for the box runs after the box has answered.
+        const ExchangeScope reconnect;
+        EthernetSwitchInterface &connection = policy_.ethernetReconnectOnCommandDriver
+                                                  ? EthernetSwitch()
+                                                  : SelectPollSwitch(SwitchTraffic::Timer);
+        connection.CloseTelNet();
+        // An SSH session that lost its box stays dead; the next query opens a new one.
+        if (EthernetSwitch().PreferedProtocol == kSshProtocol)
+            EthernetSwitch().CloseSSH();
+        if (policy_.pauseBeforeEthernetRetry)
+            PanelPause(PanelWaitTimes().ethernetRetryPauseMs);
+        status = host_.ReadStateForPoll();
+    }
     if (!alive())
         return false;
     if (status != kNoAnswer && policy_.ethernetReactivatesAfterReconnect)

@@ -82,7 +82,10 @@ void FreeControlPanel::ActivateEthernetChrome()
     LabelControl->setText(EthernetControlCaption());
     LabelControl->adjustSize();
     LabelFW->hide();
-    ShowAddress(Dev_ReadAddress());
+    std::optional<int16_t> address;
+    if (!Survives([&] { address = Dev_ReadAddress(); }))
+        return;
+    ShowAddress(address);
     ApplyTerminations(quirks_.ethernetTerminations);
     PSFrame->show();
 }

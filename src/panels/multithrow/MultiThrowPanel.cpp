@@ -212,6 +212,7 @@ std::optional<MultiThrowPanel::Target> MultiThrowPanel::targetOf(int index) cons
 
 void MultiThrowPanel::Command1_Click(int index)
 {
+    ++portChoices_;
     RunGuarded([this, index] { SelectPort(index, kSelectByOperator); });
 }
 
@@ -335,22 +336,23 @@ void MultiThrowPanel::applyPosition(int switchIndex, std::optional<int16_t> posi
 
 std::vector<std::optional<int16_t>> MultiThrowPanel::readPositions(SwitchTraffic traffic)
 {
-    QPointer<MultiThrowPanel> self(this);
-    std::vector<std::optional<int16_t>> positions(std::size_t(spec_.switches));
+    const AliveCheck alive(*this);
+    const int switches = spec_.switches;
+    std::vector<std::optional<int16_t>> positions(static_cast<std::size_t>(switches));
     // The SP6T position reads tell nothing of the supply: a USB box is asked for it first, and
     // without it no position counts.
     const bool sp6t = spec_.send == PositionSend::DualSp6t || spec_.send == PositionSend::SingleSp6t;
     if (sp6t && !IsEthernet() && !usbSupplyPresent())
         return positions;
-    for (int s = 0; s < spec_.switches && self; ++s)
+    for (int s = 0; s < switches && alive.stillHere(); ++s)
         positions[std::size_t(s)] = readPosition(s, traffic);
     return positions;
 }
 
 void MultiThrowPanel::applyPositions(const std::vector<std::optional<int16_t>> &positions, int mode)
 {
-    QPointer<MultiThrowPanel> self(this);
-    for (int s = 0; s < int(positions.size()) && self; ++s)
+    const AliveCheck alive(*this);
+    for (int s = 0; s < int(positions.size()) && alive.stillHere(); ++s)
         applyPosition(s, positions[std::size_t(s)], mode);
 }
 
@@ -409,9 +411,16 @@ int16_t MultiThrowPanel::reapplyFromStateWord()
 
 int16_t MultiThrowPanel::reapplyEachSwitch()
 {
-    QPointer<MultiThrowPanel> self(this);
-    applyPositions(readPositions(SwitchTraffic::Timer), kSelectByPoll);
-    if (!self)
+    const AliveCheck alive(*this);
+    const int choicesBefore = portChoices_;
+    const auto positions = readPositions(SwitchTraffic::Timer);
+    if (!alive.stillHere())
+        return 0;
+    // A port the operator chose while the positions were read (a click handled right after one
+    // of the reads) stands: sending the older reading back would undo it.
+    if (portChoices_ == choicesBefore)
+        applyPositions(positions, kSelectByPoll);
+    if (!alive.stillHere())
         return 0;
     // Over Ethernet the watchdog decides from the state word whether the box answers; over USB
     // from the connection check that follows.

@@ -1,0 +1,353 @@
+// One exchange with the box at a time, seen from the windows: over Telnet, whose waits let every
+// event run, with a slow box and the program's event pump, the operator clicks a control of each
+// panel family while an exchange of that window is on its way (its poll, its activation, another
+// press), or closes the window then.
+//
+// What the box must see: a relay click during the poll sends nothing and the poll puts the check
+// box back; any other click is sent once, in one piece, after the exchange that was running when
+// it came; the window and the box end where the operator left them; no message but the control's
+// own. A close waits for the running exchange, then ends the window cleanly: nothing of its work
+// is sent afterwards, and nothing touches it once it is gone.
+#include "BoxActions.h"
+#include "CheckBoxControl.h"
+#include "ConfigurationRoadFixture.h"
+#include "EventPump.h"
+#include "FormRegistry.h"
+#include "MultiThrowPanel.h"
+#include "MultiThrowPanels.h"
+#include "OctalPanels.h"
+#include "PanelRules.h"
+#include "PortButton.h"
+#include "PortFigure.h"
+
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+using namespace paneltest;
+
+constexpr int kSlowBoxMs = 300;
+constexpr int kActAfterMs = 60;  // well inside the first reply's wait of the running exchange
+constexpr int kRunningPress = 0; // a configuration panel's running exchange: its first button
+
+// The exchange under way when the operator acts.
+enum class Running { Poll, Activation, Press };
+
+// A free-control panel opened on the start window, or a configuration panel opened from its
+// parent's button (the parent and model are the configuration's own).
+struct Window {
+    const char *name;
+    const char *model = nullptr;
+    uint8_t word = 0;
+};
+
+const Window kEight{"TestForm_8", "VK-8SPDT-A18"};
+const Window kDualSp6t{"TestForm_2SP6T", "VK-2SP6T-A12"};
+const Window kSingleSp6t{"TestForm_1SP6T", "VK-1SP6T-A12"};
+const Window kTransfer{"MTSForm", "VK-3MTS-50", 0b101};
+const Window kOctalConfiguration{"TestForm8_82"};
+const Window kQuadTransfer{"TRANSFER_SW"};
+
+class ExchangeReentry : public ConfigurationRoadTest {
+protected:
+    void registerPanels() override
+    {
+        RegisterOctalPanels();
+        RegisterMultiThrowPanels();
+    }
+    void SetUp() override
+    {
+        ConfigurationRoadTest::SetUp();
+        InstallEventLoopPump();
+    }
+    void TearDown() override
+    {
+        SetEventPump(nullptr);
+        ConfigurationRoadTest::TearDown();
+    }
+
+    bool openOverTelnet(const Window &window)
+    {
+        if (!window.model)
+            return openConfiguration(Road::Telnet, Config(window.name));
+        boxsim::BoxState state = BoxFor(window.model);
+        state.stateWord = window.word;
+        return open(Road::Telnet, QString::fromLatin1(window.name), state);
+    }
+    QWidget *window() const { return config() ? static_cast<QWidget *>(config()) : panel(); }
+
+    // Starts the running exchange from the event loop, as the poll's timer, the activation
+    // tracker and a click start theirs; `act` runs from a timer while its first reply is awaited.
+    void actDuring(Running running, const std::function<void()> &act)
+    {
+        servers()->faults().replyDelayMs = kSlowBoxMs;
+        mark();
+        const std::size_t markAt = box().commandLogMark();
+        QObject scope; // the timer goes with this call
+        QTimer::singleShot(kActAfterMs, &scope, [&] {
+            acted = true;
+            actedInExchange = ExchangeRunning();
+            loggedAtAct = box().commandLogMark() - markAt;
+            act();
+        });
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            start(running);
+            loop.quit();
+        });
+        loop.exec();
+        settle(100);
+    }
+
+    // Relays ('1' energized) of a free-control or configuration panel, or the connected port of
+    // each multi-throw switch.
+    std::string shown() const
+    {
+        if (config())
+            return relaysShown();
+        if (auto *selector = qobject_cast<MultiThrowPanel *>(panel())) {
+            std::string ports;
+            for (const PortFigure *figure : selector->Figure)
+                ports += char('0' + figure->connectedPort());
+            return ports;
+        }
+        return display().relays;
+    }
+
+    bool acted = false;
+    bool actedInExchange = false;
+    std::size_t loggedAtAct = 0; // tokens the box had logged, since the mark, when the operator acted
+
+private:
+    void start(Running running)
+    {
+        switch (running) {
+        case Running::Poll:
+            panel()->PSTimer_Timer();
+            return;
+        case Running::Activation:
+            dynamic_cast<FormBase *>(window())->RunActivate();
+            return;
+        case Running::Press:
+            config()->PressButton(0, kRunningPress);
+            return;
+        }
+    }
+};
+
+// ---- Clicks ------------------------------------------------------------------------------------
+
+using Control = std::function<QWidget *(QWidget &window)>;
+
+Control RelayBox(int index)
+{
+    return [index](QWidget &window) -> QWidget * {
+        return qobject_cast<FreeControlPanel *>(&window)->Check1[std::size_t(index)];
+    };
+}
+Control AddressSet(const char *typed)
+{
+    return [typed](QWidget &window) -> QWidget * {
+        auto *panel = qobject_cast<FreeControlPanel *>(&window);
+        panel->AddressText->setText(QString::fromLatin1(typed));
+        return panel->AddressButton;
+    };
+}
+Control PowerUpBox()
+{
+    return [](QWidget &window) -> QWidget * {
+        return qobject_cast<FreeControlPanel *>(&window)->LastStateOnPowerUp;
+    };
+}
+Control PortButtonAt(int index)
+{
+    return [index](QWidget &window) -> QWidget * {
+        return qobject_cast<MultiThrowPanel *>(&window)->Command1(index);
+    };
+}
+Control ConfigurationButton(int index)
+{
+    return [index](QWidget &window) -> QWidget * {
+        return qobject_cast<ConfigurationPanel *>(&window)->button(0, index);
+    };
+}
+
+// Where the box ends, and how a failure shows it.
+struct BoxEnd {
+    int word = -1; // the state word, when it matters
+    int sp6tA = -1;
+    int sp6tB = -1;
+};
+std::string Describe(const boxsim::BoxState &s)
+{
+    return "word " + std::to_string(s.stateWord) + ", SP6T A " + std::to_string(s.sp6tA) + " B " +
+           std::to_string(s.sp6tB);
+}
+bool Matches(const BoxEnd &end, const boxsim::BoxState &s)
+{
+    return (end.word < 0 || s.stateWord == end.word) && (end.sp6tA < 0 || s.sp6tA == end.sp6tA) &&
+           (end.sp6tB < 0 || s.sp6tB == end.sp6tB);
+}
+
+struct ClickCase {
+    const char *name;
+    Window window;
+    Running running;
+    Control control;
+    Tokens clickSends; // the click's own tokens, in one piece; none: the click sends nothing
+    // The log without the click's tokens. Not given where the poll re-sends what it read: that
+    // depends on when it read it.
+    std::optional<Tokens> runningSends;
+    std::string shownAfter;
+    BoxEnd boxAfter;
+    QStringList messages; // the control's own message boxes
+};
+
+void PrintTo(const ClickCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+const Tokens kFreeControlPoll{"?STATE", "?COUNTERS"};
+
+// clang-format off
+const ClickCase kClicks[] = {
+    {"EightRelayDuringPoll", kEight, Running::Poll, RelayBox(2),
+     {}, kFreeControlPoll, "00000000", {.word = 0}, {}},
+    {"EightRelayDuringActivation", kEight, Running::Activation, RelayBox(2),
+     {"C=1"}, Tokens{"?ADDR", "?STATE", "?COUNTERS"}, "00100000", {.word = 4}, {}},
+    {"EightAddressDuringPoll", kEight, Running::Poll, AddressSet("7"),
+     {"ADDR=7"}, kFreeControlPoll, "00000000", {.word = 0}, {QString::fromLatin1(kAddressChangedMessage)}},
+    {"EightPowerUpDuringPoll", kEight, Running::Poll, PowerUpBox(),
+     {"POWERUP=1"}, kFreeControlPoll, "00000000", {.word = 0}, {}},
+    // A press runs whole: the next one comes after all of its relays.
+    {"OctalConfigurationDuringPress", kOctalConfiguration, Running::Press, ConfigurationButton(3),
+     {"A=0", "B=0", "D=0", "E=0", "F=0", "G=0", "H=0", "B=1", "D=1", "G=0"},
+     Tokens{"A=0", "B=0", "D=0", "E=0", "F=0", "G=0", "H=0", "A=0", "D=0", "G=0"}, "01010000", {.word = 0b1010}, {}},
+    {"QuadTransferDuringPress", kQuadTransfer, Running::Press, ConfigurationButton(1),
+     {"C=1", "D=0", "A=0", "B=1"}, Tokens{"C=0", "D=1", "A=1", "B=0"}, "0110", {.word = 0b0110}, {}},
+    // The port the operator chose stays: the poll does not send back what it read before.
+    {"DualSp6tPortDuringPoll", kDualSp6t, Running::Poll, PortButtonAt(1),
+     {"?SN", "SP6T:A=2"}, std::nullopt, "20", {.sp6tA = 2, .sp6tB = 0}, {}},
+    {"SingleSp6tPortDuringPoll", kSingleSp6t, Running::Poll, PortButtonAt(2),
+     {"?SN", "SP6T:A=3"}, std::nullopt, "3", {.sp6tA = 3}, {}},
+    {"TransferSwitchDuringPoll", kTransfer, Running::Poll, RelayBox(1),
+     {}, kFreeControlPoll, "101", {.word = 0b101}, {}},
+    // The activation's poll reads the click's state, and its resend sends it again.
+    {"TransferSwitchDuringActivation", kTransfer, Running::Activation, RelayBox(1),
+     {"B=1"}, Tokens{"?ADDR", "?STATE", "?COUNTERS", "A=1", "B=1", "C=1"}, "111", {.word = 0b111}, {}},
+};
+// clang-format on
+
+// Where `block` starts in `log` at or after `from`; nullopt when it does not.
+std::optional<std::size_t> Find(const Tokens &log, const Tokens &block, std::size_t from)
+{
+    if (from > log.size())
+        return std::nullopt;
+    const auto at = std::search(log.begin() + std::ptrdiff_t(from), log.end(), block.begin(), block.end());
+    if (at == log.end())
+        return std::nullopt;
+    return std::size_t(at - log.begin());
+}
+
+class ClickDuringExchange : public ExchangeReentry, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickDuringExchange, IsSentOnceAfterTheRunningExchange)
+{
+    const ClickCase &c = GetParam();
+    ASSERT_TRUE(openOverTelnet(c.window));
+    dialogs.answerOkBoxes(true);
+    actDuring(c.running, [&] { QTest::mouseClick(c.control(*window()), Qt::LeftButton); });
+    ASSERT_TRUE(acted);
+    ASSERT_TRUE(actedInExchange) << "the click came between two exchanges";
+
+    const Tokens sent = log();
+    const std::string whole = "the whole log: " + ::testing::PrintToString(sent);
+    Tokens others = sent;
+    if (!c.clickSends.empty()) {
+        // The token of the exchange running at the click is the next the box logged.
+        const auto at = Find(sent, c.clickSends, loggedAtAct + 1);
+        ASSERT_TRUE(at) << "the click's " << ::testing::PrintToString(c.clickSends)
+                        << " is not sent in one piece after the running exchange; " << whole;
+        if (!c.runningSends) {
+            EXPECT_FALSE(Find(sent, c.clickSends, *at + 1)) << "sent twice; " << whole;
+        }
+        others.erase(others.begin() + std::ptrdiff_t(*at),
+                     others.begin() + std::ptrdiff_t(*at + c.clickSends.size()));
+    }
+    if (c.runningSends) {
+        EXPECT_EQ(others, *c.runningSends) << whole;
+    }
+    EXPECT_EQ(shown(), c.shownAfter) << whole;
+    const boxsim::BoxState box = this->box().snapshot();
+    EXPECT_TRUE(Matches(c.boxAfter, box)) << "the box ends at " << Describe(box) << "; " << whole;
+    EXPECT_EQ(dialogs.messages(), c.messages);
+    EXPECT_TRUE(deviceMessages.empty()) << ::testing::PrintToString(deviceMessages);
+    EXPECT_EQ(QueuedBoxActions(), 0);
+    EXPECT_FALSE(ends.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ClickDuringExchange, ::testing::ValuesIn(kClicks),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---- The operator's close ----------------------------------------------------------------------
+
+struct CloseCase {
+    const char *name;
+    Window window;
+    Running running;
+    Tokens sent;           // the running exchange's first token, then what the close sends
+    const char *shownNext; // the window shown afterwards
+};
+
+void PrintTo(const CloseCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+// clang-format off
+const CloseCase kCloses[] = {
+    {"EightDuringPoll", kEight, Running::Poll, {"?STATE", "STORECOUNTERS"}, "ChooseDemoForm"},
+    {"EightDuringActivation", kEight, Running::Activation, {"?ADDR", "STORECOUNTERS"}, "ChooseDemoForm"},
+    {"TransferSwitchDuringActivation", kTransfer, Running::Activation, {"?ADDR", "STORECOUNTERS"}, "ChooseDemoForm"},
+    {"DualSp6tDuringPoll", kDualSp6t, Running::Poll, {"?SP6T:A", "STORECOUNTERS"}, "ChooseDemoForm"},
+    // A configuration panel goes back to its parent, which loads and activates anew.
+    {"OctalConfigurationDuringPress", kOctalConfiguration, Running::Press,
+     {"A=0", "?POWERUP", "?ADDR", "?STATE", "?COUNTERS"}, "TestForm_8"},
+};
+// clang-format on
+
+class CloseDuringExchange : public ExchangeReentry, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseDuringExchange, WaitsForItAndEndsTheWindowCleanly)
+{
+    const CloseCase &c = GetParam();
+    ASSERT_TRUE(openOverTelnet(c.window));
+    QPointer<QWidget> closing = window();
+    actDuring(c.running, [&] {
+        if (closing)
+            closing->close(); // the close box: the window was not unloaded by code
+    });
+    ASSERT_TRUE(acted);
+    ASSERT_TRUE(actedInExchange);
+    EXPECT_FALSE(closing) << "the window is still there";
+    EXPECT_EQ(log(), c.sent);
+    QWidget *next = Forms().loaded(QString::fromLatin1(c.shownNext)).data();
+    EXPECT_TRUE(next && next->isVisible()) << c.shownNext << " is not shown";
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+    EXPECT_TRUE(deviceMessages.empty()) << ::testing::PrintToString(deviceMessages);
+    EXPECT_EQ(QueuedBoxActions(), 0);
+    EXPECT_FALSE(ends.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CloseDuringExchange, ::testing::ValuesIn(kCloses),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
