@@ -126,6 +126,7 @@ public:
     KeyTyper(const KeyTyper &) = delete;
     KeyTyper &operator=(const KeyTyper &) = delete;
 
+    bool connected() const { return display_ != nullptr; }
     bool ready() const { return display_ && key_ != 0; }
     void movePointerTo(int x, int y);
     void typeKey(); // "a", pressed and released
@@ -191,7 +192,10 @@ public:
 private:
     void tryXvfb(const std::string &program, const std::string &name)
     {
-        std::vector<std::string> args = {program, name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
+        // -noreset: else it starts afresh whenever its last client leaves, and the probe below
+        // would leave it in the middle of that.
+        std::vector<std::string> args = {program,        name,        "-screen", "0",
+                                         "1280x1024x24", "-nolisten", "tcp",     "-noreset"};
         std::vector<char *> argv;
         for (std::string &arg : args)
             argv.push_back(arg.data());
@@ -295,13 +299,12 @@ std::vector<KeySample> TypeKeys(KeyTyper &typer, KeyHandoff &handoff, int count,
 }
 
 // Asks for a paint every 10 ms, as a blinking alarm or a running counter does, and notes each.
-std::vector<Clock::time_point> &ticks() { static std::vector<Clock::time_point> t; return t; }
 class Ticker : public QWidget {
 public:
     Ticker()
     {
         setFixedSize(60, 20);
-        connect(&timer_, &QTimer::timeout, this, [this] { ticks().push_back(Clock::now()); update(); });
+        connect(&timer_, &QTimer::timeout, this, [this] { update(); });
         timer_.start(kRepaintIntervalMs);
     }
     const std::vector<Clock::time_point> &paints() const { return paints_; }
@@ -388,15 +391,9 @@ double LongestPaintGap(const std::vector<Clock::time_point> &paints, Clock::time
     Clock::time_point previous = paint == paints.begin() ? from : *std::prev(paint);
     double longest = 0;
     for (; paint != paints.end() && *paint <= to; ++paint) {
-        if (MsBetween(previous, *paint) > 60) {
-            int n = 0; double longestTick = 0; Clock::time_point lt = previous;
-            for (auto t : ticks()) if (t > previous && t < *paint) { ++n; longestTick = std::max(longestTick, MsBetween(lt, t)); lt = t; }
-            std::fprintf(stderr, "DEBUG gap %.1f at %.1f after first exchange start; %d ticks inside, longest tick gap %.1f\n", MsBetween(previous, *paint), MsBetween(from, previous), n, longestTick);
-        }
         longest = std::max(longest, MsBetween(previous, *paint));
         previous = *paint;
     }
-    if (MsBetween(previous, to) > 60) std::fprintf(stderr, "DEBUG tail gap %.1f at %.1f\n", MsBetween(previous, to), MsBetween(from, previous));
     return std::max(longest, MsBetween(previous, to));
 }
 
@@ -463,7 +460,6 @@ private:
             ++failures_;
         }
         exchanges_.push_back({start, Clock::now()});
-        if (MsBetween(start, Clock::now()) > 50 && MsBetween(start, Clock::now()) < 400) std::fprintf(stderr, "DEBUG exchange %.1f ms\n", MsBetween(start, Clock::now()));
     }
 
     QTimer timer_;
@@ -606,6 +602,19 @@ PauseRun RunPause(Bench &bench)
     return {MsBetween(start, end), LongestPaintGap(bench.window.paints(), start, end)};
 }
 
+// As long as the pause, with the event loop idle and no box: what this machine and its X server
+// give without any exchange, to read the pause's figure against.
+double IdlePaintGap(Bench &bench)
+{
+    Clock::time_point start;
+    QEventLoop loop;
+    QTimer::singleShot(kPollIntervalMs, &loop, [&start] { start = Clock::now(); });
+    QTimer::singleShot(kPollIntervalMs + EthernetTimings{}.telnetReopenPauseMs, &loop,
+                       [&loop] { loop.quit(); });
+    loop.exec();
+    return LongestPaintGap(bench.window.paints(), start, Clock::now());
+}
+
 // ---------------------------------------------------------------------------------------------
 // The report
 
@@ -689,7 +698,7 @@ void ReportKeyCase(const KeyCase &c, const KeyCaseRun &run)
     std::printf("    %-36s %22.1f\n", "longest paint gap meanwhile", run.longestPaintGap);
 }
 
-void ReportPauses(const std::vector<PauseRun> &runs)
+void ReportPauses(const std::vector<PauseRun> &runs, double idleGapMs)
 {
     std::printf("Telnet, both opens refused (the pause before the second open):\n");
     for (size_t i = 0; i < runs.size(); ++i) {
@@ -698,6 +707,7 @@ void ReportPauses(const std::vector<PauseRun> &runs)
                     runs[i].callMs, runs[i].longestPaintGap, kPaintGapGoalMs,
                     Verdict(met, "paint gap in pause " + std::to_string(i + 1)));
     }
+    std::printf("    for reference, the event loop idle as long: longest paint gap %6.1f\n", idleGapMs);
 }
 
 // A folder of its own for the SSH host keys the driver remembers.
@@ -743,7 +753,7 @@ int RunAll(Bench &bench)
     std::vector<PauseRun> pauses;
     for (int i = 0; i < kPauseRuns; ++i)
         pauses.push_back(RunPause(bench));
-    ReportPauses(pauses);
+    ReportPauses(pauses, IdlePaintGap(bench));
     std::printf("\n");
     if (MissedGoals().empty())
         std::printf("every goal met\n");
@@ -772,7 +782,8 @@ int main(int argc, char **argv)
     std::printf("X display %s%s\n", x.display().c_str(), x.ownXvfb() ? " (an Xvfb started here)" : "");
     KeyTyper typer(x.display());
     if (!typer.ready()) {
-        std::printf("input_latency_bench skipped: no XTest on display %s\n", x.display().c_str());
+        std::printf("input_latency_bench skipped: %s display %s\n",
+                    typer.connected() ? "no XTest on" : "cannot connect to", x.display().c_str());
         return 0;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
