@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libhidapi-dev libcurl4-openssl-dev libssl-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-liberation2 libgl-dev libhidapi-dev libcurl4-openssl-dev libssl-dev
           libssh-dev libxtst-dev xvfb libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev iproute2 util-linux
           ccache)
 missing=()

@@ -5,6 +5,7 @@
 //                                      (one line) and stores its salted hash in the settings
 #include "AppSettings.h"
 #include "CounterResetPassword.h"
+#include "DesignFonts.h"
 #include "EventPumps.h"
 #include "FormRegistry.h"
 #include "ProductionServices.h"
@@ -43,6 +44,7 @@ int main(int argc, char **argv)
 {
     ChooseEventDispatcher();
     QApplication app(argc, argv);
+    ApplyDesignFonts();
     QApplication::setOrganizationName("QVN");
     QApplication::setApplicationName("RF Switch Controller");
     if (QApplication::arguments().contains(QStringLiteral("--set-password")))

@@ -1,6 +1,7 @@
 // rfswitch-temperature: the temperature service window on its own. It connects to the first
 // USB box and ends when its window closes.
 #include "AppSettings.h"
+#include "DesignFonts.h"
 #include "EventPumps.h"
 #include "FormRegistry.h"
 #include "ProductionServices.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
 {
     ChooseEventDispatcher();
     QApplication app(argc, argv);
+    ApplyDesignFonts();
     QApplication::setOrganizationName("QVN");
     QApplication::setApplicationName("RF Switch Controller");
     InstallProductionServices();

@@ -4,6 +4,7 @@
 #include "AppSettings.h"
 #include "CenterOnScreen.h"
 #include "ChooseDemoForm.h"
+#include "DesignFonts.h"
 #include "EventPumps.h"
 #include "FormRegistry.h"
 #include "LanSearchNetwork.h"
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
 {
     ChooseEventDispatcher();
     QApplication app(argc, argv);
+    ApplyDesignFonts();
     QApplication::setOrganizationName("QVN");
     QApplication::setApplicationName("RF Switch Controller");
     InstallProductionServices();

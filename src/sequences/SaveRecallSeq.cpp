@@ -93,7 +93,7 @@ SaveRecallSeq::SaveRecallSeq()
     StyleCaption(Label2);
     StyleCaption(Label1);
     Place(Label2, 120, 120, 1695, 255);
-    Place(Label1, 120, 840, 1815, 255);
+    Place(Label1, 120, 840, 1935, 255); // wide enough for "Recall From Seq, No:"
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Place(Text1, 120, 360, 1935, 315);
@@ -286,13 +286,13 @@ SaveRecallSeq::RecallOutcome SaveRecallSeq::RecallSeq(int FileNo)
 void SaveRecallSeq::recallSelected()
 {
     const int slot = List1->currentRow() + 1;
-    QPointer<SaveRecallSeq> self(this);
+    const AliveCheck alive(*this);
     const RecallOutcome outcome = RecallSeq(slot);
-    if (!self)
+    if (!alive.stillHere())
         return;
     if (outcome == RecallOutcome::Empty)
         tell(QStringLiteral("Seq No. ") + slotNumber(slot) + QStringLiteral(" is empty !"));
-    if (outcome != RecallOutcome::Accepted || !self)
+    if (outcome != RecallOutcome::Accepted || !alive.stillHere())
         return; // the dialog stays open for another choice
     SaveLast();
     if (UserSeq2 *owner = editor())

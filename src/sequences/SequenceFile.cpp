@@ -77,8 +77,11 @@ private:
 
     SequenceItemReader items_;
     int16_t boxKind_;
-    // Every line the writer writes ends with CR LF: a last line without one was cut.
+    // Every line the writer writes ends with CR LF; a file saved by an editor may lack the last
+    // one. Without it the last item may have been cut, unless that item is a section's header
+    // that declares no items ("Ports=0"): no cut of a whole file reads as that.
     bool endsWithLineEnd_;
+    bool endsOnEmptySection_ = false; // the last item read is "Lines=0" or "Ports=0"
     SequenceReadResult result_;
 };
 
@@ -91,7 +94,8 @@ SequenceReadResult FileReader::read()
         return result_;
     if (!items_.atEnd() && !readSection(kPortsKey, kMaxSequencePorts, result_.content.ports))
         return result_;
-    result_.outcome = endsWithLineEnd_ ? Outcome::Read : Outcome::EndsEarly;
+    const bool whole = endsWithLineEnd_ || endsOnEmptySection_;
+    result_.outcome = whole ? Outcome::Read : Outcome::EndsEarly;
     return result_;
 }
 
@@ -165,6 +169,7 @@ bool FileReader::readSection(const char *key, int limit, QStringList &out)
     const std::optional<int> count = CountAfterKey(*head, key);
     if (!count || *count < 0 || *count > limit)
         return fail(Outcome::CountOutOfRange);
+    endsOnEmptySection_ = *count == 0 && head->trimmed() == QLatin1String(key) + QLatin1Char('0');
     for (int k = 0; k < *count; ++k) {
         const std::optional<QString> item = items_.readText();
         if (!item)

@@ -8,6 +8,7 @@
 #include "SequenceViews.h"
 #include "StepGridModel.h"
 #include "Twips.h"
+#include "WrappingButton.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -151,7 +152,7 @@ void UserSeq2::buildHeading()
     controls_.push_back(PSFrame->PSOnOff);
 
     Commandback =
-        control(new QPushButton(QStringLiteral("Back to Main  ('Free-Control')"), this), "Commandback");
+        control(new WrappingButton(QStringLiteral("Back to Main  ('Free-Control')"), this), "Commandback");
     Place(Commandback, 5160, 7600, 1575, 675);
     connect(Commandback, &QPushButton::clicked, this, BoxAction([this] { Commandback_Click(); }));
 

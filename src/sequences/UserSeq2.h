@@ -211,8 +211,6 @@ private:
     void startRun();
     void showCycleCount();
     bool elapsedMustStop();
-    // The editor still there and not unloaded, after anything that let events run.
-    static bool Alive(const QPointer<UserSeq2> &self) { return self && !self->isUnloaded(); }
 
     // WatchdogHost
     int16_t ReadStateForPoll() override;

@@ -46,7 +46,7 @@ void UserSeq2::takeRecalled(const SequenceContent &recalled)
 
 void UserSeq2::Command4_Click(int index)
 {
-    QPointer<UserSeq2> self(this);
+    const AliveCheck alive(*this);
     if (SwitchVisible)
         views_->setSchematicTopMost(false);
     hideCellEditors();
@@ -63,20 +63,20 @@ void UserSeq2::Command4_Click(int index)
         dialog->FillList();
         dialog->ShowModal();
     }
-    if (!Alive(self))
+    if (!alive.stillHere())
         return;
     if (RecallOK) {
         // The recalled sequence's first step is performed at once, as by "Current Step".
         Text1->setText(SaveRecallSeq::LastSeqName);
         GridColor();
         PumpPendingEvents();
-        if (!Alive(self))
+        if (!alive.stillHere())
             return;
         if (table_.rows() > 2) {
             setCurrentCell(2 <= table_.rows() - 2 ? 2 : 1, 0);
             setCurrentCell(1, 0);
             Command8_Click();
-            if (!Alive(self))
+            if (!alive.stillHere())
                 return;
         }
         if (views_->schematicShown())

@@ -58,9 +58,9 @@ void UserSeq2::Command8_Click()
     if (!table_.isStepRow(row))
         return; // no step is current: nothing to perform
     reportedPrograms_.clear();
-    QPointer<UserSeq2> self(this);
+    const AliveCheck alive(*this);
     DoLine(row, true);
-    if (Alive(self) && table_.isStepRow(row))
+    if (alive.stillHere() && table_.isStepRow(row))
         setCurrentCell(row, col);
 }
 
@@ -89,12 +89,12 @@ void UserSeq2::Command9_Click()
     if (table_.rows() < 3)
         return;
     reportedPrograms_.clear();
-    QPointer<UserSeq2> self(this);
+    const AliveCheck alive(*this);
     int step = 1;
     for (;;) {
         startRun();
         runLoop(step);
-        if (!Alive(self))
+        if (!alive.stillHere())
             return;
         EnabelDisable(true);
         Command7Enabled = false;
@@ -110,7 +110,7 @@ void UserSeq2::Command9_Click()
         MeLeft = -1;
         AdjustWindows();
         PumpAllEvents();
-        if (!Alive(self))
+        if (!alive.stillHere())
             return;
     }
 }
@@ -140,7 +140,7 @@ bool UserSeq2::elapsedMustStop()
 // Steps until a stop test holds; returns with the editor gone or with the run to stop.
 void UserSeq2::runLoop(int &step)
 {
-    QPointer<UserSeq2> self(this);
+    const AliveCheck alive(*this);
     for (;;) {
         if (elapsedMustStop() || !letEventsRun())
             return;
@@ -150,7 +150,7 @@ void UserSeq2::runLoop(int &step)
         if (!letEventsRun())
             return;
         DoLine(step, false);
-        if (!Alive(self) || elapsedMustStop())
+        if (!alive.stillHere() || elapsedMustStop())
             return;
         if (table_.rows() == step + 2) {
             step = 1;
@@ -169,30 +169,28 @@ void UserSeq2::runLoop(int &step)
 
 bool UserSeq2::letEventsRun()
 {
-    QPointer<UserSeq2> self(this);
-    PumpAllEvents();
-    return Alive(self);
+    return Survives([] { PumpAllEvents(); });
 }
 
 // Waits against an absolute deadline set now, after the row's commands. Longer dwells are cut
 // into slices: after each, the clock is shown and the stop tests are made.
 bool UserSeq2::waitDwell(int32_t ms)
 {
-    QPointer<UserSeq2> self(this);
+    const AliveCheck alive(*this);
     const auto begin = DwellWait::Clock::now();
     const auto deadline = begin + std::chrono::milliseconds(ms);
     if (ms > kPlainWaitMs) {
         for (int32_t slice = 1; slice <= ms / kSliceMs; ++slice) {
             dwell_->waitUntil(
                 std::min(deadline, begin + std::chrono::milliseconds(int64_t(slice) * kSliceMs)));
-            if (!Alive(self))
+            if (!alive.stillHere())
                 return false;
             if (elapsedMustStop() || RunControlTag.toInt() == 1)
                 return true;
         }
     }
     dwell_->waitUntil(deadline);
-    if (!Alive(self))
+    if (!alive.stillHere())
         return false;
     if (dwellObserver_)
         dwellObserver_(ms, begin, DwellWait::Clock::now());
@@ -201,7 +199,7 @@ bool UserSeq2::waitDwell(int32_t ms)
 
 bool UserSeq2::runProgram(const QString &name)
 {
-    QPointer<UserSeq2> self(this);
+    const AliveCheck alive(*this);
     const QString workDir = QString::fromStdString(Module1().WorkDir);
     const std::optional<StepProgramPath> program = ResolveStepProgram(workDir, name);
     if (!program) {
@@ -214,7 +212,7 @@ bool UserSeq2::runProgram(const QString &name)
                 .arg(name, QDir::toNativeSeparators(workDir)));
     }
     Processes().startAndWait(program->program, {}, program->workingDirectory, kStepProgramWaitMs);
-    return Alive(self);
+    return alive.stillHere();
 }
 
 void UserSeq2::stopRun()
@@ -224,7 +222,5 @@ void UserSeq2::stopRun()
 
 bool UserSeq2::report(const QString &message)
 {
-    QPointer<UserSeq2> self(this);
-    Dialogs().messageBox(message, MsgButtons::OK, MsgIcon::Critical);
-    return Alive(self);
+    return Survives([&message] { Dialogs().messageBox(message, MsgButtons::OK, MsgIcon::Critical); });
 }

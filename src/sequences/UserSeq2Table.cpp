@@ -149,13 +149,13 @@ void UserSeq2::Command2_Click()
 
 void UserSeq2::Command12_Click()
 {
-    QPointer<UserSeq2> self(this);
+    const AliveCheck alive(*this);
     if (SwitchVisible)
         views_->setSchematicTopMost(false);
     const MsgResult answer =
         Dialogs().messageBox(QStringLiteral("Clear all Steps' list ?"), MsgButtons::YesNo, MsgIcon::Question,
                              QStringLiteral("Confirmation"));
-    if (!Alive(self))
+    if (!alive.stillHere())
         return;
     if (answer == MsgResult::Yes) {
         table_.clearSteps();

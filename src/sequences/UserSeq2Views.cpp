@@ -90,7 +90,7 @@ void UserSeq2::hideViews()
 // that is no position leaves the label as it was and draws no port connected.
 void UserSeq2::showMultiThrowPositions()
 {
-    QPointer<UserSeq2> self(this);
+    const AliveCheck alive(*this);
     const bool sp6t = IsSp6tKind(NoOfSwitch);
     const int ports = sp6t ? 6 : 4;
     std::optional<int16_t> positions[2];
@@ -102,7 +102,7 @@ void UserSeq2::showMultiThrowPositions()
         } catch (const std::exception &) {
             positions[sw].reset(); // a failed exchange is no position; the poll watches the box
         }
-        if (!Alive(self))
+        if (!alive.stillHere())
             return;
     }
     for (int sw = 0; sw < 2; ++sw) {

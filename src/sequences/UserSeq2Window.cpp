@@ -85,9 +85,9 @@ void UserSeq2::Form_Load()
 
 void UserSeq2::Form_Activate()
 {
-    QPointer<UserSeq2> self(this);
+    const AliveCheck alive(*this);
     watchdog_->Tick();
-    if (!Alive(self))
+    if (!alive.stillHere())
         return;
     TakeMainCaption();
     showConnection();
@@ -101,7 +101,7 @@ void UserSeq2::Form_Activate()
         SetPlainText(Label15, FromStd(shared.DemoModelName));
     }
     readSelectedSerial();
-    if (!Alive(self))
+    if (!alive.stillHere())
         return;
     fillHelpText();
     TakeMainCaption();
@@ -151,14 +151,14 @@ void UserSeq2::firstActivation()
     GridColor();
     Text1->setText(SaveRecallSeq::LastSeqName);
     // The schematic starts in the box's present state (a failed read is no state).
-    QPointer<UserSeq2> self(this);
+    const AliveCheck alive(*this);
     SwitchStatesRead states;
     try {
         states = Dev_GetSwitchesStatus(SwitchTraffic::Command);
     } catch (const std::exception &) {
         // A failed exchange is no state either; the poll watches the connection.
     }
-    if (!Alive(self))
+    if (!alive.stillHere())
         return;
     if (StepTable::IsSpdtKind(NoOfSwitch) && states.ok())
         for (int s = 1; s <= NoOfSwitch; ++s)
@@ -259,14 +259,14 @@ void UserSeq2::Form_QueryUnload(UnloadMode, bool &cancel)
 
 void UserSeq2::Form_Unload()
 {
-    QPointer<UserSeq2> self(this);
+    const AliveCheck alive(*this);
     SwitchVisible = false;
     PumpPendingEvents();
-    if (!self)
+    if (!alive.stillHere())
         return;
     views_->unloadAll();
     PumpPendingEvents();
-    if (!self)
+    if (!alive.stillHere())
         return;
     GridInitialized = false;
     showReturnPanel();

@@ -221,10 +221,10 @@ void ChooseDemoForm::Command3_Click()
     shared.ConnectionType = 1;
     if (!vendorIdConfigured())
         return;
-    QPointer<ChooseDemoForm> alive(this);
+    const AliveCheck alive(*this);
     std::string list;
     USBSwitch().Get_Available_SN_List(list);
-    if (!alive)
+    if (!alive.stillHere())
         return;
     if (list == kFirmwareNeedsRecovery) {
         offerFirmwareRecovery();
@@ -234,21 +234,21 @@ void ChooseDemoForm::Command3_Click()
     shared.EthernetMode = 0;
     EndProg = false;
     if (!Forms().show(QString::fromLatin1(kHubPanel))) {
-        if (alive)
+        if (alive.stillHere())
             EndProg = true;
         return;
     }
-    if (alive)
+    if (alive.stillHere())
         Unload();
 }
 
 void ChooseDemoForm::offerFirmwareRecovery()
 {
-    QPointer<ChooseDemoForm> alive(this);
+    const AliveCheck alive(*this);
     Dialogs().beep();
     const MsgResult answer =
         Dialogs().messageBox(QString::fromLatin1(kRecoveryQuestion), MsgButtons::YesNo, MsgIcon::Question);
-    if (!alive || answer != MsgResult::Yes)
+    if (!alive.stillHere() || answer != MsgResult::Yes)
         return;
     SharedState &shared = Module1();
     shared.FirmwareRecoveryMode = -1;
@@ -256,20 +256,20 @@ void ChooseDemoForm::offerFirmwareRecovery()
         shared.FirmwareRecoveryMode = 0;
         return;
     }
-    if (alive)
+    if (alive.stillHere())
         Unload();
 }
 
 void ChooseDemoForm::Command2_Click()
 {
     Module1().ConnectionType = 3;
-    QPointer<ChooseDemoForm> alive(this);
+    const AliveCheck alive(*this);
     try {
         connectEthernet();
     } catch (const std::exception &error) {
         // The driver refuses an unsafe setting or a broken connection by throwing; the
         // operator sees why, and the window stays as it was.
-        if (alive)
+        if (alive.stillHere())
             Dialogs().messageBox(QString::fromStdString(error.what()));
     }
 }
@@ -323,13 +323,13 @@ bool ChooseDemoForm::connectEthernet()
     }
 
     // Over Telnet the reads let events run: the window may be gone when they return.
-    QPointer<ChooseDemoForm> alive(this);
+    const AliveCheck alive(*this);
     // A new connection: no panel may go on talking to the box of an earlier one.
     DropEthernetConnections();
     std::string serial;
-    if (ethernet.Read_SN(serial) == 0 && alive)
+    if (ethernet.Read_SN(serial) == 0 && alive.stillHere())
         ethernet.Read_SN(serial);
-    if (!alive)
+    if (!alive.stillHere())
         return false;
     SN = fromStd(serial);
     if (IsPasswordRefusal(serial)) {
@@ -349,10 +349,10 @@ bool ChooseDemoForm::connectEthernet()
     // can answer the first.
     std::string model;
     ethernet.Read_ModelName(model);
-    if (!alive)
+    if (!alive.stillHere())
         return false;
     const int16_t modelRead = ethernet.Read_ModelName(model);
-    if (!alive)
+    if (!alive.stillHere())
         return false;
     MN = fromStd(model);
     if (modelRead == 0 || model.empty()) {
@@ -375,23 +375,23 @@ bool ChooseDemoForm::connectEthernet()
     // end the program. Until the panel is shown, closing it still does.
     EndProg = false;
     if (!Forms().show(QString::fromLatin1(panel.data(), qsizetype(panel.size())))) {
-        if (alive)
+        if (alive.stillHere())
             EndProg = true;
         return false;
     }
-    if (alive)
+    if (alive.stillHere())
         hide();
     return true;
 }
 
 void ChooseDemoForm::Command5_Click()
 {
-    QPointer<ChooseDemoForm> alive(this);
+    const AliveCheck alive(*this);
     QPointer<EthernetFindDevicesForm> search =
         Forms().form<EthernetFindDevicesForm>(QString::fromLatin1(EthernetFindDevicesForm::kName));
     if (search)
         search->ShowModal();
-    if (!alive)
+    if (!alive.stillHere())
         return;
     // Copied however the search was left, "Cancel" included.
     const SharedState &shared = Module1();
@@ -412,16 +412,16 @@ void ChooseDemoForm::SetButton_Click()
     shared.MainCaption += kDemoCaptionSuffix;
 
     const std::string_view panel = DemoPanelFor(shared.DemoModelName);
-    QPointer<ChooseDemoForm> alive(this);
+    const AliveCheck alive(*this);
     EndProg = false;
     if (panel.empty() || !Forms().show(QString::fromLatin1(panel.data(), qsizetype(panel.size())))) {
         // Nothing took over: the window stays as it was, and a second try must not append
         // the suffix twice.
         shared.MainCaption = plainCaption;
-        if (alive)
+        if (alive.stillHere())
             EndProg = true;
         return;
     }
-    if (alive)
+    if (alive.stillHere())
         Unload();
 }

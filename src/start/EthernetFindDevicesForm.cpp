@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QNetworkDatagram>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QUdpSocket>
 
@@ -197,8 +196,8 @@ void EthernetFindDevicesForm::Command1_Click()
 
 void EthernetFindDevicesForm::Winsock1_DataArrival()
 {
-    QPointer<EthernetFindDevicesForm> alive(this);
-    while (alive && Winsock1->hasPendingDatagrams())
+    const AliveCheck alive(*this);
+    while (alive.stillHere() && Winsock1->hasPendingDatagrams())
         showReply(Winsock1->receiveDatagram().data());
 }
 

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -228,7 +227,8 @@ void EthernetForm::buildControls()
     Text2 = makeBox(this, "Text2", QStringLiteral("22"), kPortChars, TwipsRect(2160, 4230, 1080, 360));
     Text2->setReadOnly(true);
     Label1[32] = makeLabel(this, QStringLiteral("SSH Login as:"), TwipsRect(3540, 4260, 1500, 300));
-    Text3 = makeBox(this, "Text3", QStringLiteral("user1"), kNameChars, TwipsRect(5040, 4230, 2400, 360));
+    // Ends before the examples' heading at 7200, which it would otherwise hide.
+    Text3 = makeBox(this, "Text3", QStringLiteral("user1"), kNameChars, TwipsRect(5040, 4230, 2040, 360));
     Label1[35] =
         makeLabel(this, QStringLiteral("Password ( must use for SSH ):"), TwipsRect(240, 4740, 3300, 300));
     PWDText = makeBox(this, "PWDText", QStringLiteral("3916"), kNameChars, TwipsRect(3600, 4710, 2400, 360));
@@ -276,14 +276,14 @@ void EthernetForm::Form_Load()
     Frame1->hide();
     const bool fromBox = Module1().ConnectionType != kConnectionDemo;
     if (fromBox) {
-        QPointer<EthernetForm> alive(this);
+        const AliveCheck alive(*this);
         try {
             readEverything(*selectedDriver());
         } catch (const EthernetError &error) {
-            if (alive)
+            if (alive.stillHere())
                 Dialogs().messageBox(QString::fromStdString(error.what()));
         }
-        if (!alive) {
+        if (!alive.stillHere()) {
             QApplication::restoreOverrideCursor();
             return;
         }
@@ -475,21 +475,21 @@ void EthernetForm::Command3_Click()
 void EthernetForm::Command4_Click()
 {
     // Through the connection the window reads by: over Ethernet the USB driver has no box.
-    QPointer<EthernetForm> alive(this);
+    const AliveCheck alive(*this);
     try {
         auto driver = selectedDriver();
         int16_t inUse[12] = {};
         const bool read = driver->GetEthernet_CurrentConfig(inUse) == 1;
-        if (!alive)
+        if (!alive.stillHere())
             return;
         showInUse(inUse, read);
         int16_t mac[6] = {};
         const bool macRead = driver->GetEthernet_MACAddress(mac) == 1;
-        if (!alive)
+        if (!alive.stillHere())
             return;
         showMac(mac, macRead);
     } catch (const EthernetError &error) {
-        if (alive)
+        if (alive.stillHere())
             Dialogs().messageBox(QString::fromStdString(error.what()));
     }
 }

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <algorithm>
 
 namespace {
@@ -54,22 +53,22 @@ void EthernetForm::Command7_Click()
     ReentryGuard guard(storing_);
     if (!guard.entered())
         return;
-    QPointer<EthernetForm> alive(this);
+    const AliveCheck alive(*this);
     bool storing = false;
     try {
         auto driver = selectedDriver();
-        if (!fieldsAcceptable(*driver) || !alive)
+        if (!fieldsAcceptable(*driver) || !alive.stillHere())
             return;
         WaitCursor cursor;
         storing = true;
-        if (!storeAll(*driver) || !alive)
+        if (!storeAll(*driver) || !alive.stillHere())
             return;
         storing = false;
-        if (!takeNewSettings(*driver) || !alive)
+        if (!takeNewSettings(*driver) || !alive.stillHere())
             return;
         waitForConfigInUse(*driver);
     } catch (const EthernetError &error) {
-        if (!alive)
+        if (!alive.stillHere())
             return;
         QString text = QString::fromStdString(error.what());
         if (storing)
@@ -136,9 +135,9 @@ bool EthernetForm::storeOne(Setting setting, const std::function<int16_t()> &sav
 bool EthernetForm::storeAll(NetworkSettingsDriver &driver)
 {
     const bool eth = driver.overEthernet();
-    QPointer<EthernetForm> alive(this);
+    const AliveCheck alive(*this);
     const auto step = [&](Setting setting, const std::function<int16_t()> &save) {
-        return alive && storeOne(setting, save, eth);
+        return alive.stillHere() && storeOne(setting, save, eth);
     };
     const std::string model = Label14->text().toStdString();
     NetworkSettingsGates gates = GatesFor(FirmwareText_, BoxFamilyID_, model);
@@ -164,7 +163,7 @@ bool EthernetForm::storeAll(NetworkSettingsDriver &driver)
         return false;
 
     readFirmware(driver);
-    if (!alive)
+    if (!alive.stillHere())
         return false;
     gates = GatesFor(FirmwareText_, BoxFamilyID_, model);
     if (gates.telnetPort &&
@@ -189,10 +188,10 @@ bool EthernetForm::takeNewSettings(NetworkSettingsDriver &driver)
         NetworkSettingsOver(USBSwitch())->ResetDevice();
         return true;
     }
-    QPointer<EthernetForm> alive(this);
+    const AliveCheck alive(*this);
     if (Dialogs().messageBox(QString::fromLatin1(kResetQuestion), MsgButtons::YesNo, MsgIcon::Information) !=
         MsgResult::Yes)
-        return alive;
+        return alive.stillHere();
     driver.ResetCPU();
     // The box is gone from this connection: a new instance of the program starts from scratch.
     Processes().restartSelf();
@@ -202,7 +201,7 @@ bool EthernetForm::takeNewSettings(NetworkSettingsDriver &driver)
 
 void EthernetForm::waitForConfigInUse(NetworkSettingsDriver &driver)
 {
-    QPointer<EthernetForm> alive(this);
+    const AliveCheck alive(*this);
     const AdminWaits &waits = AdminWaitConfig();
     int16_t values[12] = {};
     bool anyRead = false;
@@ -210,7 +209,7 @@ void EthernetForm::waitForConfigInUse(NetworkSettingsDriver &driver)
         AdminPause(waits.configPollPauseMs);
         int16_t fresh[12] = {};
         const bool read = driver.GetEthernet_CurrentConfig(fresh) == 1;
-        if (!alive)
+        if (!alive.stillHere())
             return;
         if (read) {
             std::copy(std::begin(fresh), std::end(fresh), std::begin(values));
@@ -222,6 +221,6 @@ void EthernetForm::waitForConfigInUse(NetworkSettingsDriver &driver)
     showInUse(values, anyRead);
     int16_t mac[6] = {};
     const bool macRead = driver.GetEthernet_MACAddress(mac) == 1;
-    if (alive)
+    if (alive.stillHere())
         showMac(mac, macRead);
 }

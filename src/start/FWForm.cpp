@@ -159,21 +159,21 @@ std::string FWForm::reachBox()
 bool FWForm::sendRecords(device::HidHandle &handle, const std::vector<LoaderRecord> &records,
                          std::size_t total)
 {
-    QPointer<FWForm> alive(this);
+    const AliveCheck alive(*this);
     for (const LoaderRecord &record : records) {
         const uint8_t status = SendLoaderRecord(handle, record.text, AdminWaitConfig().loaderEchoWaitMs);
-        if (!alive)
+        if (!alive.stillHere())
             return false;
         ShowProgress(record.position, total);
         if (status == kLoaderFinished)
             return true;
-        if (status != kLoaderGoOn || !alive) {
+        if (status != kLoaderGoOn || !alive.stillHere()) {
             Dialogs().messageBox(QString::fromLatin1(kUpdateFailed));
             EndProgram();
             return false;
         }
         ShowProgress(record.position, total);
-        if (!alive)
+        if (!alive.stillHere())
             return false;
     }
     return true;
@@ -181,13 +181,13 @@ bool FWForm::sendRecords(device::HidHandle &handle, const std::vector<LoaderReco
 
 bool FWForm::UpdateFirmware(const QString &FirmwareFile)
 {
-    QPointer<FWForm> alive(this);
+    const AliveCheck alive(*this);
     // The file is read and checked whole before anything touches the box.
     QString problem;
     const auto text = LoadFile(FirmwareFile, /*oneRecordPerReport=*/true, problem);
     if (!text) {
         Dialogs().messageBox(problem);
-        if (alive)
+        if (alive.stillHere())
             Unload();
         return false;
     }
@@ -202,7 +202,7 @@ bool FWForm::UpdateFirmware(const QString &FirmwareFile)
     }
     show();
     PumpEvents();
-    if (!alive)
+    if (!alive.stillHere())
         return false;
 
     const std::string path = reachBox();
@@ -226,13 +226,13 @@ bool FWForm::UpdateFirmware(const QString &FirmwareFile)
         panel->setEnabled(false);
 
     PumpEvents();
-    if (!alive || !sendRecords(*handle, records, text->size()) || !alive)
+    if (!alive.stillHere() || !sendRecords(*handle, records, text->size()) || !alive.stillHere())
         return false;
     handle.reset();
 
     PumpEvents();
     AdminPause(waits.loaderFinishPauseMs);
-    if (!alive)
+    if (!alive.stillHere())
         return false;
     ShowProgress(text->size(), text->size());
     Dialogs().messageBox(QString::fromLatin1(kUpdated));
@@ -246,7 +246,7 @@ bool FWForm::UpdateFirmware(const QString &FirmwareFile)
     AdminPause(waits.loaderFinishPauseMs);
     Module1().FirmwareRecoveryMode = 0;
     Forms().show(QString::fromLatin1(kHubPanel));
-    if (alive)
+    if (alive.stillHere())
         Unload();
     return true;
 }

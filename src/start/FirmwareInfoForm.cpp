@@ -144,7 +144,7 @@ QString FirmwareInfoForm::programFolder() const
 
 void FirmwareInfoForm::Command1_Click()
 {
-    QPointer<FirmwareInfoForm> alive(this);
+    const AliveCheck alive(*this);
     if (USBSwitch().CheckHowManyPID_0x12_Exist() > 0) {
         Dialogs().messageBox(QString::fromLatin1(kUnplugOthers), MsgButtons::OK, MsgIcon::Information);
         return;
@@ -152,7 +152,7 @@ void FirmwareInfoForm::Command1_Click()
     Module1().SelectedFirmwareFile.clear();
     const QString file =
         Dialogs().openFile(QString::fromLatin1(kDialogTitle), QString::fromLatin1(kFileFilter), {});
-    if (!alive || file.isEmpty() || file == QLatin1String(kPresetName))
+    if (!alive.stillHere() || file.isEmpty() || file == QLatin1String(kPresetName))
         return;
     Module1().SelectedFirmwareFile = file.toStdString();
     if (!QFileInfo(file).isFile()) {
@@ -177,7 +177,7 @@ void FirmwareInfoForm::Command1_Click()
     }
     setEnabled(false);
     StartFirmwareUpdate(file);
-    if (alive && !handedToLoader_)
+    if (alive.stillHere() && !handedToLoader_)
         setEnabled(true);
 }
 
@@ -211,15 +211,15 @@ void FirmwareInfoForm::updateExternallyWithFile(const QString &file)
 
 void FirmwareInfoForm::updateOffline()
 {
-    QPointer<FirmwareInfoForm> alive(this);
+    const AliveCheck alive(*this);
     // Both warnings default to stopping: Enter pressed twice must not erase the firmware.
     if (Dialogs().messageBox(offlineWarning(), MsgButtons::YesNo, MsgIcon::Exclamation, {}, MsgResult::No) !=
             MsgResult::Yes ||
-        !alive)
+        !alive.stillHere())
         return;
     if (Dialogs().messageBox(QString::fromLatin1(kOfflineSecondWarning), MsgButtons::OKCancel,
                              MsgIcon::Exclamation, {}, MsgResult::Cancel) != MsgResult::OK ||
-        !alive)
+        !alive.stillHere())
         return;
     SetNamedTimerEnabled(Module1().CallingForm.data(), kPollTimerName, false);
     USBSwitch().ResetCPU_BL();
@@ -230,7 +230,7 @@ void FirmwareInfoForm::updateOffline()
 
 void FirmwareInfoForm::StartFirmwareUpdate(const QString &FirmwareFile)
 {
-    QPointer<FirmwareInfoForm> alive(this);
+    const AliveCheck alive(*this);
     WaitCursor cursor;
     QPointer<FWForm> progress = Forms().form<FWForm>(QString::fromLatin1(FWForm::kName));
     if (!progress)
@@ -238,7 +238,7 @@ void FirmwareInfoForm::StartFirmwareUpdate(const QString &FirmwareFile)
     progress->ShowFile(FirmwareFile);
     handedToLoader_ = true;
     const bool updated = progress->UpdateFirmware(FirmwareFile);
-    if (alive && !updated)
+    if (alive.stillHere() && !updated)
         handedToLoader_ = false;
 }
 

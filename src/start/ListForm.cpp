@@ -66,14 +66,14 @@ ListForm::ListForm()
 void ListForm::Form_Load()
 {
     CenterOnScreen(this);
-    QPointer<ListForm> alive(this);
+    const AliveCheck alive(*this);
     std::string list;
     const int16_t count = USBSwitch().Get_Available_SN_List(list);
-    if (!alive)
+    if (!alive.stillHere())
         return;
     Label1->setText(QString::number(count) + QStringLiteral(" devices found:"));
     listSupportedBoxes(list);
-    if (!alive)
+    if (!alive.stillHere())
         return;
     if (list == kFirmwareNeedsRecovery)
         List1->addItem(QString::fromLatin1(kRecoveryEntry));
@@ -87,14 +87,14 @@ void ListForm::Form_Load()
 // does not open is passed over: it brings no readings of its own to judge it by.
 void ListForm::listSupportedBoxes(const std::string &list)
 {
-    QPointer<ListForm> alive(this);
+    const AliveCheck alive(*this);
     USB_RF_Switch &usb = USBSwitch();
     std::istringstream serials(list);
     std::string serial;
     while (serials >> serial) {
         usb.Disconnect();
         const int16_t connected = usb.Connect(serial);
-        if (!alive)
+        if (!alive.stillHere())
             return;
         int16_t firmware = 0, family = 0, kind1 = 0, kind2 = 0;
         std::string firmwareText, model;

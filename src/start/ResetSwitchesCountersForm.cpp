@@ -12,7 +12,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QThread>
@@ -193,9 +192,7 @@ bool ResetSwitchesCountersForm::resetAllowed()
     }
     QSettings settings;
     if (!CounterResetPassword(settings).Matches(Text2->text())) {
-        QPointer<ResetSwitchesCountersForm> alive(this);
-        Dialogs().messageBox(QString::fromLatin1(kWrongPassword));
-        if (alive)
+        if (Survives([] { Dialogs().messageBox(QString::fromLatin1(kWrongPassword)); }))
             Unload();
         return false;
     }
@@ -221,9 +218,7 @@ void ResetSwitchesCountersForm::Command2_Click()
 
 void ResetSwitchesCountersForm::afterReset(bool done)
 {
-    QPointer<ResetSwitchesCountersForm> alive(this);
-    Dialogs().messageBox(QString::fromLatin1(done ? kDone : kError));
-    if (alive && done)
+    if (Survives([done] { Dialogs().messageBox(QString::fromLatin1(done ? kDone : kError)); }) && done)
         showCountersAndWatch();
 }
 

@@ -15,7 +15,6 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -151,7 +150,7 @@ void TestTemperatures::Timer1_Timer()
     ReentryGuard guard(tickRunning_);
     if (!guard.entered() || ended_)
         return;
-    QPointer<TestTemperatures> alive(this);
+    const AliveCheck alive(*this);
     std::string text;
     usb_->Read_ModelName(text);
     SetPlainText(ModelName, QString::fromStdString(text));
@@ -162,11 +161,11 @@ void TestTemperatures::Timer1_Timer()
     SN->repaint();
 
     const QString model = ModelName->text();
-    if (!showSensor(1, t1c, true) || !alive)
+    if (!showSensor(1, t1c, true) || !alive.stillHere())
         return;
-    if (!showSensor(2, t2c, !model.contains(QStringLiteral("1SPDT"))) || !alive)
+    if (!showSensor(2, t2c, !model.contains(QStringLiteral("1SPDT"))) || !alive.stillHere())
         return;
-    if (!showSensor(3, t3c, model.contains(QStringLiteral("8SPDT"))) || !alive)
+    if (!showSensor(3, t3c, model.contains(QStringLiteral("8SPDT"))) || !alive.stillHere())
         return;
     ShowSwitchStatus();
 }
@@ -175,10 +174,10 @@ bool TestTemperatures::showSensor(int sensor, QLabel *label, bool askWhenZero)
 {
     const float value = usb_->GetDeviceTemperature(static_cast<int16_t>(sensor));
     if (value == 0 && askWhenZero) {
-        QPointer<TestTemperatures> alive(this);
+        const AliveCheck alive(*this);
         const MsgResult answer =
             Dialogs().messageBox(QString::fromLatin1(kSensorQuestion), MsgButtons::OKCancel);
-        if (!alive)
+        if (!alive.stillHere())
             return false;
         if (answer == MsgResult::Cancel) {
             endProgram();

@@ -154,7 +154,11 @@ TEST(SequenceFile, BrokenFilesAreRefused)
         {"cut in the cells", cutInCells, Outcome::EndsEarly},
         {"cut in the lines", cutInLines, Outcome::EndsEarly},
         {"cut in the labels", cutInPorts, Outcome::EndsEarly},
-        {"last line cut", kExample.left(kExample.size() - 2), Outcome::EndsEarly},
+        {"last label without its line end: it may be cut",
+         Lines({"Ver2", "x", " 2 ", " 2  6 ", "", "", "", "", "", "", "Lines=0", "Ports=1", "OU"}).chopped(2),
+         Outcome::EndsEarly},
+        {"last cell without its line end, no sections", Lines({"Ver2", "x", " 2 ", " 2  6 ", "", "", "", "", "", "4"}).chopped(2),
+         Outcome::EndsEarly},
         {"other kind", Lines({"Ver2", "x", " 8 ", " 2  12 "}), Outcome::OtherBoxKind},
         {"rows below 2", Lines({"Ver2", "x", " 2 ", " 1  6 "}), Outcome::TableOutOfRange},
         {"huge rows", Lines({"Ver2", "x", " 2 ", " 2000000000  6 "}), Outcome::TableOutOfRange},
@@ -172,6 +176,30 @@ TEST(SequenceFile, BrokenFilesAreRefused)
         EXPECT_FALSE(read.ok()) << c.what;
     }
     EXPECT_EQ(ReadSequenceFile(Lines({"Ver2", "x", " 40 "}), 2).storedKind, 40);
+}
+
+// A file saved by an editor that writes no line end after its last line reads whole when it
+// ends on a section that declares no items; with LF line ends too.
+TEST(SequenceFile, AWholeFileReadsWithOrWithoutItsLastLineEnd)
+{
+    QByteArray lf = kExample;
+    lf.replace("\r\n", "\n");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+    } cases[] = {
+        {"CR LF", kExample},
+        {"CR LF, no last line end", kExample.chopped(2)},
+        {"LF", lf},
+        {"LF, no last line end", lf.chopped(1)},
+    };
+    for (const auto &c : cases) {
+        const SequenceReadResult read = ReadSequenceFile(c.bytes, 2);
+        ASSERT_TRUE(read.ok()) << c.what;
+        EXPECT_EQ(read.content.rows, ExampleContent().rows) << c.what;
+        EXPECT_EQ(read.content.lines, ExampleContent().lines) << c.what;
+        EXPECT_TRUE(read.content.ports.isEmpty()) << c.what;
+    }
 }
 
 TEST(SequenceFile, EveryCutOfAGoodFileIsRefusedOrComplete)

@@ -1,3 +1,4 @@
+#include "DesignFonts.h"
 #include "EventPumps.h"
 #include "ProgramEnd.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
         qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     ChooseEventDispatcher();
     QApplication app(argc, argv);
+    ApplyDesignFonts();
     ::testing::InitGoogleTest(&argc, argv);
     // A test that ends the program without a recorder would otherwise leave the process
     // with "success"; make it a failure instead.

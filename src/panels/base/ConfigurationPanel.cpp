@@ -68,14 +68,14 @@ ConfigurationPanel::~ConfigurationPanel() = default;
 
 void ConfigurationPanel::Form_Load()
 {
-    QPointer<ConfigurationPanel> self(this);
+    const AliveCheck alive(*this);
     CenterOnScreen(this);
     resetAtLoad();
-    if (!self)
+    if (!alive.stillHere())
         return;
     if (spec_.policy.initialMoment == InitialChoiceMoment::AtLoad)
         SubmitInitialChoices();
-    if (!self)
+    if (!alive.stillHere())
         return;
     ReadIdentity(spec_.policy.identityAtLoad);
 }
@@ -120,7 +120,7 @@ void ConfigurationPanel::pickBoxThenClear()
 {
     int16_t connected = 1;
     if (!IsEthernet()) {
-        QPointer<ConfigurationPanel> self(this);
+        const AliveCheck alive(*this);
         USB_RF_Switch &usb = USBSwitch();
         std::string list;
         const int16_t found = usb.Get_Available_SN_List(list);
@@ -130,7 +130,7 @@ void ConfigurationPanel::pickBoxThenClear()
             if (auto *picker =
                     qobject_cast<DialogForm *>(Forms().load(QString::fromLatin1(kBoxPicker)).data()))
                 picker->ShowModal();
-            if (!self)
+            if (!alive.stillHere())
                 return;
             const std::string picked = hub ? hub->property(kHubChoiceProperty).toString().toStdString() : "";
             connected = usb.Connect(picked);
@@ -151,15 +151,15 @@ void ConfigurationPanel::pickBoxThenClear()
 
 void ConfigurationPanel::Form_Activate()
 {
-    QPointer<ConfigurationPanel> self(this);
+    const AliveCheck alive(*this);
     TakeMainCaption(QString::fromLatin1(spec_.policy.titleSuffix));
     ReadIdentity(spec_.policy.identityAtActivation);
-    if (!self)
+    if (!alive.stillHere())
         return;
     ApplyTerminationRule();
     if (spec_.policy.initialMoment == InitialChoiceMoment::EveryActivation)
         SubmitInitialChoices();
-    if (!self)
+    if (!alive.stillHere())
         return;
     ShowSupplyFrame();
 }
@@ -184,11 +184,11 @@ void ConfigurationPanel::ReadIdentity(IdentitySource source)
             return;
         [[fallthrough]];
     case IdentitySource::ConnectionDriver: {
-        QPointer<ConfigurationPanel> self(this);
+        const AliveCheck alive(*this);
         // A read that got no answer leaves the text as it was (never the driver's "-1").
-        if (Dev_Read_ModelName(model) > 0 && self)
+        if (Dev_Read_ModelName(model) > 0 && alive.stillHere())
             SetModelText(Trimmed(model, trim));
-        if (self && Dev_Read_SN(serial) > 0 && self)
+        if (alive.stillHere() && Dev_Read_SN(serial) > 0 && alive.stillHere())
             SetSerialText(Trimmed(serial, trim));
         return;
     }
@@ -228,9 +228,9 @@ void ConfigurationPanel::ShowSupplyFrame()
 {
     if (!PSFrame)
         return;
-    QPointer<ConfigurationPanel> self(this);
+    const AliveCheck alive(*this);
     const int16_t firmware = readSupplyFirmware();
-    if (!self)
+    if (!alive.stillHere())
         return;
     if (firmware >= kMinFirmwareFor24V || (IsEthernet() && spec_.policy.ethernetShowsSupplyFrame)) {
         PSFrame->show();
@@ -253,9 +253,8 @@ void ConfigurationPanel::PSTimer_Timer()
     if (!watchdog_ || watchdog_->running())
         return;
     if (spec_.policy.poll == PollKind::StandardWithIdentity) {
-        QPointer<ConfigurationPanel> self(this);
-        ReadDeviceInfo(); // the box's identity and firmware number, every tick
-        if (!self)
+        // The box's identity and firmware number, every tick.
+        if (!Survives([this] { ReadDeviceInfo(); }))
             return;
     }
     watchdog_->Tick();

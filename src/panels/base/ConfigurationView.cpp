@@ -10,13 +10,12 @@
 #include "ReentryGuard.h"
 #include "StateColors.h"
 #include "Twips.h"
+#include "WrappingButton.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <algorithm>
 #include <map>
@@ -51,24 +50,6 @@ void SetBackColor(QWidget *control, const QColor &color)
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }
-
-// A push button whose caption wraps onto more lines, as the panels' tall "Back to Main" buttons do.
-class WrappingButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-        painter.drawControl(QStyle::CE_PushButton, option);
-        painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, text());
-    }
-};
 
 QString ArrayName(const char *array, int index)
 {
@@ -106,11 +87,9 @@ void ConfigurationPanel::buildFrame()
         SetTextColor(heading, Colors::Yellow);
     }
     if (layout.note.name) {
-        // Wide enough for the note on one or two lines in this font.
+        // In its design box: the design's font family fits it on one line.
         const TwipsBox &box = layout.note.box;
-        QLabel *note = AddText({layout.note.name,
-                                layout.note.text,
-                                {box.left, box.top, std::max(box.width, 6000), std::max(box.height, 600)}});
+        QLabel *note = AddText({layout.note.name, layout.note.text, box});
         note->setFont(PanelFont(9.75, false));
         note->setWordWrap(true);
         note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -272,14 +251,16 @@ void ConfigurationPanel::buildLegend(QPoint at)
         bool bold;
         QColor color;
     } texts[] = {
-        {"Label31", "QVN Bendlink cables. ", 1080, 240, false, WindowTextColor()},
-        {"Label26", "Green Path", 3120, 240, true, PathColors::ActiveLine()},
-        {"Label24", "Indicates connection from \"IN\" port  to the active \"OUT\" port", 1080, 480, false,
+        {"Label31", "QVN Bendlink cables. ", 1080, 330, false, WindowTextColor()},
+        {"Label26", "Green Path", 3120, 330, true, PathColors::ActiveLine()},
+        {"Label24", "Indicates connection from \"IN\" port  to the active \"OUT\" port", 1080, 570, false,
          WindowTextColor()},
-        {"Label28", "QVN Bendlink cables.", 1080, 1080, false, WindowTextColor()},
-        {"Label29", "Black Path", 3120, 1080, true, WindowTextColor()},
-        {"Label30", "Indicates an Inactive Path", 1080, 1320, false, WindowTextColor()},
+        {"Label28", "QVN Bendlink cables.", 1080, 1110, false, WindowTextColor()},
+        {"Label29", "Black Path", 3120, 1110, true, WindowTextColor()},
+        {"Label30", "Indicates an Inactive Path", 1080, 1350, false, WindowTextColor()},
     };
+    // The texts stand a little lower than the design's: the frame's line runs under its title
+    // here, where the design drew it through the title.
     for (const auto &text : texts) {
         auto *label = new QLabel(QString::fromLatin1(text.text), legend);
         label->setObjectName(QString::fromLatin1(text.name));
@@ -287,7 +268,7 @@ void ConfigurationPanel::buildLegend(QPoint at)
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         SetTextColor(label, text.color);
-        label->setGeometry(TwipsRect(text.left, text.top, 4695 - 120 - text.left, 480));
+        label->setGeometry(TwipsRect(text.left, text.top, 4695 - 120 - text.left, std::min(480, 1695 - 60 - text.top)));
     }
 }
 

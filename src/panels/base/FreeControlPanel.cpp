@@ -152,7 +152,7 @@ void FreeControlPanel::buildSharedControls()
 int16_t FreeControlPanel::RefreshPortStatus(int mode)
 {
     const SwitchTraffic traffic = mode == 2 ? SwitchTraffic::Timer : SwitchTraffic::Command;
-    QPointer<FreeControlPanel> self(this);
+    const AliveCheck alive(*this);
     SwitchStatesRead read;
     relaysShowTheBox_ = false;
     try {
@@ -160,7 +160,7 @@ int16_t FreeControlPanel::RefreshPortStatus(int mode)
     } catch (const std::exception &) {
         return 0;
     }
-    if (!self)
+    if (!alive.stillHere())
         return 0;
     relaysShowTheBox_ = read.ok();
     switch (read.outcome) {
@@ -305,9 +305,7 @@ void FreeControlPanel::Form_QueryUnload(UnloadMode mode, bool & /*cancel*/)
         return; // a hand-off: nothing stored, the box stays connected
     if (quirks_.stopPollOnOperatorClose && IsEthernet())
         SetPollTimer(false);
-    QPointer<FreeControlPanel> self(this);
-    RunGuarded([this] { storeCountersAndDisconnect(); });
-    if (!self)
+    if (!Survives([this] { RunGuarded([this] { storeCountersAndDisconnect(); }); }))
         return;
     ShowStartWindowAgain();
 }

@@ -94,9 +94,9 @@ void FreeControlPanel::ActivateEthernetChrome()
 
 void FreeControlPanel::loadUsbRoad()
 {
-    QPointer<FreeControlPanel> self(this);
+    const AliveCheck alive(*this);
     const int16_t firmwareNumber = ApplyUsbPowerUpGate();
-    if (!self)
+    if (!alive.stillHere())
         return;
     std::string model;
     Dev_Read_ModelName(model);
@@ -113,13 +113,13 @@ void FreeControlPanel::loadUsbRoad()
     // one already open answers 2) or works with the box the hub left open. A box that does
     // not answer is not reported here: the first poll's watchdog offers to reconnect.
     const int16_t opened = quirks_.connectOnLoad ? usb.Connect(Module1().SelectedSN) : usb.Check_Connection();
-    if (self && opened > 0)
+    if (alive.stillHere() && opened > 0)
         RefreshPortStatus(1);
 }
 
 void FreeControlPanel::ActivateUsbChrome()
 {
-    QPointer<FreeControlPanel> self(this);
+    const AliveCheck alive(*this);
     SharedState &shared = Module1();
     LabelControl->setText(QStringLiteral(" USB Control "));
     if (shared.DemoMode == 1) {
@@ -134,20 +134,20 @@ void FreeControlPanel::ActivateUsbChrome()
 
     std::string model;
     Dev_Read_ModelName(model);
-    if (!self)
+    if (!alive.stillHere())
         return;
     if (shared.DemoMode != 1 && !IsBlank(model))
         SetModelText(QString::fromStdString(model));
     ApplyTerminations(quirks_.usbTerminations);
     std::string serial;
     Dev_Read_SN(serial);
-    if (!self)
+    if (!alive.stillHere())
         return;
     if (!IsBlank(serial))
         SetSerialText(QString::fromStdString(serial));
     if (!CaptionShowsDemo())
         ShowAddress(Dev_ReadAddress());
-    if (self)
+    if (alive.stillHere())
         ShowPowerFrameForFirmware(GetFirmwareNumber());
 }
 

@@ -128,9 +128,9 @@ void MTSForm::Form_Load()
         if (shared.MainCaption.empty())
             shared.MainCaption = kDesignCaption;
         if (shared.DemoMode == 0 && USBSwitch().Check_Connection() <= 0) {
-            QPointer<MTSForm> self(this);
+            const AliveCheck alive(*this);
             Dialogs().messageBox(QString::fromLatin1(kNotFoundMessage), MsgButtons::OK, MsgIcon::Information);
-            if (self)
+            if (alive.stillHere())
                 Unload();
             return;
         }
@@ -181,11 +181,11 @@ void MTSForm::resendStates()
     redrawSwitches();
     if (!RelaysShowTheBox() || Module1().UpdatingFromDevice != 0)
         return;
-    QPointer<MTSForm> self(this);
+    const AliveCheck alive(*this);
     SetPollTimer(false);
     for (int i = 0; i < SwitchCount(); ++i) {
         RunGuarded([this, i] { SendRelay(i, Check1[std::size_t(i)]->isTicked() ? 1 : 0); });
-        if (!self)
+        if (!alive.stillHere())
             return;
     }
     SetPollTimer(true);

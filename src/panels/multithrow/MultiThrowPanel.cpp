@@ -233,12 +233,12 @@ void MultiThrowPanel::SelectPort(int index, int mode)
     const std::optional<Target> target = targetOf(index);
     if (!target)
         return;
-    QPointer<MultiThrowPanel> self(this);
+    const AliveCheck alive(*this);
     const SwitchTraffic traffic = mode == kSelectByPoll ? SwitchTraffic::Timer : SwitchTraffic::Command;
     const bool demo = Module1().DemoMode != 0;
     if (!demo && spec_.checkBeforeSend && !PassSendCheck({this, PSTimer, SerialLabel->text(), traffic}))
         return;
-    if (!self)
+    if (!alive.stillHere())
         return;
     // No tick of the poll in the middle of a selection (a Telnet wait lets timers run).
     const bool polling = PSTimer->isActive();
@@ -257,7 +257,7 @@ void MultiThrowPanel::SelectPort(int index, int mode)
             countDemoClick(*target);
     } else {
         send(*target, traffic);
-        if (!self)
+        if (!alive.stillHere())
             return;
     }
     last = index;
@@ -358,12 +358,12 @@ void MultiThrowPanel::applyPositions(const std::vector<std::optional<int16_t>> &
 
 void MultiThrowPanel::RestorePositions()
 {
-    QPointer<MultiThrowPanel> self(this);
-    RunGuarded([this, &self] {
+    const AliveCheck alive(*this);
+    RunGuarded([this, &alive] {
         const int rows = spec_.ganged ? 1 : spec_.switches;
         if (Module1().DemoMode != 0 || spec_.send == PositionSend::GangedSp4t) {
             // No box to read: every switch starts at "Disconnect" (sent where there is a box).
-            for (int row = 0; row < rows && self; ++row)
+            for (int row = 0; row < rows && alive.stillHere(); ++row)
                 SelectPort(row * portindex::kSwitchStride + portindex::kDisconnectSlot, kSelectByOperator);
             return;
         }
@@ -393,9 +393,9 @@ int16_t MultiThrowPanel::ReadStateForPoll()
 
 int16_t MultiThrowPanel::reapplyFromStateWord()
 {
-    QPointer<MultiThrowPanel> self(this);
+    const AliveCheck alive(*this);
     const SwitchStatesRead read = Dev_GetSwitchesStatus(SwitchTraffic::Timer);
-    if (!self)
+    if (!alive.stillHere())
         return 0;
     switch (read.outcome) {
     case SwitchStatesRead::Outcome::Read:

@@ -131,6 +131,10 @@ void RunTimeSwitchView::placeBesideEditor()
     const QRectF place = PlaceBesideEditor(view_, editor_.frameTwips, editor_.boxKind);
     move(TwipsToPixels(place.left(), place.top()));
     resize(TwipsSize(place.width(), place.height()));
+    // A window cut to the switches its box has (one SP6T of two) hides the other's labels.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->x() >= width())
+            child->hide();
 }
 
 void RunTimeSwitchView::DrawViewSwitch(int side)

@@ -66,14 +66,14 @@ void TestForm_2SP4T_Dual::buildLayout()
 
 void TestForm_2SP4T_Dual::Form_Load()
 {
-    QPointer<TestForm_2SP4T_Dual> self(this);
+    const AliveCheck alive(*this);
     CenterOnScreen(this);
     RunGuarded([this] { loadIdentity(); });
-    if (!self || isUnloaded())
+    if (!alive.stillHere())
         return;
     // Opening the ganged panel puts both switches at no port.
     RestorePositions();
-    if (!self)
+    if (!alive.stillHere())
         return;
     const std::optional<QStringList> captions = countercaptions::TakeForGanged();
     if (captions && !IsEthernet())

@@ -35,9 +35,10 @@ ConfigurationPanelSpec MakeSpec()
          Com('B'),
          {{6967, 7320}, {8160, 7320}, {8160, 4200}, {6247, 4200}, {6247, 3960}}},
     };
-    layout.terminals = {{"Label2_15", "IN", 6000, 7440, true},    {"Label2_9", "OUT1", 1200, 4080, false},
-                        {"Label2_10", "OUT2", 2640, 4080, false}, {"Label2_11", "OUT3", 5280, 4080, false},
-                        {"Label2_12", "OUT4", 6720, 4080, false}, {"Label2_16", "IN", 1920, 7440, true},
+    // The upper row's labels stand below the cables' run at 4200.
+    layout.terminals = {{"Label2_15", "IN", 6000, 7440, true},    {"Label2_9", "OUT1", 1200, 4260, false},
+                        {"Label2_10", "OUT2", 2640, 4260, false}, {"Label2_11", "OUT3", 5280, 4260, false},
+                        {"Label2_12", "OUT4", 6720, 4260, false}, {"Label2_16", "IN", 1920, 7440, true},
                         {"Label2_13", "OUT1", 1200, 7440, false}, {"Label2_14", "OUT2", 2640, 7440, false}};
     layout.groups = {
         {"Frame1",

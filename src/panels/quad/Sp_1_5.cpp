@@ -15,7 +15,8 @@ ConfigurationPanelSpec MakeSpec()
     ConfigurationLayout &layout = design.layout;
     QuadTreeChrome(layout);
     layout.titles = {{"Label14", "SP5T", {3600, 600, 1335, 420}}};
-    layout.note = {"Label25", "Switches A-D move together as one.", {960, 10320, 3495, 255}};
+    // Below the legend, which reaches down to 10575.
+    layout.note = {"Label25", "Switches A-D move together as one.", {960, 10680, 3495, 255}};
     layout.legend = QPoint(240, 8880);
     // A top left, B top right, D bottom left, C bottom right.
     layout.figures = {{'A', 480, 1200, "Label44", "Label1"},
@@ -33,9 +34,10 @@ ConfigurationPanelSpec MakeSpec()
          Com('B'),
          {{6967, 7320}, {8160, 7320}, {8160, 4200}, {6247, 4200}, {6247, 3960}}},
     };
+    // The upper row's labels stand below the cables' run at 4200.
     layout.terminals = {{"Label2_15", "IN", 6000, 7440, true},    {"Label2_10", "OUT1", 1200, 7440, false},
-                        {"Label2_11", "OUT2", 2640, 7440, false}, {"Label2_12", "OUT3", 2640, 4080, false},
-                        {"Label2_13", "OUT4", 5280, 4080, false}, {"Label2_14", "OUT5", 6720, 4080, false}};
+                        {"Label2_11", "OUT2", 2640, 7440, false}, {"Label2_12", "OUT3", 2640, 4260, false},
+                        {"Label2_13", "OUT4", 5280, 4260, false}, {"Label2_14", "OUT5", 6720, 4260, false}};
     layout.groups = {{"Frame1",
                       "A,B,C,D as SP5T Switch:",
                       {9000, 2400, 2895, 3195},

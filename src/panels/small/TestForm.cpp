@@ -113,7 +113,7 @@ void TestForm::Form_Load()
 
 void TestForm::loadUsb()
 {
-    QPointer<TestForm> self(this);
+    const AliveCheck alive(*this);
     USB_RF_Switch &usb = USBSwitch();
     ApplyUsbPowerUpGate();
     if (Module1().MainCaption.empty())
@@ -122,11 +122,11 @@ void TestForm::loadUsb()
         return; // shown again while the box is open: nothing to list or read
 
     const int16_t ok = connectUsbBox();
-    if (!self || isUnloaded())
+    if (!alive.stillHere())
         return;
     if (ok > 0)
         RefreshPortStatus(1);
-    if (!self)
+    if (!alive.stillHere())
         return;
     const bool demo = Module1().DemoMode != 0;
     if (ok != 0 && !demo) {
@@ -141,7 +141,7 @@ void TestForm::loadUsb()
     }
     if (ok == 0 && !demo) {
         Dialogs().messageBox(QString::fromLatin1(kNotFoundMessage), MsgButtons::OK, MsgIcon::Information);
-        if (self)
+        if (alive.stillHere())
             Unload();
         return;
     }
@@ -157,7 +157,7 @@ void TestForm::loadUsb()
 
 int16_t TestForm::connectUsbBox()
 {
-    QPointer<TestForm> self(this);
+    const AliveCheck alive(*this);
     USB_RF_Switch &usb = USBSwitch();
     std::string list;
     int16_t found = 0;
@@ -166,7 +166,7 @@ int16_t TestForm::connectUsbBox()
         for (int attempt = 0; attempt < kListingAttempts && found == 0; ++attempt) {
             PanelPause(PanelWaitTimes().listingPauseMs);
             found = usb.Get_Available_SN_List(list);
-            if (!self)
+            if (!alive.stillHere())
                 return 0;
             if (list.empty())
                 found = 0;
@@ -178,7 +178,7 @@ int16_t TestForm::connectUsbBox()
             SN_Selected = Text(list);
         if (found > 0)
             usb.Connect(SN_Selected.toStdString());
-        if (!self)
+        if (!alive.stillHere())
             return 0;
         int16_t firmwareNumber = 0, family = 0, letter = 0, kind = 0;
         std::string firmwareText;
@@ -197,7 +197,7 @@ int16_t TestForm::connectUsbBox()
 
     SN_Selected.clear();
     if (!pickBox()) {
-        if (self)
+        if (alive.stillHere())
             Unload(); // the picker has shown the start window again
         return 0;
     }
@@ -208,23 +208,23 @@ int16_t TestForm::connectUsbBox()
 
 bool TestForm::pickBox()
 {
-    QPointer<TestForm> self(this);
+    const AliveCheck alive(*this);
     Module1().SNSelectCancelled = 0;
     QPointer<QWidget> picker = Forms().load(QString::fromLatin1(kBoxPicker));
     if (auto *dialog = qobject_cast<DialogForm *>(picker.data()))
         dialog->ShowModal();
     // Without a picker the first box found is taken (SN_Selected stays empty).
-    return self && Module1().SNSelectCancelled == 0;
+    return alive.stillHere() && Module1().SNSelectCancelled == 0;
 }
 
 // ---- Activation ------------------------------------------------------------------------------
 
 void TestForm::Form_Activate()
 {
-    QPointer<TestForm> self(this);
+    const AliveCheck alive(*this);
     hide();
     PumpEvents();
-    if (!self || isUnloaded())
+    if (!alive.stillHere())
         return;
     TakeMainCaption();
     const bool done = RunGuarded([this] {
@@ -233,23 +233,21 @@ void TestForm::Form_Activate()
         else
             activateUsb();
     });
-    if (!done && self && !isUnloaded())
+    if (!done && alive.stillHere())
         show();
 }
 
 void TestForm::activateEthernet()
 {
-    QPointer<TestForm> self(this);
-    ActivateEthernetChrome();
+    if (!Survives([this] { ActivateEthernetChrome(); }))
+        return;
     SetPollTimer(true);
-    PSTimer_Timer();
-    if (self && !isUnloaded())
+    if (Survives([this] { PSTimer_Timer(); }))
         show();
 }
 
 void TestForm::activateUsb()
 {
-    QPointer<TestForm> self(this);
     USB_RF_Switch &usb = USBSwitch();
     SharedState &shared = Module1();
     LabelControl->setText(QStringLiteral(" USB Control "));
@@ -284,38 +282,38 @@ void TestForm::activateUsb()
 
 void TestForm::route(const std::string &model)
 {
-    QPointer<TestForm> self(this);
+    const AliveCheck alive(*this);
     const HubRoute target = RouteForModel(model);
     switch (target.kind) {
     case HubRouteKind::ShowPanel:
         if (Forms().show(QString::fromLatin1(target.panel.data(), qsizetype(target.panel.size())))) {
-            if (self)
+            if (alive.stillHere())
                 Unload();
             return;
         }
         // The registry has told the operator that the panel is missing. A box is never driven
         // by another kind's panel: back to the start window.
-        if (self)
+        if (alive.stillHere())
             leaveForStartWindow();
         return;
     case HubRouteKind::NoPanel:
         Dialogs().messageBox(Text(model) + QStringLiteral(": no panel of this program drives this model"));
-        if (self)
+        if (alive.stillHere())
             leaveForStartWindow();
         return;
     case HubRouteKind::EmptyName:
         // A real box that names no model is not a demonstration: say so and go back to the start.
         Dialogs().messageBox(QString::fromLatin1(kNoModelNameMessage), MsgButtons::OK, MsgIcon::Information);
-        if (self)
+        if (alive.stillHere())
             leaveForStartWindow();
         return;
     case HubRouteKind::StayTwoRelay:
         // Both relays are sent the state their check boxes hold.
         Check1_Click(0);
-        if (!self)
+        if (!alive.stillHere())
             return;
         Check1_Click(1);
-        if (!self)
+        if (!alive.stillHere())
             return;
         if (!CaptionContains(QStringLiteral("DEMO")))
             ShowAddress(Dev_ReadAddress());

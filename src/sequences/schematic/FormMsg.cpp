@@ -1,6 +1,41 @@
 #include "FormMsg.h"
 
-#include "DialogService.h"
+#include "PlainText.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+constexpr int kWidthTwips = 3195;
+constexpr int kHeightTwips = 1110;
+constexpr int kGapTwips = 20; // between the window and the view it asks about
+} // namespace
+
+FormMsg::FormMsg()
+{
+    setObjectName(QString::fromLatin1(kName));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    // A tool window with its caption only: the question is answered by its buttons alone.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setGeometry(TwipsRect(120, 240, 2895, 255));
+    const char *captions[] = {"YES", "NO"};
+    const int lefts[] = {240, 2160};
+    for (int i = 0; i < 2; ++i) {
+        auto *button = new QPushButton(QString::fromLatin1(captions[i]), this);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        button->setGeometry(TwipsRect(lefts[i], 600, 615, 375));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        Command1[std::size_t(i)] = button;
+    }
+}
 
 QString FormMsg::Question(const QString &pointedPort)
 {
@@ -8,9 +43,31 @@ QString FormMsg::Question(const QString &pointedPort)
            pointedPort.mid(1, 2) + QStringLiteral(" ?");
 }
 
-bool FormMsg::Ask(const QString &question)
+bool FormMsg::AskBeside(const QWidget &view, const QString &question)
 {
-    DoDelete = Dialogs().messageBox(question, MsgButtons::YesNo, MsgIcon::Question,
-                                    QString::fromLatin1(kCaption)) == MsgResult::Yes;
+    DoDelete = false;
+    SetPlainText(Label1, question);
+    viewFrame_ = view.frameGeometry();
+    placeBesideView();
+    ShowModal();
     return DoDelete;
+}
+
+void FormMsg::showEvent(QShowEvent *event)
+{
+    DialogForm::showEvent(event);
+    placeBesideView(); // the frame's size is known once the window is shown
+}
+
+void FormMsg::placeBesideView()
+{
+    if (viewFrame_.isNull())
+        return;
+    move(viewFrame_.left() - frameGeometry().width() - TwipsToPixels(kGapTwips), viewFrame_.top());
+}
+
+void FormMsg::Command1_Click(int index)
+{
+    DoDelete = index == 0;
+    hide(); // ends the modal display; the window stays for the next question
 }

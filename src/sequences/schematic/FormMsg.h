@@ -1,18 +1,43 @@
 #pragma once
-// The question the schematic asks before it deletes a line ("Delete Line?", "YES" or "NO"),
-// asked through the dialog service like every question of the program.
-#include <QString>
+// The small window the schematic asks its delete question in: "Delete Line?", the question and
+// "YES" / "NO", no close box. Created on its first use and only hidden afterwards.
+#include "DialogForm.h"
 
-class FormMsg {
+#include <QRect>
+#include <QString>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+class FormMsg : public DialogForm {
+    Q_OBJECT
 public:
+    static constexpr char kName[] = "FormMsg";
     static constexpr char kCaption[] = "Delete Line?";
+
+    FormMsg();
 
     // "Delete the line connected to  A- J1 ?" for the pressed port "AJ1".
     static QString Question(const QString &pointedPort);
 
-    // True when the operator pressed "YES".
+    // Asks beside `view` (its top at the view's top, its right edge 20 twips left of the view)
+    // and waits for the answer; returns DoDelete.
+    bool AskBeside(const QWidget &view, const QString &question);
+
+    void Command1_Click(int index); // 0 "YES", 1 "NO"
+
+    // True when "YES" was pressed.
     bool DoDelete = false;
 
-    // Asks; returns DoDelete.
-    bool Ask(const QString &question);
+    QLabel *Label1 = nullptr;                   // the question
+    std::array<QPushButton *, 2> Command1 = {}; // "YES", "NO"
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void placeBesideView();
+    QRect viewFrame_;
 };

@@ -1,5 +1,6 @@
 #include "SchematicViews.h"
 
+#include "FormMsg.h"
 #include "FormRegistry.h"
 #include "SwitchView.h"
 #include "Twips.h"
@@ -143,5 +144,6 @@ void SchematicViews::unloadAll()
 void InstallSchematicViews()
 {
     Forms().registerForm<SwitchView>(ViewName());
+    Forms().registerForm<FormMsg>(QString::fromLatin1(FormMsg::kName));
     SetSequenceViewsFactory([] { return std::make_unique<SchematicViews>(); });
 }

@@ -3,6 +3,7 @@
 #include "SwitchView.h"
 
 #include "FormMsg.h"
+#include "FormRegistry.h"
 #include "LineSwitch.h"
 #include "PortConn.h"
 #include "SequenceStore.h"
@@ -12,6 +13,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <cmath>
 
@@ -105,11 +107,9 @@ void SwitchView::mouseReleaseEvent(QMouseEvent *event)
 {
     Frame1->hide();
     const QPointF at = Twips(*event);
-    QPointer<SwitchView> self(this);
     if (RightPressed) {
         RightPressed = false;
-        rightRelease();
-        if (!self)
+        if (!Survives([this] { rightRelease(); }))
             return;
     }
     if (!Dragging)
@@ -133,10 +133,12 @@ void SwitchView::rightRelease()
     const int line = lineAt(AnchorPort);
     if (line == 0)
         return;
-    QPointer<SwitchView> self(this);
-    FormMsg question;
-    const bool yes = question.Ask(FormMsg::Question(PointedPort));
-    if (!self || !yes)
+    const AliveCheck alive(*this);
+    const QPointer<FormMsg> question = Forms().form<FormMsg>(QString::fromLatin1(FormMsg::kName));
+    if (!question)
+        return;
+    const bool yes = question->AskBeside(*this, FormMsg::Question(PointedPort));
+    if (!alive.stillHere() || !yes)
         return;
     // The question let events run: the line may have moved in the list meanwhile.
     if (const int now = lineAt(AnchorPort)) {

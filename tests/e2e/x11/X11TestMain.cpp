@@ -1,3 +1,4 @@
+#include "DesignFonts.h"
 #include "EventPumps.h"
 #include "ProgramEnd.h"
 #include "X11Display.h"
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
     int status = 0;
     {
         QApplication app(argc, argv);
+        ApplyDesignFonts();
         SetProgramEndHandler([](const std::string &message) {
             ADD_FAILURE() << "the program was ended without a recorder: " << message;
         });

@@ -2,6 +2,7 @@
 // editor's line and label store at once and travels with the saved sequence.
 #include "CheckBoxControl.h"
 #include "Colors.h"
+#include "FormMsg.h"
 #include "FormRegistry.h"
 #include "LineSwitch.h"
 #include "SchematicFixture.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -80,19 +83,46 @@ TEST_F(SchematicTest, ALineIsDeletedByDraggingItAwayOrByARightClickAnsweredYes)
         Forms().deleteAll();
         ASSERT_TRUE(openSchematic(2, 0, {"AIN-BIN"}, {}, Road::Demo)) << c.what;
         dialogs.forget();
-        if (c.answer)
-            dialogs.answer(*c.answer);
+        // The question window, as the operator sees it when it shows.
+        struct Asked {
+            bool shown = false;
+            QString caption;
+            QString question;
+            QRect frame;
+            Qt::WindowFlags flags;
+        } asked;
+        QTimer answerer;
+        if (c.answer) {
+            answerer.setInterval(5);
+            QObject::connect(&answerer, &QTimer::timeout, [&] {
+                const QPointer<QWidget> shown = Forms().loaded(QString::fromLatin1(FormMsg::kName));
+                auto *msg = qobject_cast<FormMsg *>(shown.data());
+                if (!msg || !msg->isVisible())
+                    return;
+                answerer.stop();
+                asked = {true, msg->windowTitle(), msg->Label1->text(), msg->frameGeometry(), msg->windowFlags()};
+                QTest::mouseClick(msg->Command1[*c.answer == MsgResult::Yes ? 0 : 1], Qt::LeftButton);
+            });
+            answerer.start();
+        }
         c.act(*this);
+        answerer.stop();
         EXPECT_EQ(view()->lineTexts(), c.linesAfter) << c.what;
         EXPECT_EQ(SeqStore().countedLines(), c.linesAfter) << c.what;
-        EXPECT_EQ(dialogs.pendingAnswers(), 0u) << c.what;
+        EXPECT_TRUE(dialogs.calls().empty()) << c.what << ": the question is the schematic's own window";
+        EXPECT_EQ(asked.shown, c.answer.has_value()) << c.what;
         if (c.answer) {
-            ASSERT_EQ(dialogs.calls().size(), 1u) << c.what;
-            EXPECT_EQ(dialogs.calls()[0].text, "Delete the line connected to  B- IN ?");
-            EXPECT_EQ(dialogs.calls()[0].title, "Delete Line?");
-            EXPECT_EQ(dialogs.calls()[0].buttons, MsgButtons::YesNo);
-        } else {
-            EXPECT_TRUE(dialogs.calls().empty()) << c.what;
+            EXPECT_EQ(asked.question, "Delete the line connected to  B- IN ?");
+            EXPECT_EQ(asked.caption, "Delete Line?");
+            const QRect viewFrame = view()->frameGeometry();
+            EXPECT_EQ(asked.frame.top(), viewFrame.top()) << c.what << ": its top at the view's top";
+            EXPECT_EQ(asked.frame.right() + 1 + TwipsToPixels(20), viewFrame.left())
+                << c.what << ": its right edge 20 twips left of the view";
+            EXPECT_FALSE(asked.flags.testFlag(Qt::WindowCloseButtonHint)) << c.what << ": no close box";
+            EXPECT_FALSE(asked.flags.testFlag(Qt::WindowMinMaxButtonsHint)) << c.what;
+            EXPECT_TRUE(asked.flags.testFlag(Qt::Tool)) << c.what;
+            const QPointer<QWidget> kept = Forms().loaded(QString::fromLatin1(FormMsg::kName));
+            EXPECT_TRUE(kept && !kept->isVisible()) << c.what << ": answered, it hides and stays for the next question";
         }
         EXPECT_FALSE(view()->Frame1->isVisible()) << c.what << ": the drag marker goes with the release";
     }

@@ -91,7 +91,7 @@ TEST_F(SchematicTest, ClosingTheSchematicDuringARunRestartsTheRunWithoutIt)
     click(editor()->Check1);
     editor()->Text5->setText("1");
     mark();
-    during(150, [this] { view()->close(); }); // in step 2's dwell
+    afterCommands(2, [this] { view()->close(); }); // in step 2's dwell
     click(editor()->Command9);
     EXPECT_FALSE(view());
     EXPECT_FALSE(editor()->Check3->isTicked());

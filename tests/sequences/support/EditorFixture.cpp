@@ -271,6 +271,21 @@ void EditorTest::during(int ms, std::function<void()> action)
     QTimer::singleShot(ms, std::move(action));
 }
 
+void EditorTest::afterCommands(std::size_t count, std::function<void()> action)
+{
+    // Not a child of the editor: the fixture holds the editor's own timers.
+    commandWatch_ = std::make_unique<QTimer>();
+    QTimer *watch = commandWatch_.get();
+    watch->setInterval(2);
+    QObject::connect(watch, &QTimer::timeout, watch, [this, watch, count, action = std::move(action)] {
+        if (commands().size() < count)
+            return;
+        watch->stop();
+        action();
+    });
+    watch->start();
+}
+
 void EditorTest::recordDwells()
 {
     ASSERT_TRUE(editor_);

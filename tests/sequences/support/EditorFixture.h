@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,6 +70,9 @@ protected:
     void click(QAbstractButton *button);
     // Runs `action` `ms` after the next click starts (from inside a running sequence).
     void during(int ms, std::function<void()> action);
+    // Runs `action` once the box has received `count` commands since the mark (from inside a
+    // running sequence): tied to the run's steps, not to how fast the machine is.
+    void afterCommands(std::size_t count, std::function<void()> action);
     // Every dwell waited from now on: its length and how long it took.
     struct Dwell {
         int32_t ms;
@@ -96,6 +100,7 @@ private:
     std::shared_ptr<boxsim::BoxModel> box_ = std::make_shared<boxsim::BoxModel>();
     std::unique_ptr<boxsim::BoxServers> servers_;
     QPointer<UserSeq2> editor_;
+    std::unique_ptr<QTimer> commandWatch_;
     std::vector<Dwell> dwells_;
     Road road_ = Road::Usb;
     std::size_t mark_ = 0;

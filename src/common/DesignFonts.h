@@ -1,0 +1,13 @@
+#pragma once
+
+// The windows were laid out in "MS Sans Serif" and "Arial", which a Linux desktop lacks; the
+// fallback it picks (DejaVu Sans, say) is much wider and cuts captions off. Every font the
+// windows name, and the default for controls that name none, is taken from one family that is
+// metric-compatible with the design: Liberation Sans (Debian package fonts-liberation2).
+inline constexpr char kDesignFontFamily[] = "Liberation Sans";
+// The design's default for controls that name no font: 8 points.
+inline constexpr double kDesignDefaultPoints = 8.25;
+
+// Called once, right after the application object exists (main() and the test programs).
+void ApplyDesignFonts();
+

@@ -1,0 +1,446 @@
+// Every window of the program opened the way the operator reaches it, then read as the operator
+// sees it: each caption fits its control in the program's fonts, none is painted over another or
+// hidden under a control, and nothing lies outside its window (CaptionCheck.h). A picture of
+// each window goes to <build dir>/screens/<case>.png for a person to look at.
+//
+// A window is one row. Windows open in a demonstration where the program offers one, otherwise
+// on USB against boxsim's simulated bus. The LAN search has no address to send to, so it sends
+// nothing.
+#include "AdminForms.h"
+#include "CaptionCheck.h"
+#include "CheckBoxControl.h"
+#include "ChooseDemoForm.h"
+#include "ClickableLabel.h"
+#include "ConfigurationRoadFixture.h"
+#include "EventWaits.h"
+#include "FWForm.h"
+#include "FormMsg.h"
+#include "FormRegistry.h"
+#include "LanSearchNetwork.h"
+#include "MultiThrowPanels.h"
+#include "OctalPanels.h"
+#include "ResetSwitchesCountersForm.h"
+#include "SaveRecallSeq.h"
+#include "SchematicViews.h"
+#include "SequenceViews.h"
+#include "SequenceWindows.h"
+#include "SharedState.h"
+#include "StartRouting.h"
+#include "TestForm_2SP4T.h"
+#include "TestTemperatures.h"
+#include "UserSeq2.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace paneltest {
+namespace {
+
+// How a window is reached.
+enum class Way {
+    StartWindow,      // the start window as the program opens it
+    BoxPicker,        // the hub's picker, with two boxes on USB
+    LanSearch,        // the start window's LAN search
+    Panel,            // a free-control panel for `model` on `road`
+    Configuration,    // a configuration panel through its parent's button (Config(window))
+    GangedSp4t,       // the dual-SP4T panel's "Dual SP4T"
+    NetworkSettings,  // a panel's "Ethernet-Config" (on USB: a demonstration does not show it)
+    FirmwareInfo,     // a panel's "(fw)"
+    FirmwareRecovery, // the start window's offer to recover a box found in its loader
+    FirmwareProgress, // the progress window of a firmware update
+    Editor,           // a panel's "User Sequence"
+    EditorView,       // the editor's "View Switches"
+    SaveRecall,       // the editor's "Save Sequence" (button 0) or "Recall Sequence" (button 1)
+    DeleteQuestion,   // the schematic's question before it deletes a line
+    Service,          // a service window started on its own, one box on USB
+};
+
+struct WindowRow {
+    const char *name; // the case and its picture
+    Way way;
+    const char *window; // the registry name of the window looked at
+    const char *model = "VK-2SPDT-50";
+    Road road = Road::Demo;
+    int button = 0;
+};
+
+void PrintTo(const WindowRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+// clang-format off
+const WindowRow kWindows[] = {
+    // The start window and its dialogs.
+    {"ChooseDemoForm", Way::StartWindow, "ChooseDemoForm"},
+    {"ListForm", Way::BoxPicker, "ListForm", "VK-2SPDT-50", Road::Usb},
+    {"EthernetFindDevicesForm", Way::LanSearch, "EthernetFindDevicesForm"},
+    {"EthernetForm_USB", Way::NetworkSettings, "EthernetForm", "VK-4SPDT-A18", Road::Usb},
+    {"FirmwareInfoForm", Way::FirmwareInfo, "FirmwareInfoForm"},
+    {"FirmwareInfoForm_USB", Way::FirmwareInfo, "FirmwareInfoForm", "VK-2SPDT-50", Road::Usb},
+    {"FirmwareInfoForm_Recovery", Way::FirmwareRecovery, "FirmwareInfoForm", "", Road::Usb},
+    {"FWForm", Way::FirmwareProgress, "FWForm"},
+    // The free-control panels, and the hub on USB.
+    {"TestForm1", Way::Panel, "TestForm1", "VK-1SPDT-A18"},
+    {"TestForm", Way::Panel, "TestForm", "VK-2SPDT-50"},
+    {"TestForm_Hub_USB", Way::Panel, "TestForm", "VK-2SPDT-50", Road::Usb},
+    {"TestForm_3", Way::Panel, "TestForm_3", "VK-3SPDT-A18"},
+    {"TestForm_4", Way::Panel, "TestForm_4", "VK-4SPDT-A18"},
+    {"TestForm_8", Way::Panel, "TestForm_8", "VK-8SPDT-A18"},
+    // The multi-throw and transfer panels.
+    {"TestForm_1to4", Way::Panel, "TestForm_1to4", "VK-1SP4T-A18"},
+    {"TestForm_2SP4T", Way::Panel, "TestForm_2SP4T", "VK-2SP4T-A18"},
+    {"TestForm_2SP4T_Dual", Way::GangedSp4t, "TestForm_2SP4T_Dual", "VK-2SP4T-A18"},
+    {"TestForm_1SP6T", Way::Panel, "TestForm_1SP6T", "VK-1SP6T-A18"},
+    {"TestForm_2SP6T", Way::Panel, "TestForm_2SP6T", "VK-2SP6T-A18"},
+    {"MTSForm_2MTS", Way::Panel, "MTSForm", "VK-2MTS-18"},
+    {"MTSForm_3MTS", Way::Panel, "MTSForm", "VK-3MTS-18"},
+    // The configuration panels of the two-, three- and four-relay boxes and the one-to-two assembly.
+    {"TestForm_2", Way::Configuration, "TestForm_2"},
+    {"TestForm_21", Way::Configuration, "TestForm_21"},
+    {"TestForm_31", Way::Configuration, "TestForm_31"},
+    {"TestForm_32", Way::Configuration, "TestForm_32"},
+    {"Aalone_B_IN", Way::Configuration, "Aalone_B_IN"},
+    {"C_IN", Way::Configuration, "C_IN"},
+    {"TestForm_1to2_USB", Way::Configuration, "TestForm_1to2", "", Road::Usb},
+    {"TestForm_41", Way::Configuration, "TestForm_41"},
+    {"TestForm_42", Way::Configuration, "TestForm_42"},
+    {"TestForm_43", Way::Configuration, "TestForm_43"},
+    {"Sp_1_5", Way::Configuration, "Sp_1_5"},
+    {"Sp1_1_4", Way::Configuration, "Sp1_1_4"},
+    {"Sp2_1_3", Way::Configuration, "Sp2_1_3"},
+    {"TRANSFER_SW", Way::Configuration, "TRANSFER_SW"},
+    // The eight-relay configuration panels.
+    {"TestForm8_82", Way::Configuration, "TestForm8_82"},
+    {"TestForm8_6_4", Way::Configuration, "TestForm8_6_4"},
+    {"TestForm8_5_and_trans", Way::Configuration, "TestForm8_5_and_trans"},
+    {"TestForm8_4dual", Way::Configuration, "TestForm8_4dual"},
+    {"TestForm8_82_dual", Way::Configuration, "TestForm8_82_dual"},
+    {"TestForm8_9", Way::Configuration, "TestForm8_9"},
+    {"TestForm8_7_3", Way::Configuration, "TestForm8_7_3"},
+    {"TestForm8_dual6_3", Way::Configuration, "TestForm8_dual6_3"},
+    {"TestForm8_DualTransfer", Way::Configuration, "TestForm8_DualTransfer"},
+    // The sequence editor for each box kind, and the view its "View Switches" shows.
+    {"UserSeq2_1SPDT", Way::Editor, "UserSeq2", "VK-1SPDT-A18"},
+    {"UserSeq2_2SPDT", Way::Editor, "UserSeq2", "VK-2SPDT-50"},
+    {"UserSeq2_3SPDT", Way::Editor, "UserSeq2", "VK-3SPDT-A18"},
+    {"UserSeq2_4SPDT", Way::Editor, "UserSeq2", "VK-4SPDT-A18"},
+    {"UserSeq2_8SPDT", Way::Editor, "UserSeq2", "VK-8SPDT-A18"},
+    {"UserSeq2_2MTS", Way::Editor, "UserSeq2", "VK-2MTS-18"},
+    {"UserSeq2_3MTS", Way::Editor, "UserSeq2", "VK-3MTS-18"},
+    {"UserSeq2_1SP4T", Way::Editor, "UserSeq2", "VK-1SP4T-A18"},
+    {"UserSeq2_2SP4T", Way::Editor, "UserSeq2", "VK-2SP4T-A18"},
+    {"UserSeq2_1SP6T", Way::Editor, "UserSeq2", "VK-1SP6T-A18"},
+    {"UserSeq2_2SP6T", Way::Editor, "UserSeq2", "VK-2SP6T-A18"},
+    {"FormMsg", Way::DeleteQuestion, "FormMsg", "VK-2SPDT-50"},
+    {"SwitchView_1SPDT", Way::EditorView, "SwitchView", "VK-1SPDT-A18"},
+    {"SwitchView_2SPDT", Way::EditorView, "SwitchView", "VK-2SPDT-50"},
+    {"SwitchView_3SPDT", Way::EditorView, "SwitchView", "VK-3SPDT-A18"},
+    {"SwitchView_4SPDT", Way::EditorView, "SwitchView", "VK-4SPDT-A18"},
+    {"SwitchView_8SPDT", Way::EditorView, "SwitchView", "VK-8SPDT-A18"},
+    {"SwitchView_2MTS", Way::EditorView, "SwitchView", "VK-2MTS-18"},
+    {"SwitchView_3MTS", Way::EditorView, "SwitchView", "VK-3MTS-18"},
+    {"SwitchView_1to4", Way::EditorView, "SwitchView_1to4", "VK-1SP4T-A18"},
+    {"SwitchView_2SP4T", Way::EditorView, "SwitchView_2SP4T", "VK-2SP4T-A18"},
+    {"SwitchView_2SP6T_1SP6T", Way::EditorView, "SwitchView_2SP6T", "VK-1SP6T-A18"},
+    {"SwitchView_2SP6T", Way::EditorView, "SwitchView_2SP6T", "VK-2SP6T-A18"},
+    {"SaveRecallSeq_Save", Way::SaveRecall, "SaveRecallSeq", "VK-2SPDT-50", Road::Demo, 0},
+    {"SaveRecallSeq_Recall", Way::SaveRecall, "SaveRecallSeq", "VK-2SPDT-50", Road::Demo, 1},
+    // The service windows, each a program of its own.
+    {"TestTemperatures", Way::Service, "TestTemperatures", "VK-8SPDT-A18", Road::Usb},
+    {"ResetSwitchesCountersForm", Way::Service, "ResetSwitchesCountersForm", "VK-8SPDT-A18", Road::Usb},
+};
+// clang-format on
+
+// The build folder: RFSW_BUILD_DIR, else the folder above the test program that holds the
+// CMake cache.
+QString BuildDir()
+{
+    const QString given = qEnvironmentVariable("RFSW_BUILD_DIR");
+    if (!given.isEmpty())
+        return given;
+    QDir dir(QCoreApplication::applicationDirPath());
+    do {
+        if (QFileInfo::exists(dir.filePath(QStringLiteral("CMakeCache.txt"))))
+            return dir.absolutePath();
+    } while (dir.cdUp());
+    return QCoreApplication::applicationDirPath();
+}
+
+class WindowCaptionsTest : public ConfigurationRoadTest, public ::testing::WithParamInterface<WindowRow> {
+protected:
+    static constexpr int kModalWaitMs = 8000;
+
+    void registerPanels() override
+    {
+        RegisterAdminForms();
+        RegisterMultiThrowPanels();
+        RegisterOctalPanels();
+        RegisterSequenceWindows();
+        InstallSchematicViews();
+        Forms().registerForm<TestTemperatures>(QString::fromLatin1(TestTemperatures::kName));
+        Forms().registerForm<ResetSwitchesCountersForm>(
+            QString::fromLatin1(ResetSwitchesCountersForm::kName));
+    }
+
+    void SetUp() override
+    {
+        ConfigurationRoadTest::SetUp();
+        savedSearch_ = LanSearchConfig();
+        // No address to send to: opening the search window sends nothing anywhere.
+        LanSearchConfig().targets = [](std::string &error) {
+            error = "no search in this test";
+            return std::vector<std::string>{};
+        };
+        LanSearchConfig().queryBindPort = 0;
+        LanSearchConfig().replyPort = 0;
+        LanSearchConfig().listenAddress = QHostAddress::LocalHost;
+        Module1().WorkDir = workDir_.path().toStdString();
+        UserSeq2::MeLeft = -1;
+        UserSeq2::MeTop = -1;
+        SaveRecallSeq::LastSeqNo = 0;
+        SaveRecallSeq::LastSeqName.clear();
+        dialogs.answerOkBoxes(true);
+    }
+
+    void TearDown() override
+    {
+        ConfigurationRoadTest::TearDown();
+        SetSequenceViewsFactory({});
+        LanSearchConfig() = savedSearch_;
+    }
+
+    // Opens the row's window and looks at it (from inside its modal loop when it is modal).
+    void openAndLook(const WindowRow &row)
+    {
+        const QString window = QString::fromLatin1(row.window);
+        switch (row.way) {
+        case Way::StartWindow:
+            look(row, startWindow().data());
+            return;
+        case Way::BoxPicker:
+            bus.addBox(BoxFor(row.model, "11501010001"));
+            bus.addBox(BoxFor(row.model, "11501010002"));
+            lookModal(row, [this] {
+                if (QPointer<ChooseDemoForm> start = startWindow())
+                    start->Command3_Click();
+            });
+            return;
+        case Way::LanSearch:
+            lookModal(row, [this] {
+                if (QPointer<ChooseDemoForm> start = startWindow())
+                    start->Command5_Click();
+            });
+            return;
+        case Way::Panel:
+            look(row, open(row.road, window, BoxFor(row.model)).data());
+            return;
+        case Way::Configuration:
+            look(row, openConfiguration(row.road, Config(row.window)).data());
+            return;
+        case Way::GangedSp4t:
+            if (auto *dual = qobject_cast<TestForm_2SP4T *>(openPanelFor(row).data()))
+                QTest::mouseClick(dual->Command2, Qt::LeftButton);
+            look(row, waitForWindow(window).data());
+            return;
+        case Way::NetworkSettings:
+            if (QPointer<FreeControlPanel> panel = openPanelFor(row))
+                clickShown(row, panel->Ethernet_Command);
+            look(row, waitForWindow(window).data());
+            return;
+        case Way::FirmwareInfo:
+            if (QPointer<FreeControlPanel> panel = openPanelFor(row))
+                clickShown(row, panel->LabelFW);
+            look(row, waitForWindow(window).data());
+            return;
+        case Way::FirmwareRecovery:
+            openRecovery();
+            look(row, waitForWindow(window).data());
+            return;
+        case Way::FirmwareProgress:
+            look(row, showProgress().data());
+            return;
+        case Way::Editor:
+            look(row, openEditor(row).data());
+            return;
+        case Way::EditorView:
+            if (QPointer<UserSeq2> editor = openEditor(row))
+                QTest::mouseClick(editor->Check3, Qt::LeftButton);
+            look(row, waitForWindow(window).data());
+            return;
+        case Way::SaveRecall: {
+            QPointer<UserSeq2> editor = openEditor(row);
+            if (!editor)
+                return;
+            lookModal(row, [editor, &row] {
+                if (editor)
+                    QTest::mouseClick(editor->Command4[size_t(row.button)], Qt::LeftButton);
+            });
+            return;
+        }
+        case Way::DeleteQuestion: {
+            if (QPointer<UserSeq2> editor = openEditor(row))
+                QTest::mouseClick(editor->Check3, Qt::LeftButton);
+            const QPointer<QWidget> view = waitForWindow(QStringLiteral("SwitchView"));
+            ASSERT_TRUE(view) << row.name;
+            lookModal(row, [view] {
+                const QPointer<FormMsg> question = Forms().form<FormMsg>(QString::fromLatin1(FormMsg::kName));
+                if (question && view)
+                    question->AskBeside(*view, FormMsg::Question(QStringLiteral("BIN")));
+            });
+            return;
+        }
+        case Way::Service:
+            bus.addBox(BoxFor(row.model));
+            Forms().show(window);
+            look(row, waitForWindow(window).data());
+            return;
+        }
+    }
+
+private:
+    QPointer<ChooseDemoForm> startWindow()
+    {
+        QPointer<ChooseDemoForm> start =
+            Forms().form<ChooseDemoForm>(QString::fromLatin1(ChooseDemoForm::kName));
+        if (!start)
+            return {};
+        start->show();
+        return qobject_cast<ChooseDemoForm *>(
+            waitForWindow(QString::fromLatin1(ChooseDemoForm::kName)).data());
+    }
+
+    // The free-control panel the program shows for the row's model.
+    QPointer<FreeControlPanel> openPanelFor(const WindowRow &row)
+    {
+        const std::string_view panel = DemoPanelFor(row.model);
+        return open(row.road, QString::fromLatin1(panel.data(), qsizetype(panel.size())), BoxFor(row.model));
+    }
+
+    void clickShown(const WindowRow &row, QWidget *control)
+    {
+        if (!control || !control->isVisible()) {
+            ADD_FAILURE() << row.name << ": the panel does not show "
+                          << (control ? control->objectName() : QStringLiteral("it")).toStdString();
+            return;
+        }
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+
+    QPointer<UserSeq2> openEditor(const WindowRow &row)
+    {
+        QPointer<FreeControlPanel> panel = openPanelFor(row);
+        if (!panel)
+            return {};
+        clickShown(row, panel->SequenceButton);
+        QPointer<UserSeq2> editor =
+            qobject_cast<UserSeq2 *>(waitForWindow(QString::fromLatin1(UserSeq2::kName)).data());
+        if (editor)
+            waitFor([&editor] { return !editor || editor->gridInitialized(); });
+        settle();
+        return editor;
+    }
+
+    // A box whose firmware is damaged: the start window's "USB" offers to recover it; the
+    // operator says yes.
+    void openRecovery()
+    {
+        boxsim::BoxState damaged;
+        damaged.serialNumber = "FN"; // what a box with damaged firmware reports
+        bus.addBox(damaged);
+        QPointer<ChooseDemoForm> start = startWindow();
+        if (!start)
+            return;
+        dialogs.answer(MsgResult::Yes);
+        start->Command3_Click();
+    }
+
+    // The progress window as the firmware window shows it before the first record goes out,
+    // here halfway through.
+    QPointer<QWidget> showProgress()
+    {
+        QPointer<FWForm> progress = Forms().form<FWForm>(QString::fromLatin1(FWForm::kName));
+        if (!progress)
+            return {};
+        progress->ShowFile(QStringLiteral("/home/operator/firmware/ZOZureveRuverevido_1-8_SPDT_Ver_B5.hex"));
+        progress->show();
+        progress->ShowProgress(50, 100);
+        return waitForWindow(QString::fromLatin1(FWForm::kName));
+    }
+
+    // Looks at the row's modal window from inside the modal loop that `openModal` starts, then
+    // closes it.
+    void lookModal(const WindowRow &row, const std::function<void()> &openModal)
+    {
+        const QString name = QString::fromLatin1(row.window);
+        const auto shown = [name] {
+            QWidget *window = Forms().loaded(name).data();
+            auto *form = dynamic_cast<FormBase *>(window);
+            return window && window->isVisible() && form && !form->isActivating();
+        };
+        bool looked = false;
+        bool stepRan = false;
+        eventwaits::WhileModal(
+            shown,
+            [&] {
+                stepRan = true;
+                if (!shown())
+                    return;
+                QPointer<QWidget> window = Forms().loaded(name);
+                settle();
+                if (window)
+                    look(row, window.data());
+                looked = true;
+                if (window)
+                    window->close();
+            },
+            openModal, kModalWaitMs);
+        // The modal loop may start only once the events after `openModal` have run.
+        waitFor([&stepRan] { return stepRan; }, kModalWaitMs + 2000);
+        settle();
+        EXPECT_TRUE(looked) << row.name << ": " << row.window << " was not shown";
+    }
+
+    void look(const WindowRow &row, QWidget *window)
+    {
+        if (!window) {
+            ADD_FAILURE() << row.name << ": " << row.window << " was not shown";
+            return;
+        }
+        settle();
+        savePicture(row, *window);
+        for (const captioncheck::Finding &finding : captioncheck::CheckWindow(*window))
+            ADD_FAILURE() << row.name << " (" << row.window << "), " << captioncheck::FaultName(finding.fault)
+                          << ": " << finding.detail.toStdString();
+    }
+
+    static void savePicture(const WindowRow &row, QWidget &window)
+    {
+        const QDir screens(QDir(BuildDir()).filePath(QStringLiteral("screens")));
+        ASSERT_TRUE(screens.mkpath(QStringLiteral(".")));
+        const QString path = screens.filePath(QString::fromLatin1(row.name) + QStringLiteral(".png"));
+        EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+    }
+
+    QTemporaryDir workDir_;
+    LanSearchNetwork savedSearch_;
+};
+
+TEST_P(WindowCaptionsTest, EveryCaptionCanBeRead)
+{
+    openAndLook(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowCaptionsTest, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowRow> &info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace paneltest
