@@ -11,6 +11,7 @@
 // pause, paints at most 100 ms apart. The exit code is 0 whatever the figures.
 //
 // Without DISPLAY, an Xvfb of its own is started on a free display and stopped at the end.
+#include "BenchStats.h"
 #include "BoxServers.h"
 #include "ETR_RF_Switch.h"
 #include "EthernetTimings.h"
@@ -98,14 +99,6 @@ double MsBetween(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-double Percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5));
-    return values[index];
-}
 
 double Max(const std::vector<double> &values)
 {

@@ -3,6 +3,7 @@
 // percentile) and the time each step costs outside its dwell (the row's commands, the run's
 // tests, the events let run, the editor's poll), median and 99th percentile.
 // The goal: dwell error within 1 ms at the median and 5 ms at the 99th percentile.
+#include "BenchStats.h"
 #include "CheckBoxControl.h"
 #include "DialogService.h"
 #include "EventPump.h"
@@ -42,14 +43,6 @@ protected:
     void doBeep() override {}
 };
 
-double Percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5));
-    return values[index];
-}
 
 SequenceContent Steps()
 {
