@@ -1,5 +1,7 @@
 #include "BoxActions.h"
 
+#include "ReentryGuard.h"
+
 #include <QPointer>
 #include <deque>
 #include <utility>
@@ -63,13 +65,9 @@ bool LeaveExchange()
 void RunQueued()
 {
     Queue &q = queue();
-    if (q.running)
+    const ReentryGuard running(q.running);
+    if (!running.entered())
         return; // the outer call goes on with the rest
-    struct Running {
-        bool &flag;
-        explicit Running(bool &f) : flag(f) { flag = true; }
-        ~Running() { flag = false; }
-    } running(q.running);
     // An action's own exchange ends inside this loop; what it queues meanwhile runs after it.
     while (q.exchangeDepth == 0 && !q.waiting.empty()) {
         QueuedAction next = std::move(q.waiting.front());
