@@ -64,7 +64,7 @@ void ForgetReceived()
     TheBox().model.with([](boxsim::BoxState &s) { s.received.clear(); });
 }
 
-std::unique_ptr<ETR_RF_Switch> Driver(int16_t protocol)
+std::unique_ptr<ETR_RF_Switch> Driver(EthernetProtocol protocol)
 {
     auto driver = std::make_unique<ETR_RF_Switch>();
     const auto ports = TheBox().servers.ports();
@@ -79,13 +79,13 @@ std::unique_ptr<ETR_RF_Switch> Driver(int16_t protocol)
     return driver;
 }
 
-void DriverRoundTrip(benchmark::State &state, int16_t protocol)
+void DriverRoundTrip(benchmark::State &state, EthernetProtocol protocol)
 {
     auto driver = Driver(protocol);
     // Connections are made before the clock runs, as the bare clients make theirs.
-    if (protocol == 5 && driver->OpenSSH() != 1)
+    if (protocol == EthernetProtocol::Ssh && driver->OpenSSH() != 1)
         state.SkipWithError("no SSH session");
-    if (protocol == 1 && driver->OpenTelNet() != 1)
+    if (protocol == EthernetProtocol::Telnet && driver->OpenTelNet() != 1)
         state.SkipWithError("no Telnet connection");
     for (auto _ : state) {
         if (driver->Set_SwitchesPort(1) != 1)
@@ -245,15 +245,15 @@ void BareSsh(benchmark::State &state)
 
 void DriverHttp(benchmark::State &state)
 {
-    DriverRoundTrip(state, 0);
+    DriverRoundTrip(state, EthernetProtocol::Http);
 }
 void DriverTelnet(benchmark::State &state)
 {
-    DriverRoundTrip(state, 1);
+    DriverRoundTrip(state, EthernetProtocol::Telnet);
 }
 void DriverSsh(benchmark::State &state)
 {
-    DriverRoundTrip(state, 5);
+    DriverRoundTrip(state, EthernetProtocol::Ssh);
 }
 
 } // namespace

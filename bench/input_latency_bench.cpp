@@ -59,10 +59,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int16_t kHttp = 0;
-constexpr int16_t kTelnet = 1;
-constexpr int16_t kSsh = 5;
-
 constexpr int kPollIntervalMs = 200; // the configuration frames' poll, the quickest of the panels'
 constexpr int kSlowBoxMs = 500;
 constexpr int kRepaintIntervalMs = 10;
@@ -98,7 +94,6 @@ double MsBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
-
 
 double Max(const std::vector<double> &values)
 {
@@ -406,7 +401,7 @@ struct SimulatedBox {
 };
 
 // The shared driver pointed at `box`, the connection of an earlier case dropped.
-ETR_RF_Switch &DriverFor(SimulatedBox &box, int16_t protocol, const EthernetTimings &timings,
+ETR_RF_Switch &DriverFor(SimulatedBox &box, EthernetProtocol protocol, const EthernetTimings &timings,
                          const std::string &knownHosts)
 {
     ETR_RF_Switch &driver = EthernetSwitch();
@@ -467,17 +462,21 @@ enum class BoxHealth { Answers, Slow, Silent };
 
 struct KeyCase {
     const char *protocolName;
-    int16_t protocol;
+    EthernetProtocol protocol;
     BoxHealth health;
     int keys;
 };
 
 constexpr KeyCase kKeyCases[] = {
-    {"Telnet", kTelnet, BoxHealth::Answers, 30}, {"Telnet", kTelnet, BoxHealth::Slow, 30},
-    {"Telnet", kTelnet, BoxHealth::Silent, 30},  {"HTTP", kHttp, BoxHealth::Answers, 30},
-    {"HTTP", kHttp, BoxHealth::Slow, 20},        {"HTTP", kHttp, BoxHealth::Silent, 8},
-    {"SSH", kSsh, BoxHealth::Answers, 30},       {"SSH", kSsh, BoxHealth::Slow, 20},
-    {"SSH", kSsh, BoxHealth::Silent, 8},
+    {"Telnet", EthernetProtocol::Telnet, BoxHealth::Answers, 30},
+    {"Telnet", EthernetProtocol::Telnet, BoxHealth::Slow, 30},
+    {"Telnet", EthernetProtocol::Telnet, BoxHealth::Silent, 30},
+    {"HTTP", EthernetProtocol::Http, BoxHealth::Answers, 30},
+    {"HTTP", EthernetProtocol::Http, BoxHealth::Slow, 20},
+    {"HTTP", EthernetProtocol::Http, BoxHealth::Silent, 8},
+    {"SSH", EthernetProtocol::Ssh, BoxHealth::Answers, 30},
+    {"SSH", EthernetProtocol::Ssh, BoxHealth::Slow, 20},
+    {"SSH", EthernetProtocol::Ssh, BoxHealth::Silent, 8},
 };
 
 const char *HealthName(BoxHealth health)
@@ -507,10 +506,10 @@ std::string ShortenedWaits(const KeyCase &c)
 {
     const EthernetTimings usual;
     const EthernetTimings used = TimingsFor(c);
-    if (c.protocol == kHttp && used.httpStageMs != usual.httpStageMs)
+    if (c.protocol == EthernetProtocol::Http && used.httpStageMs != usual.httpStageMs)
         return "driver's HTTP stage shortened to " + std::to_string(used.httpStageMs) + " ms (usually " +
                std::to_string(usual.httpStageMs) + ")";
-    if (c.protocol == kSsh && used.sshTimeoutMs != usual.sshTimeoutMs)
+    if (c.protocol == EthernetProtocol::Ssh && used.sshTimeoutMs != usual.sshTimeoutMs)
         return "driver's SSH time-out shortened to " + std::to_string(used.sshTimeoutMs) + " ms (usually " +
                std::to_string(usual.sshTimeoutMs) + ")";
     return {};
@@ -518,11 +517,11 @@ std::string ShortenedWaits(const KeyCase &c)
 
 // Telnet and SSH connect before the keys start, while the box still answers, as a panel's
 // connection was made before the box went slow or quiet.
-bool Connect(ETR_RF_Switch &driver, int16_t protocol)
+bool Connect(ETR_RF_Switch &driver, EthernetProtocol protocol)
 {
-    if (protocol == kTelnet)
+    if (protocol == EthernetProtocol::Telnet)
         return driver.OpenTelNet() == 1;
-    if (protocol == kSsh)
+    if (protocol == EthernetProtocol::Ssh)
         return driver.OpenSSH() == 1;
     return true;
 }
@@ -576,7 +575,7 @@ PauseRun RunPause(Bench &bench)
 {
     SimulatedBox box;
     box.servers.faults().telnetRefuseOpens = 2;
-    ETR_RF_Switch &driver = DriverFor(box, kTelnet, EthernetTimings{}, bench.knownHosts);
+    ETR_RF_Switch &driver = DriverFor(box, EthernetProtocol::Telnet, EthernetTimings{}, bench.knownHosts);
     Clock::time_point start;
     Clock::time_point end;
     QEventLoop loop;
@@ -676,7 +675,7 @@ void ReportKeyCase(const KeyCase &c, const KeyCaseRun &run)
     if (const std::string note = ShortenedWaits(c); !note.empty())
         std::printf("    (%s)\n", note.c_str());
     char goal[64];
-    if (c.protocol == kTelnet) {
+    if (c.protocol == EthernetProtocol::Telnet) {
         std::snprintf(goal, sizeof goal, "goal: median < %.0f, max < %.0f", kTelnetMedianGoalMs,
                       kTelnetMaxGoalMs);
         const bool met = figures.lost == 0 && Percentile(figures.latency, 0.5) < kTelnetMedianGoalMs &&

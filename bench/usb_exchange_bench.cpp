@@ -5,7 +5,35 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
+
+// The bus records every report written to a box and the box logs every command it takes. Left to
+// grow, their reallocations and page faults cost more than the exchange itself and grow with the
+// iteration count, so both are emptied every kTrimEvery iterations (their storage is kept).
+class LogTrim {
+public:
+    static constexpr unsigned kTrimEvery = 1024;
+
+    LogTrim(boxsim::SimHidBus &bus, std::vector<boxsim::SimBox> boxes) : bus_(bus), boxes_(std::move(boxes))
+    {
+    }
+    void operator()()
+    {
+        if (++count_ % kTrimEvery != 0)
+            return;
+        for (const boxsim::SimBox &box : boxes_) {
+            bus_.clearWrites(box.path);
+            box.model->with([](boxsim::BoxState &s) { s.commandLog.clear(); });
+        }
+    }
+
+private:
+    boxsim::SimHidBus &bus_;
+    std::vector<boxsim::SimBox> boxes_;
+    unsigned count_ = 0;
+};
 
 UsbSettings SimSettings()
 {
@@ -44,12 +72,14 @@ bool ConnectZeroLatency(USB_RF_Switch &usb, boxsim::SimHidBus &bus, benchmark::S
 void BM_Exchange(benchmark::State &state)
 {
     boxsim::SimHidBus bus;
-    bus.addBox();
+    LogTrim trim(bus, {bus.addBox()});
     USB_RF_Switch usb;
     if (!ConnectZeroLatency(usb, bus, state))
         return;
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(usb.GetHeatAlarm());
+        trim();
+    }
 }
 BENCHMARK(BM_Exchange);
 
@@ -57,7 +87,7 @@ BENCHMARK(BM_Exchange);
 void BM_SetSwitch(benchmark::State &state)
 {
     boxsim::SimHidBus bus;
-    bus.addBox();
+    LogTrim trim(bus, {bus.addBox()});
     USB_RF_Switch usb;
     if (!ConnectZeroLatency(usb, bus, state))
         return;
@@ -65,6 +95,7 @@ void BM_SetSwitch(benchmark::State &state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(usb.Set_Switch("A", value));
         value ^= 1;
+        trim();
     }
 }
 BENCHMARK(BM_SetSwitch);
@@ -73,13 +104,17 @@ BENCHMARK(BM_SetSwitch);
 void BM_ListingDefaultWaits(benchmark::State &state)
 {
     boxsim::SimHidBus bus;
+    std::vector<boxsim::SimBox> boxes;
     for (int i = 0; i < state.range(0); ++i)
-        bus.addBox(NamedBox(i));
+        boxes.push_back(bus.addBox(NamedBox(i)));
+    LogTrim trim(bus, boxes);
     USB_RF_Switch usb;
     Wire(usb, bus, UsbWaits{});
     std::string list;
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(usb.Get_Available_SN_List(list));
+        trim();
+    }
 }
 BENCHMARK(BM_ListingDefaultWaits)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 
@@ -87,15 +122,19 @@ BENCHMARK(BM_ListingDefaultWaits)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMil
 void BM_ListingDriverOverhead(benchmark::State &state)
 {
     boxsim::SimHidBus bus;
+    std::vector<boxsim::SimBox> boxes;
     for (int i = 0; i < state.range(0); ++i)
-        bus.addBox(NamedBox(i));
+        boxes.push_back(bus.addBox(NamedBox(i)));
+    LogTrim trim(bus, boxes);
     USB_RF_Switch usb;
     UsbWaits waits;
     waits.serialPauseMs = 0;
     Wire(usb, bus, waits);
     std::string list;
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(usb.Get_Available_SN_List(list));
+        trim();
+    }
 }
 BENCHMARK(BM_ListingDriverOverhead)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
 

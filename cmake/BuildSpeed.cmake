@@ -3,8 +3,9 @@
 #
 # Precompiled headers: three serve the whole tree, each built once and reused by every target
 # of its kind (REUSE_FROM), so each window and each test file skips parsing Qt and GoogleTest:
-#   std   the standard library: the device layer and the simulator (the device layer never sees
-#         a Qt Widgets header, not even through this);
+#   std   the standard library: the common core, the device layer and the simulator (they never
+#         see a Qt Widgets header, not even through this; built with Qt Core alone, so that it
+#         suits both the core and the device layer, which adds Qt Network);
 #   qt    std plus the Qt Widgets headers most windows use: common, start, panels, sequences, app;
 #   test  qt plus GoogleTest, GoogleMock and Qt Test: the test programs and their support library.
 # The header only adds includes in front of each file; each file still includes what it uses,
@@ -24,6 +25,10 @@ if(RFSW_PCH AND CMAKE_CXX_COMPILER_LAUNCHER MATCHES "(^|/)ccache$")
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       ${CMAKE_CXX_COMPILER_LAUNCHER})
+  # Clang stamps its precompiled header with the time it was made, which ccache cannot trust.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endif()
 
 set(rfsw_std_headers
@@ -53,7 +58,7 @@ function(rfsw_pch_donor name)
 endfunction()
 
 if(RFSW_PCH)
-  rfsw_pch_donor(rfsw_pch_std HEADERS ${rfsw_std_headers} LIBS Qt6::Core Qt6::Network)
+  rfsw_pch_donor(rfsw_pch_std HEADERS ${rfsw_std_headers} LIBS Qt6::Core)
   rfsw_pch_donor(rfsw_pch_qt HEADERS ${rfsw_std_headers} ${rfsw_qt_headers} LIBS Qt6::Widgets)
 endif()
 

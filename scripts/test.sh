@@ -4,18 +4,32 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" --tests
+
+echo "== formatting"
+bash "$root/scripts/check-format.sh"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 # One build runs every test, under both sanitizers. Unoptimised, it compiles in half the time
 # of -O1 while the tests, which mostly wait on timers and sockets, run about as fast; line
-# tables (-g1) keep the reports readable. The benchmarks are built too, so they keep compiling.
-bash "$root/scripts/build.sh" "$root/build-asan" -DRFSW_SANITIZE=ON \
+# tables (-g1) keep the reports readable. Clang builds it in about a quarter of the processor
+# time GCC takes with the sanitizers (GCC's large precompiled headers and instrumented test
+# tables). The benchmarks are built too, so they keep compiling.
+CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$root/build-asan" -DRFSW_SANITIZE=ON \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
+# CTest runs a process per suite (cmake/SuiteTests.cmake); each case it ran is listed after.
+status=0
+ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" || status=$?
+log="$root/build-asan/Testing/Temporary/LastTest.log"
+if [ -f "$log" ]; then
+    echo "== cases run"
+    grep -E '^\[ +(OK|FAILED|SKIPPED) +\] [^ ]+\.[^ ]+ \(' "$log" || true
+    echo "cases passed: $(grep -cE '^\[ +OK +\] ' "$log" || true)"
+fi
+((status == 0)) || exit "$status"
 
 echo "== fuzz targets"
 bash "$root/scripts/fuzz.sh"

@@ -3,15 +3,12 @@
 //   rfswitch-counters                  opens the window
 //   rfswitch-counters --set-password   reads a new CounterResetPassword from standard input
 //                                      (one line) and stores its salted hash in the settings
-#include "AppSettings.h"
+#include "AllWindows.h"
 #include "CounterResetPassword.h"
-#include "DesignFonts.h"
-#include "EventPumps.h"
 #include "FormRegistry.h"
-#include "ProductionServices.h"
+#include "ProgramSetup.h"
 #include "ResetSwitchesCountersForm.h"
 
-#include <QApplication>
 #include <QSettings>
 #include <QTextStream>
 #include <cstdio>
@@ -42,18 +39,12 @@ int setPassword()
 
 int main(int argc, char **argv)
 {
-    ChooseEventDispatcher();
-    QApplication app(argc, argv);
-    ApplyDesignFonts();
-    QApplication::setOrganizationName("QVN");
-    QApplication::setApplicationName("RF Switch Controller");
+    ProgramApplication app(argc, argv);
     if (QApplication::arguments().contains(QStringLiteral("--set-password")))
         return setPassword();
-    InstallProductionServices();
-    LoadUsbSettings(QSettings());
-    const QString name = QString::fromLatin1(ResetSwitchesCountersForm::kName);
-    Forms().registerForm<ResetSwitchesCountersForm>(name);
-    if (!Forms().show(name))
+    InstallProgramServices();
+    RegisterAllWindows();
+    if (!Forms().show(QString::fromLatin1(ResetSwitchesCountersForm::kName)))
         return 1;
     return app.exec();
 }

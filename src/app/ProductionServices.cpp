@@ -14,14 +14,14 @@
 #include <cstdlib>
 
 namespace {
-void exitAtOnce()
+void exitAtOnce(int exitStatus)
 {
     std::fflush(nullptr);
-    std::_Exit(EXIT_SUCCESS);
+    std::_Exit(exitStatus);
 }
 } // namespace
 
-void InstallProductionServices(void (*exitProcess)())
+void InstallProductionServices(void (*exitProcess)(int exitStatus))
 {
     static QtDialogService dialogs;
     static QtProcessStarter processes;
@@ -29,11 +29,12 @@ void InstallProductionServices(void (*exitProcess)())
     SetProcessStarter(&processes);
     // The only messages that end the program are failures the operator cannot go on from
     // ("Error in Ethernet Connection , Check Cable and restart the program"): critical icon.
-    SetProgramEndHandler([exitProcess = exitProcess ? exitProcess : &exitAtOnce](const std::string &message) {
-        if (!message.empty())
-            Dialogs().messageBox(QString::fromStdString(message), MsgButtons::OK, MsgIcon::Critical);
-        exitProcess();
-    });
+    SetProgramEndHandler(
+        [exitProcess = exitProcess ? exitProcess : &exitAtOnce](int exitStatus, const std::string &message) {
+            if (!message.empty())
+                Dialogs().messageBox(QString::fromStdString(message), MsgButtons::OK, MsgIcon::Critical);
+            exitProcess(exitStatus);
+        });
     InstallEventLoopPump();
     SetDeviceMessageHandler(
         [](const std::string &message) { Dialogs().messageBox(QString::fromStdString(message)); });

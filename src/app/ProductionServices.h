@@ -4,9 +4,10 @@
 // application object and before the first window:
 //  - message, input and file dialogs (QtDialogService) and program starts (QtProcessStarter);
 //  - ending the program: the message first (with the critical icon), then the process ends
-//    at once (exitProcess, for tests; by default _Exit), without any window's close handling;
+//    at once with the caller's status (exitProcess, for tests; by default _Exit), without any
+//    window's close handling;
 //  - the device layer's event pump (the Telnet waits run the operator's input; the other waits
 //    hold it and deliver it when their exchange ends);
 //  - the program ends when its last window has unloaded, not when its last visible window
 //    closes (a window may hide itself and show another, or unload and then show the next).
-void InstallProductionServices(void (*exitProcess)() = nullptr);
+void InstallProductionServices(void (*exitProcess)(int exitStatus) = nullptr);

@@ -13,7 +13,8 @@ bool QtProcessStarter::startDetached(const QString &program, const QStringList &
     return QProcess::startDetached(program, arguments, workingDirectory);
 }
 
-ProcessStarter::WaitResult QtProcessStarter::startAndWait(const QString &program, const QStringList &arguments,
+ProcessStarter::WaitResult QtProcessStarter::startAndWait(const QString &program,
+                                                          const QStringList &arguments,
                                                           const QString &workingDirectory, int timeLimitMs)
 {
     ShellProgram command{program.toStdString(), {}, workingDirectory.toStdString()};

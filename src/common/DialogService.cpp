@@ -1,16 +1,12 @@
 #include "DialogService.h"
 
+#include "InstalledService.h"
+
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <algorithm>
 
 namespace {
-DialogService *&installedService()
-{
-    static DialogService *service = nullptr;
-    return service;
-}
-
 class MissingDialogService final : public DialogService {
 protected:
     MsgResult doMessageBox(const MessageBoxCall &call) override
@@ -63,16 +59,12 @@ QString ProgramTitle()
 
 DialogService &Dialogs()
 {
-    static MissingDialogService missing;
-    DialogService *service = installedService();
-    return service ? *service : missing;
+    return InstalledService<DialogService, MissingDialogService>::get();
 }
 
 DialogService *SetDialogService(DialogService *service)
 {
-    DialogService *previous = installedService();
-    installedService() = service;
-    return previous;
+    return InstalledService<DialogService, MissingDialogService>::install(service);
 }
 
 std::vector<MsgResult> ButtonResults(MsgButtons buttons)

@@ -51,8 +51,7 @@ public:
     // which the operator may close this window or a handler unload it. False when this window
     // did not survive: the caller then returns at once, touching nothing of the window.
     //   if (!Survives([&] { status = Dev_GetSwitchesStatus(...); })) return;
-    template <class Call>
-    [[nodiscard]] bool Survives(Call &&call)
+    template <class Call> [[nodiscard]] bool Survives(Call &&call)
     {
         const AliveCheck alive(*this);
         call();
@@ -62,8 +61,7 @@ public:
     //   connect(Command1, &QPushButton::clicked, this, BoxAction([this] { Command1_Click(); }));
     // It runs at once, or right after the exchange under way ends (RunBoxAction); not at all
     // when this window has unloaded by then.
-    template <class Handler>
-    auto BoxAction(Handler handler)
+    template <class Handler> auto BoxAction(Handler handler)
     {
         return [this, handler] { RunBoxActionOfForm(std::function<void()>(handler)); };
     }

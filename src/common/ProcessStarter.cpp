@@ -1,14 +1,10 @@
 #include "ProcessStarter.h"
 
+#include "InstalledService.h"
+
 #include <QtGlobal>
 
 namespace {
-ProcessStarter *&installedStarter()
-{
-    static ProcessStarter *starter = nullptr;
-    return starter;
-}
-
 class MissingProcessStarter final : public ProcessStarter {
 public:
     bool startDetached(const QString &program, const QStringList &, const QString &) override
@@ -31,14 +27,10 @@ public:
 
 ProcessStarter &Processes()
 {
-    static MissingProcessStarter missing;
-    ProcessStarter *starter = installedStarter();
-    return starter ? *starter : missing;
+    return InstalledService<ProcessStarter, MissingProcessStarter>::get();
 }
 
 ProcessStarter *SetProcessStarter(ProcessStarter *starter)
 {
-    ProcessStarter *previous = installedStarter();
-    installedStarter() = starter;
-    return previous;
+    return InstalledService<ProcessStarter, MissingProcessStarter>::install(starter);
 }

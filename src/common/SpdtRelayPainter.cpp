@@ -1,6 +1,7 @@
 #include "SpdtRelayPainter.h"
 
 #include "Colors.h"
+#include "DesignFonts.h"
 #include "StateColors.h"
 
 #include <QPainter>
@@ -13,7 +14,7 @@ constexpr double kZigzagSwing = 70;
 constexpr int kZigzagTurns = 6;
 constexpr double kGroundDrop = 100;
 constexpr double kTerminationPen = 20;
-constexpr double kTerminationTextSize = 150;
+constexpr int kTerminationTextSize = 150;
 
 QPen ArmPen(const QColor &color, double width)
 {
@@ -43,9 +44,7 @@ void PaintTermination(QPainter &p, QPointF lead, QPointF away)
     p.drawLine(QPointF(x - 120, y), QPointF(x + 120, y));
     p.drawLine(QPointF(x - 80, y + 45), QPointF(x + 80, y + 45));
     p.drawLine(QPointF(x - 40, y + 90), QPointF(x + 40, y + 90));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(int(kTerminationTextSize));
-    p.setFont(font);
+    p.setFont(DesignPixelFont(kTerminationTextSize));
     const bool textOnRight = x < away.x();
     const QRectF label(textOnRight ? x + 90 : x - 440, lead.y() + 250, 350, 200);
     p.drawText(label, Qt::AlignCenter, QString::fromUtf8("50\u03A9"));

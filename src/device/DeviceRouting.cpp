@@ -45,71 +45,70 @@ template <typename Read> int16_t readText(Read read, std::string &target)
     return result;
 }
 
+// One operation on the box of the road in use: the Ethernet command driver, else the USB
+// driver. The drivers name their operations alike, so one generic lambda serves both.
+template <typename Operation> auto onBox(Operation operation)
+{
+    if (onEthernet())
+        return operation(EthernetSwitch());
+    return operation(USBSwitch());
+}
+
+// The same for an operation a timer may run: over Ethernet the driver for `traffic`.
+template <typename Operation> auto onBox(SwitchTraffic traffic, Operation operation)
+{
+    if (onEthernet())
+        return operation(ethernetFor(traffic));
+    return operation(USBSwitch());
+}
+
 } // namespace
 
 // ---- Switching --------------------------------------------------------------------------------
 
 int16_t Dev_Set_Switch(const std::string &SwitchName, int16_t SwitchCmd)
 {
-    if (onEthernet())
-        return EthernetSwitch().Set_Switch(SwitchName, SwitchCmd);
-    return USBSwitch().Set_Switch(SwitchName, SwitchCmd);
+    return onBox([&](auto &box) { return box.Set_Switch(SwitchName, SwitchCmd); });
 }
 
 int16_t Dev_Set_SwitchesPort(int16_t PortVal)
 {
-    if (onEthernet())
-        return EthernetSwitch().Set_SwitchesPort(PortVal);
-    return USBSwitch().Set_SwitchesPort(PortVal);
+    return onBox([&](auto &box) { return box.Set_SwitchesPort(PortVal); });
 }
 
 int16_t Dev_Set_SP4T_COM_To(int16_t p, SwitchTraffic traffic)
 {
-    if (onEthernet())
-        return ethernetFor(traffic).Set_SP4T_COM_To(p);
-    return USBSwitch().Set_SP4T_COM_To(p);
+    return onBox(traffic, [&](auto &box) { return box.Set_SP4T_COM_To(p); });
 }
 
 int16_t Dev_Set_2SP4T_COMA_To(int16_t p)
 {
-    if (onEthernet())
-        return EthernetSwitch().Set_2SP4T_COMA_To(p);
-    return USBSwitch().Set_2SP4T_COMA_To(p);
+    return onBox([&](auto &box) { return box.Set_2SP4T_COMA_To(p); });
 }
 
 int16_t Dev_Set_2SP4T_COMB_To(int16_t p)
 {
-    if (onEthernet())
-        return EthernetSwitch().Set_2SP4T_COMB_To(p);
-    return USBSwitch().Set_2SP4T_COMB_To(p);
+    return onBox([&](auto &box) { return box.Set_2SP4T_COMB_To(p); });
 }
 
 int16_t Dev_Set_2SP4T_COM_To(int16_t P1, int16_t P2)
 {
-    if (onEthernet())
-        return EthernetSwitch().Set_2SP4T_COM_To(P1, P2);
-    return USBSwitch().Set_2SP4T_COM_To(P1, P2);
+    return onBox([&](auto &box) { return box.Set_2SP4T_COM_To(P1, P2); });
 }
 
 int16_t Dev_Set_2SP6T_COMA_To(int16_t p, SwitchTraffic traffic)
 {
-    if (onEthernet())
-        return ethernetFor(traffic).Set_2SP6T_COMA_To(p);
-    return USBSwitch().Set_2SP6T_COMA_To(p);
+    return onBox(traffic, [&](auto &box) { return box.Set_2SP6T_COMA_To(p); });
 }
 
 int16_t Dev_Set_2SP6T_COMB_To(int16_t p, SwitchTraffic traffic)
 {
-    if (onEthernet())
-        return ethernetFor(traffic).Set_2SP6T_COMB_To(p);
-    return USBSwitch().Set_2SP6T_COMB_To(p);
+    return onBox(traffic, [&](auto &box) { return box.Set_2SP6T_COMB_To(p); });
 }
 
 int16_t Dev_Set_1SP6T_COM_To(int16_t p, SwitchTraffic traffic)
 {
-    if (onEthernet())
-        return ethernetFor(traffic).Set_1SP6T_COM_To(p);
-    return USBSwitch().Set_1SP6T_COM_To(p);
+    return onBox(traffic, [&](auto &box) { return box.Set_1SP6T_COM_To(p); });
 }
 
 // ---- State reads --------------------------------------------------------------------------------
@@ -153,32 +152,28 @@ std::optional<int16_t> Dev_Get_1SP6T_State(SwitchTraffic traffic)
 
 bool Dev_GetAllSwitchCounters(std::span<int32_t> swc, SwitchTraffic traffic)
 {
-    if (onEthernet())
-        return ethernetFor(traffic).GetAllSwitchCounters(swc) > 0;
-    return USBSwitch().GetAllSwitchCounters(swc) > 0;
+    return onBox(traffic, [swc](auto &box) { return box.GetAllSwitchCounters(swc) > 0; });
 }
 
 // ---- Identity and box settings --------------------------------------------------------------------
 
 int16_t Dev_Read_SN(std::string &SN, SwitchTraffic traffic)
 {
-    if (onEthernet())
-        return readText([traffic](std::string &value) { return ethernetFor(traffic).Read_SN(value); }, SN);
-    return readText([](std::string &value) { return USBSwitch().Read_SN(value); }, SN);
+    return onBox(traffic, [&SN](auto &box) {
+        return readText([&box](std::string &value) { return box.Read_SN(value); }, SN);
+    });
 }
 
 int16_t Dev_Read_ModelName(std::string &MN)
 {
-    if (onEthernet())
-        return readText([](std::string &value) { return EthernetSwitch().Read_ModelName(value); }, MN);
-    return readText([](std::string &value) { return USBSwitch().Read_ModelName(value); }, MN);
+    return onBox([&MN](auto &box) {
+        return readText([&box](std::string &value) { return box.Read_ModelName(value); }, MN);
+    });
 }
 
 int16_t Dev_Get_Address()
 {
-    if (onEthernet())
-        return EthernetSwitch().Get_Address();
-    return USBSwitch().Get_Address();
+    return onBox([](auto &box) { return box.Get_Address(); });
 }
 
 std::optional<int16_t> Dev_ReadAddress()
@@ -193,9 +188,7 @@ std::optional<int16_t> Dev_ReadAddress()
 
 int16_t Dev_Set_Address(int16_t Address)
 {
-    if (onEthernet())
-        return EthernetSwitch().Set_Address(Address);
-    return USBSwitch().Set_Address(Address);
+    return onBox([&](auto &box) -> int16_t { return box.Set_Address(Address); });
 }
 
 std::optional<bool> Dev_Get_OnPowerUp_LastState_Indicator()
@@ -210,23 +203,17 @@ std::optional<bool> Dev_Get_OnPowerUp_LastState_Indicator()
 
 int16_t Dev_OnPowerUp_LastState_ON()
 {
-    if (onEthernet())
-        return EthernetSwitch().OnPowerUp_LastState_ON();
-    return USBSwitch().OnPowerUp_LastState_ON();
+    return onBox([](auto &box) { return box.OnPowerUp_LastState_ON(); });
 }
 
 int16_t Dev_OnPowerUp_LastState_OFF()
 {
-    if (onEthernet())
-        return EthernetSwitch().OnPowerUp_LastState_OFF();
-    return USBSwitch().OnPowerUp_LastState_OFF();
+    return onBox([](auto &box) { return box.OnPowerUp_LastState_OFF(); });
 }
 
 int16_t Dev_InitiateStoreSCounters()
 {
-    if (onEthernet())
-        return EthernetSwitch().InitiateStoreSCounters();
-    return USBSwitch().InitiateStoreSCounters();
+    return onBox([](auto &box) { return box.InitiateStoreSCounters(); });
 }
 
 void Dev_ReconnectAndClear()

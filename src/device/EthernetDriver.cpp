@@ -4,10 +4,10 @@
 #include "EthernetError.h"
 #include "EthernetInputCheck.h"
 #include "EthernetReplyParsing.h"
-#include "HttpTransport.h"
-#include "ProgramEnd.h"
 #include "EventPump.h"
 #include "ExchangeScope.h"
+#include "HttpTransport.h"
+#include "ProgramEnd.h"
 #include "SshTransport.h"
 #include "TelnetTransport.h"
 
@@ -15,10 +15,6 @@
 #include <thread>
 
 namespace {
-
-constexpr int16_t kProtocolHttp = 0;
-constexpr int16_t kProtocolTelnet = 1;
-constexpr int16_t kProtocolSsh = 5;
 
 constexpr const char *kConnectionErrorMessage =
     "Error in Ethernet Connection , Check Cable and restart the program";
@@ -96,9 +92,9 @@ void EthernetDriver::checkInputs(const EthernetEndpoint &box, const std::string 
 {
     refuseIf(EthernetInputCheck::BoxHost(box.host));
     refuseIf(EthernetInputCheck::CommandText(text));
-    if (PreferedProtocol == kProtocolSsh)
+    if (PreferedProtocol == EthernetProtocol::Ssh)
         refuseIf(EthernetInputCheck::SshLogin(box.sshUser));
-    else if (PreferedProtocol == kProtocolTelnet)
+    else if (PreferedProtocol == EthernetProtocol::Telnet)
         refuseIf(EthernetInputCheck::PasswordPrefix(box.passwordPrefix));
     else
         checkHttpInputs(box);
@@ -143,7 +139,7 @@ EthernetReply EthernetDriver::SendQuery(const std::string &text)
     const ExchangeScope exchange(busy_);
     forgetConnectionsToOtherBoxes(box);
 
-    if (PreferedProtocol == kProtocolTelnet) {
+    if (PreferedProtocol == EthernetProtocol::Telnet) {
         if (!TelNetIsOpen && openTelnet(box) == 0) {
             PauseHoldingInput(timings_.telnetReopenPauseMs);
             if (openTelnet(box) == 0) {
@@ -151,14 +147,14 @@ EthernetReply EthernetDriver::SendQuery(const std::string &text)
                 if (box.httpPort.empty())
                     return {"-1", true};
                 checkHttpInputs(box);
-                PreferedProtocol = kProtocolHttp;
+                PreferedProtocol = EthernetProtocol::Http;
                 // Cut like every other reply: a model name with its line end matches no model.
                 return cut(http_->Query(box, text));
             }
         }
         return cut(telnet_->Query(box, text));
     }
-    if (PreferedProtocol == kProtocolSsh) {
+    if (PreferedProtocol == EthernetProtocol::Ssh) {
         if (!SshIsOpen) {
             const int16_t opened = openSsh(box);
             if (opened <= 0) {
@@ -181,16 +177,16 @@ int16_t EthernetDriver::SendCommand(const std::string &text)
     forgetConnectionsToOtherBoxes(box);
 
     int16_t result = 0;
-    if (PreferedProtocol == kProtocolTelnet) {
+    if (PreferedProtocol == EthernetProtocol::Telnet) {
         if (!TelNetIsOpen && openTelnet(box) == 0) {
             if (box.httpPort.empty())
                 return 0; // nothing to fall back to; as the HTTP fallback, no program end
             checkHttpInputs(box);
-            PreferedProtocol = kProtocolHttp;
+            PreferedProtocol = EthernetProtocol::Http;
             return http_->Command(box, text);
         }
         result = telnet_->Command(box, text);
-    } else if (PreferedProtocol == kProtocolSsh) {
+    } else if (PreferedProtocol == EthernetProtocol::Ssh) {
         if (!SshIsOpen)
             openSsh(box);
         result = ssh_->Command(box, text);
@@ -198,7 +194,7 @@ int16_t EthernetDriver::SendCommand(const std::string &text)
         result = http_->Command(box, text);
     }
     if (result == 0) {
-        EndProgram(kConnectionErrorMessage);
+        EndProgram(kProgramEndOnError, kConnectionErrorMessage);
         return 0;
     }
     return result;

@@ -138,7 +138,7 @@ private:
     std::unique_ptr<SshTransport> ssh_;
     std::string FirmwareCache;
     // The settings FirmwareCache was read with, and those the open connections were opened to.
-    int16_t firmwareProtocol_ = 0;
+    EthernetProtocol firmwareProtocol_ = EthernetProtocol::Http;
     std::optional<EthernetEndpoint> firmwareFrom_;
     std::optional<EthernetEndpoint> telnetOpenedTo_;
     std::optional<EthernetEndpoint> sshOpenedTo_;

@@ -1,4 +1,6 @@
 #pragma once
+#include "EthernetProtocol.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,10 +17,10 @@
 class EthernetSwitchInterface {
 public:
     // Connection settings, filled by the start window (and copied into the poll instance).
-    std::string DeviceIPAddress;  // host of the box, without port
-    std::string DeviceHttpPort;   // HTTP port as typed
-    std::string DevicePWD;        // "" or "PWD=" & password & ";": before every HTTP and Telnet text
-    int16_t PreferedProtocol = 0; // 1 Telnet, 5 SSH, anything else HTTP
+    std::string DeviceIPAddress; // host of the box, without port
+    std::string DeviceHttpPort;  // HTTP port as typed
+    std::string DevicePWD;       // "" or "PWD=" & password & ";": before every HTTP and Telnet text
+    EthernetProtocol PreferedProtocol = EthernetProtocol::Http;
     bool TelNetIsOpen = false;    // false: the next exchange opens the Telnet connection first
     std::string DeviceTelnetPort; // Telnet port as typed
     int32_t DeviceSSHPort = 0;

@@ -32,7 +32,7 @@ struct EthernetReply {
 // or an SSH line. The Ethernet command set sits above all three.
 //
 // To add a transport: implement Query and Command (opening whatever it needs), give it a
-// ProtocolCode and route that code in EthernetDriver::SendQuery and SendCommand.
+// code in EthernetProtocol and route it in EthernetDriver::SendQuery and SendCommand.
 class EthernetTransport {
 public:
     virtual ~EthernetTransport() = default;

@@ -38,8 +38,11 @@ ExchangeScope::~ExchangeScope()
     }
     // An error is on its way to the caller: what waited runs as soon as the event loop turns.
     if (auto *app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] {
-            if (!ExchangeRunning())
-                afterExchange();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app,
+            [] {
+                if (!ExchangeRunning())
+                    afterExchange();
+            },
+            Qt::QueuedConnection);
 }

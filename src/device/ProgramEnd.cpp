@@ -11,16 +11,20 @@ ProgramEndHandler &installedHandler()
 }
 } // namespace
 
-void SetProgramEndHandler(ProgramEndHandler handler) { installedHandler() = std::move(handler); }
+void SetProgramEndHandler(ProgramEndHandler handler)
+{
+    installedHandler() = std::move(handler);
+}
 
-void EndProgram(const std::string &message)
+void EndProgram(int exitStatus, const std::string &message)
 {
     const auto handler = installedHandler();
     if (handler) {
-        handler(message);
+        handler(exitStatus, message);
         return;
     }
     if (!message.empty())
         std::fprintf(stderr, "%s\n", message.c_str());
-    std::_Exit(0);
+    std::fflush(nullptr);
+    std::_Exit(exitStatus);
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int16_t kProtocolTelnet = 1;
-
 struct SharedDrivers {
     std::unique_ptr<USB_RF_Switch> usb;
     std::unique_ptr<ETR_RF_Switch> ethernet;
@@ -50,10 +48,10 @@ EthernetSwitchInterface &SelectPollSwitch(SwitchTraffic traffic)
 {
     ETR_RF_Switch &commands = EthernetSwitch();
     if (traffic != SwitchTraffic::Timer || Module1().EthernetMode == 0 ||
-        commands.PreferedProtocol != kProtocolTelnet)
+        commands.PreferedProtocol != EthernetProtocol::Telnet)
         return commands;
     ETR_RF_Switch2 &poll = EthernetPollSwitch();
-    poll.PreferedProtocol = kProtocolTelnet;
+    poll.PreferedProtocol = EthernetProtocol::Telnet;
     poll.DeviceIPAddress = commands.DeviceIPAddress;
     poll.DevicePWD = commands.DevicePWD;
     poll.DeviceTelnetPort = commands.DeviceTelnetPort;

@@ -1,5 +1,6 @@
 #include "ShellAndWait.h"
 
+#include "BlankText.h"
 #include "EventPump.h"
 #include "UniqueFd.h"
 
@@ -62,11 +63,6 @@ bool validWindowStyle(int32_t style)
     }
 }
 
-bool blankOnly(const std::string &text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-
 // Starts the program detached and gives its process id, or 0 when it could not be started.
 qint64 startDetached(const ShellProgram &command, int32_t windowStyle)
 {
@@ -120,7 +116,7 @@ int32_t WaitForProgram(const ProcessWaiter &waitOnce, int32_t timeLimitMs, std::
 int32_t ShellAndWait(const ShellProgram &command, int32_t timeLimitMs, int32_t windowStyle, int32_t breakMode,
                      std::chrono::milliseconds waitStep)
 {
-    if (blankOnly(command.program) || timeLimitMs < 0 || breakMode < 0 || breakMode > 2 ||
+    if (IsBlank(command.program) || timeLimitMs < 0 || breakMode < 0 || breakMode > 2 ||
         !validWindowStyle(windowStyle))
         return kShellBadArgument;
 

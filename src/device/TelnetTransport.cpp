@@ -1,5 +1,6 @@
 #include "TelnetTransport.h"
 
+#include "BlankText.h"
 #include "EthernetError.h"
 #include "EventPump.h"
 
@@ -42,13 +43,9 @@ bool waitFor(int fd, short events, int timeoutMs)
 // The port text as a number, 1 to 65535; blanks around it are allowed.
 std::string portNumber(const std::string &text)
 {
-    const auto first = text.find_first_not_of(' ');
-    const auto last = text.find_last_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    const std::string digits = text.substr(first, last - first + 1);
-    if (digits.size() > 5 || !std::all_of(digits.begin(), digits.end(),
-                                          [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    const std::string digits = TrimBlanks(text);
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    if (digits.empty() || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), isDigit))
         return {};
     const int port = std::stoi(digits);
     return port >= 1 && port <= 65535 ? std::to_string(port) : std::string();

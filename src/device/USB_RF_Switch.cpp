@@ -1,8 +1,10 @@
 // USB driver: opening device paths, enumeration, identity, listing and connection.
 #include "USB_RF_Switch.h"
 
+#include "BlankText.h"
 #include "EventPump.h"
 #include "ExchangeScope.h"
+#include "FirmwareCapabilities.h"
 #include "Latin1Text.h"
 #include "ScopedFlag.h"
 #include "SharedState.h"
@@ -12,18 +14,6 @@
 
 using device::HidHandle;
 using device::Report;
-
-namespace {
-
-std::string TrimBlanks(const std::string &text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-} // namespace
 
 USB_RF_Switch::USB_RF_Switch() : bus_(device::DefaultHidBus()), settings_(UsbConfig()) {}
 
@@ -265,7 +255,7 @@ int16_t USB_RF_Switch::Get_Address_OnHandle()
 
 // ---- Listing --------------------------------------------------------------------------------
 
-int16_t USB_RF_Switch::Get_Available_SN_List(std::string &SN_List)
+int16_t USB_RF_Switch::listPresentBoxes(const std::function<int16_t(int16_t present)> &list)
 {
     if (busy_)
         return 0;
@@ -273,13 +263,20 @@ int16_t USB_RF_Switch::Get_Available_SN_List(std::string &SN_List)
     const int16_t present = CountDevices();
     if (present == 0)
         return 0;
-    const std::vector<std::string> serials = Build_SN_List(present);
-    letEventsRun();
-    std::string text;
-    for (const auto &serial : serials)
-        text += ' ' + serial;
-    SN_List = TrimBlanks(text);
-    return static_cast<int16_t>(serials.size());
+    return list(present);
+}
+
+int16_t USB_RF_Switch::Get_Available_SN_List(std::string &SN_List)
+{
+    return listPresentBoxes([this, &SN_List](int16_t present) {
+        const std::vector<std::string> serials = Build_SN_List(present);
+        letEventsRun();
+        std::string text;
+        for (const auto &serial : serials)
+            text += ' ' + serial;
+        SN_List = TrimBlanks(text);
+        return static_cast<int16_t>(serials.size());
+    });
 }
 
 void USB_RF_Switch::forEachBoxOnProbe(int16_t count, const std::function<void()> &examine)
@@ -311,7 +308,7 @@ std::vector<std::string> USB_RF_Switch::Build_SN_List(int16_t count)
         Read_SN_Special(serial);
         Read_ModelName_Special(model);
         GetExtFirmware_Special(a0, a1, a22, a3, firmwareText);
-        if (IsSupportedBox(a1, a22, a3, model) || serial == usb::kDamagedFirmwareSerial)
+        if (IsSupportedBox(a1, a22, a3, model) || serial == kDamagedFirmwareSerial)
             serials.push_back(serial);
     });
     return serials;
@@ -319,15 +316,11 @@ std::vector<std::string> USB_RF_Switch::Build_SN_List(int16_t count)
 
 int16_t USB_RF_Switch::Get_Available_Address_List(std::string &SN_List)
 {
-    if (busy_)
-        return 0;
-    const ExchangeScope exchange; // its waits let events run
-    const int16_t present = CountDevices();
-    if (present == 0)
-        return 0;
-    SN_List = Build_Address_List(present);
-    letEventsRun();
-    return present;
+    return listPresentBoxes([this, &SN_List](int16_t present) {
+        SN_List = Build_Address_List(present);
+        letEventsRun();
+        return present;
+    });
 }
 
 std::string USB_RF_Switch::Build_Address_List(int16_t count)

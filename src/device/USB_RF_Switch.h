@@ -180,6 +180,8 @@ private:
 
     // Listing and searching. The walks let events run between their steps.
     void forEachBoxOnProbe(int16_t count, const std::function<void()> &examine);
+    // A listing's frame: 0 while busy or with no box present, else `list` of the count present.
+    int16_t listPresentBoxes(const std::function<int16_t(int16_t present)> &list);
     std::string findOnMain(const std::function<bool()> &matches);
     std::vector<std::string> Build_SN_List(int16_t count);
     std::string Build_Address_List(int16_t count);

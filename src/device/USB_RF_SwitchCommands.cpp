@@ -1,6 +1,7 @@
 // USB driver: switching, state, counters, box settings and restarts.
 #include "USB_RF_Switch.h"
 
+#include "FirmwareCapabilities.h"
 #include "LeadingNumber.h"
 #include "SwitchPositions.h"
 #include "UsbProtocol.h"
@@ -71,12 +72,12 @@ int16_t USB_RF_Switch::switchingResult(const ExchangeOutcome &setOutcome)
 {
     if (!setOutcome.echoed)
         return 0;
-    if (FirmwareVersion >= usb::kFirmwareWith24VCheck) {
+    if (FirmwareVersion >= kFirmwareWith24VCheck) {
         // A 24 V read that fails counts as a missing supply, as any value other than 1 does.
         if (read24V().value_or(kSupplyMissing) != 1)
             return kNoSupplyResult;
     }
-    if (FirmwareVersion >= usb::kFirmwareWithReplyByte)
+    if (FirmwareVersion >= kFirmwareWithReplyByte)
         return setOutcome.byte(2);
     return 1;
 }
@@ -118,7 +119,7 @@ SwitchStatesRead USB_RF_Switch::ReadSwitchStates()
     const auto state = answeredByte(MakeRequest(usb::kGetSwitchesStatus), OnWriteTimeout::Stop);
     if (!state)
         return SwitchStatesRead::Failed(Outcome::NoAnswer);
-    if (FirmwareVersion >= usb::kFirmwareWith24VCheck) {
+    if (FirmwareVersion >= kFirmwareWith24VCheck) {
         // The state byte means something only with the supply known: a 24 V read that failed is no
         // reading at all, and a box without supply holds no relay energized, whatever its byte says.
         const auto supply = read24V();
@@ -149,7 +150,7 @@ int16_t USB_RF_Switch::GetSwitchesStatus(int16_t &StatusRet)
 
 int16_t USB_RF_Switch::Get_24V_Indicator()
 {
-    if (!mainOpen() || FirmwareVersion < usb::kFirmwareWith24VCheck)
+    if (!mainOpen() || FirmwareVersion < kFirmwareWith24VCheck)
         return 0;
     return read24V().value_or(0);
 }
@@ -326,7 +327,7 @@ int16_t USB_RF_Switch::Get_1SP6T_State()
 
 int32_t USB_RF_Switch::GetSwitchCounter(std::string_view sw)
 {
-    if (!mainOpen() || FirmwareVersion < usb::kFirmwareWithCounters || sw.empty())
+    if (!mainOpen() || FirmwareVersion < kFirmwareWithCounters || sw.empty())
         return -1;
     const auto index = ToByte(static_cast<unsigned char>(sw.front()) - 'A');
     if (!index)
@@ -343,7 +344,7 @@ int32_t USB_RF_Switch::GetSwitchCounter(std::string_view sw)
 
 int16_t USB_RF_Switch::GetAllSwitchCounters(std::span<int32_t> swc)
 {
-    if (!mainOpen() || FirmwareVersion < usb::kFirmwareWithCounters)
+    if (!mainOpen() || FirmwareVersion < kFirmwareWithCounters)
         return 0;
     // A box that did not answer has no counters to show: nothing is written and the result is 0.
     const ExchangeOutcome outcome = exchange(MakeRequest(usb::kGetAllSwitchCounters));
@@ -364,7 +365,7 @@ int16_t USB_RF_Switch::GetAllSwitchCounters(std::span<int32_t> swc)
 int16_t USB_RF_Switch::ResetSwitchCounter(int16_t scounter)
 {
     const auto counter = ToByte(scounter);
-    if (!mainOpen() || FirmwareVersion < usb::kFirmwareWithCounters || !counter)
+    if (!mainOpen() || FirmwareVersion < kFirmwareWithCounters || !counter)
         return 0;
     const auto &guard = settings_.guards.counterReset;
     // Done only when the box confirmed it.

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace usb {
 
@@ -66,17 +65,11 @@ inline constexpr uint8_t kLastByteLocation = 255;
 // Identity texts (serial number, model name) stand in reply bytes 2 to 21.
 inline constexpr std::size_t kIdentityTextFirst = 2;
 inline constexpr std::size_t kIdentityTextLast = 21;
-inline constexpr std::string_view kDamagedFirmwareSerial = "FN";
 inline constexpr int kSerialAttempts = 4;
 
 // Counters: twelve little-endian 32-bit numbers from reply byte 2.
 inline constexpr std::size_t kCounterCount = 12;
 inline constexpr std::size_t kCounterFirstByte = 2;
-
-// Firmware numbers from which the driver uses a feature.
-inline constexpr int kFirmwareWith24VCheck = 5;
-inline constexpr int kFirmwareWithCounters = 17;
-inline constexpr int kFirmwareWithReplyByte = 19;
 
 inline constexpr int16_t kOpenedFlag = -1; // DeviceOpened after a successful open
 

@@ -1,8 +1,10 @@
 #pragma once
 #include "HidBackend.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 // A request report: byte 0 = 0, byte 1 = the command code, the parameters from byte 2 on.
@@ -29,15 +31,20 @@ enum class OnWriteTimeout {
     Stop,   // GetFirmware, GetResetCause, GetSwitchesStatus give up without reading
 };
 
-// Writes one request on `request` and reads reports on `reply` until one echoes the request's code or a
-// read brings nothing within waitMs. Reports with another code are dropped (at most
-// kMaxDroppedReports, so a device that streams foreign reports cannot hold the caller forever).
-// A missing handle sends nothing. pauseAfterWriteMs gives the box a moment before the first read. The
-// backends return only when no transfer is outstanding, so no late completion can land in an exchange that
-// has returned.
+// Where an exchange reads the time; tests give a clock they move by hand. Empty: the steady clock.
+using ExchangeClock = std::function<std::chrono::steady_clock::time_point()>;
+
+// Writes one request on `request` and reads reports on `reply` until one echoes the request's code or
+// the exchange's time runs out. The exchange has one deadline, waitMs after it starts, shared by the
+// write and every read: reports with another code are dropped (at most kMaxDroppedReports) and never
+// extend it, so a device that streams foreign reports cannot hold the caller past waitMs. At least
+// one read is made, so a reply already queued after a slow write is still taken.
+// A missing handle sends nothing. pauseAfterWriteMs gives the box a moment before the first read; the
+// deadline moves by the pause, which is the caller's time, not the box's. The backends return only when
+// no transfer is outstanding, so no late completion can land in an exchange that has returned.
 ExchangeOutcome ReportExchange(device::HidHandle *request, device::HidHandle *reply,
                                const device::Report &report, int waitMs,
                                OnWriteTimeout onWriteTimeout = OnWriteTimeout::ReadOn,
-                               int pauseAfterWriteMs = 0);
+                               int pauseAfterWriteMs = 0, const ExchangeClock &clock = {});
 
 inline constexpr int kMaxDroppedReports = 256;

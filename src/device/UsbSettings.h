@@ -29,7 +29,7 @@ UsbSettings &UsbConfig();
 
 // How long the driver waits; tests shorten them.
 struct UsbWaits {
-    int exchangeMs = 3000; // write wait and each read wait of an exchange
+    int exchangeMs = 3000; // one exchange, its write and all its reads together
     int serialStepMs = 10; // serial-number query: attempt i waits (i + 1) times this
     int serialPauseMs = 5; // serial-number query: pause after each write
 };

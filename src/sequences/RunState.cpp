@@ -37,10 +37,10 @@ QString RunState::ShowElapsedTime(int64_t elapsedMs)
     return ElapsedText(seconds);
 }
 
-bool RunState::RunMustStop(const QString &runControlTag) const
+bool RunState::RunMustStop(RunControl runControl) const
 {
-    return TimeLimitMinutes - kLimitToleranceMinutes <= ElapsedMinutes ||
-           runControlTag != QLatin1String("0") || CycleCount >= CountLimit;
+    return TimeLimitMinutes - kLimitToleranceMinutes <= ElapsedMinutes || runControl != RunControl::Running ||
+           CycleCount >= CountLimit;
 }
 
 double TimeLimitMinutesFromText(const QString &text)

@@ -4,6 +4,15 @@
 #include <cstdint>
 #include <optional>
 
+// What steers a continuous run (the editor's RunControlTag): the "Stop" button, a failing step,
+// the editor's close and the schematic's close set it; the run reads it at its stop tests.
+enum class RunControl {
+    Running = 0,         // a run goes on
+    Stop = 1,            // stop the run
+    CloseEditor = 2,     // close the editor once the run has stopped
+    SchematicClosed = 3, // the schematic was taken away: stop, unload it, run again
+};
+
 // The continuous run's counters, clock and limits, and the two tests the run and its dwell waits
 // make of them.
 struct RunState {
@@ -18,8 +27,8 @@ struct RunState {
     // The elapsed time from whole milliseconds on the run's clock; returns the "hh:mm:ss" text.
     QString ShowElapsedTime(int64_t elapsedMs);
     // True when the time limit is reached (a limit of S seconds once S seconds have elapsed),
-    // the control tag is not "0", or CycleCount has reached CountLimit.
-    bool RunMustStop(const QString &runControlTag) const;
+    // the run is no longer to go on (runControl), or CycleCount has reached CountLimit.
+    bool RunMustStop(RunControl runControl) const;
 };
 
 // "hh:mm:ss" of a whole number of seconds: 3725 reads "01:02:05".

@@ -8,6 +8,7 @@
 #include "SharedState.h"
 #include "Twips.h"
 #include "UserSeq2.h"
+#include "WidgetKit.h"
 #include "WindowRoutines.h"
 
 #include <QDir>
@@ -36,27 +37,19 @@ QString WorkDir()
     return QString::fromStdString(Module1().WorkDir);
 }
 
-void Place(QWidget *widget, int left, int top, int width, int height)
+// The two captions: navy.
+QLabel *Caption(QWidget *parent, const QString &name, const QString &text, const QRect &where)
 {
-    widget->setGeometry(TwipsRect(left, top, width, height));
-}
-
-void StyleCaption(QLabel *label)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
-    label->setFont(font);
+    QLabel *label = MakeLabel(parent, name, text, where, DesignFont(9.75));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Colors::Navy);
     label->setPalette(palette);
+    return label;
 }
 
 void StyleButton(QPushButton *button, uint32_t backColor)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    button->setFont(font);
+    button->setFont(DesignFont(9.75, FontStyle::Bold));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, ColorFromBgr(backColor));
     button->setPalette(palette);
@@ -86,35 +79,29 @@ SaveRecallSeq::SaveRecallSeq()
     palette.setColor(QPalette::Window, Colors::LightCyan);
     setPalette(palette);
 
-    Label2 = new QLabel(QStringLiteral("Sequence Name:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    StyleCaption(Label2);
-    StyleCaption(Label1);
-    Place(Label2, 120, 120, 1695, 255);
-    Place(Label1, 120, 840, 1935, 255); // wide enough for "Recall From Seq, No:"
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Place(Text1, 120, 360, 1935, 315);
+    Label2 = Caption(this, QStringLiteral("Label2"), QStringLiteral("Sequence Name:"),
+                     TwipsRect(120, 120, 1695, 255));
+    // Wide enough for "Recall From Seq, No:".
+    Label1 = Caption(this, QStringLiteral("Label1"), {}, TwipsRect(120, 840, 1935, 255));
+    Text1 = MakeTextBox(this, QStringLiteral("Text1"), {}, TwipsRect(120, 360, 1935, 315));
     Command7 = new QPushButton(QStringLiteral("?"), this);
     Command7->setObjectName(QStringLiteral("Command7"));
     StyleButton(Command7, 0xC0FFFF);
-    Place(Command7, 2160, 840, 375, 255);
+    PlaceInTwips(Command7, 2160, 840, 375, 255);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    Place(List1, 0, 1080, 2415, 2595);
+    PlaceInTwips(List1, 0, 1080, 2415, 2595);
     Command4 = new QPushButton(this);
     Command4->setObjectName(QStringLiteral("Command4"));
     StyleButton(Command4, 0xFFFF80);
-    Place(Command4, 120, 3960, 2295, 495);
+    PlaceInTwips(Command4, 120, 3960, 2295, 495);
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setReadOnly(true);
     QPalette help = Text2->palette();
     help.setColor(QPalette::Base, ColorFromBgr(0xC0FFFF));
     Text2->setPalette(help);
-    Place(Text2, 0, 1200, 2655, 3495);
+    PlaceInTwips(Text2, 0, 1200, 2655, 3495);
     Text2->hide();
     Text2->viewport()->installEventFilter(this);
 

@@ -6,7 +6,7 @@
 #include <string>
 
 namespace {
-bool IsBlank(char c)
+bool IsSpaceOrTab(char c)
 {
     return c == ' ' || c == '\t';
 }
@@ -14,7 +14,7 @@ bool IsBlank(char c)
 
 void SequenceItemReader::skipBlanks()
 {
-    while (!atEnd() && IsBlank(peek()))
+    while (!atEnd() && IsSpaceOrTab(peek()))
         ++pos_;
 }
 
@@ -86,7 +86,7 @@ std::optional<double> SequenceItemReader::readNumber()
     if (atEnd())
         return std::nullopt;
     const qsizetype start = pos_;
-    while (!atEnd() && !IsBlank(peek()) && peek() != ',' && !atLineEnd())
+    while (!atEnd() && !IsSpaceOrTab(peek()) && peek() != ',' && !atLineEnd())
         ++pos_;
     const QByteArrayView item = bytes_.sliced(start, pos_ - start);
     skipBlanks();

@@ -8,6 +8,7 @@
 #include "SequenceViews.h"
 #include "StepGridModel.h"
 #include "Twips.h"
+#include "WidgetKit.h"
 #include "WrappingButton.h"
 
 #include <QComboBox>
@@ -32,20 +33,6 @@ constexpr int kStepRowTwips = 300;
 const QColor kBackColor = ColorFromBgr(0xE0E0E0);
 const QColor kHelpBackColor = ColorFromBgr(0xC0FFFF);
 
-QFont Arial(double points, bool bold, bool underline = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
-
-void Place(QWidget *widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(TwipsRect(left, top, width, height));
-}
-
 void SetTextColor(QWidget *widget, const QColor &color)
 {
     QPalette palette = widget->palette();
@@ -67,7 +54,7 @@ void SetBackColor(QWidget *widget, const QColor &color)
 // Model and serial labels: bold navy, bordered, centred.
 void StyleIdentityLabel(QLabel *label)
 {
-    label->setFont(Arial(12, true));
+    label->setFont(DesignFont(12, FontStyle::Bold));
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
@@ -94,7 +81,7 @@ UserSeq2::UserSeq2() : table_(StepTable(2)), views_(MakeSequenceViews()), dwell_
     PSTimer = AddFormTimer(this, "PSTimer", kPollIntervalMs, true);
     connect(PSTimer, &QTimer::timeout, this, &UserSeq2::PSTimer_Timer);
     Alarm = new HeatAlarm(this, *this);
-    Place(Alarm->FrameAlarm, 3960, 7080, 6735, 615);
+    PlaceInTwips(Alarm->FrameAlarm, 3960, 7080, 6735, 615);
     watchdog_ =
         new ConnectionWatchdog(WatchdogPolicy::SequenceEditor(), *static_cast<WatchdogHost *>(this), this);
 }
@@ -116,13 +103,13 @@ UserSeq2::~UserSeq2()
 void UserSeq2::buildHeading()
 {
     Label11 = control(new QLabel(QStringLiteral("USER SWITCHING SEQUENCE"), this), "Label11");
-    Label11->setFont(Arial(9.75, true, true));
+    Label11->setFont(DesignFont(9.75, FontStyle::BoldUnderlined));
     Label11->setAlignment(Qt::AlignCenter);
     SetTextColor(Label11, Colors::Navy);
-    Place(Label11, 4560, 360, 5415, 375);
+    PlaceInTwips(Label11, 4560, 360, 5415, 375);
 
     LabelControl = control(new QLabel(QStringLiteral("   USB Control   "), this), "LabelControl");
-    LabelControl->setFont(Arial(8.25, true));
+    LabelControl->setFont(DesignFont(8.25, FontStyle::Bold));
     LabelControl->setFrameShape(QFrame::Box);
     LabelControl->setAlignment(Qt::AlignCenter);
     LabelControl->setTextFormat(Qt::PlainText);
@@ -133,32 +120,32 @@ void UserSeq2::buildHeading()
     Label16 = control(new QLabel(QStringLiteral("Model Name:"), this), "Label16");
     Label13 = control(new QLabel(QStringLiteral("Serial Number:"), this), "Label13");
     for (QLabel *caption : {Label16, Label13}) {
-        caption->setFont(Arial(8.25, true));
+        caption->setFont(DesignFont(8.25, FontStyle::Bold));
         caption->setAlignment(Qt::AlignCenter);
     }
-    Place(Label16, 4560, 645, 2655, 255);
-    Place(Label13, 7440, 645, 2535, 255);
+    PlaceInTwips(Label16, 4560, 645, 2655, 255);
+    PlaceInTwips(Label13, 7440, 645, 2535, 255);
     Label15 = control(new QLabel(this), "Label15");
     Label9 = control(new QLabel(QStringLiteral("Not Exist"), this), "Label9");
     StyleIdentityLabel(Label15);
     StyleIdentityLabel(Label9);
-    Place(Label15, 4560, 885, 2655, 375);
-    Place(Label9, 7320, 885, 2655, 375);
+    PlaceInTwips(Label15, 4560, 885, 2655, 375);
+    PlaceInTwips(Label9, 7320, 885, 2655, 375);
 
     PSFrame = new PowerSupplyFrame(this);
     PSFrame->setObjectName(QStringLiteral("PSFrame"));
-    Place(PSFrame, 960, 405, 3495, 855);
+    PlaceInTwips(PSFrame, 960, 405, 3495, 855);
     PSFrame->hide();
     controls_.push_back(PSFrame->PSOnOff);
 
     Commandback =
         control(new WrappingButton(QStringLiteral("Back to Main  ('Free-Control')"), this), "Commandback");
-    Place(Commandback, 5160, 7600, 1575, 675);
+    PlaceInTwips(Commandback, 5160, 7600, 1575, 675);
     connect(Commandback, &QPushButton::clicked, this, BoxAction([this] { Commandback_Click(); }));
 
     Command10 = control(new QPushButton(QStringLiteral("Help"), this), "Command10");
-    Command10->setFont(Arial(9.75, true));
-    Place(Command10, 120, 525, 735, 615);
+    Command10->setFont(DesignFont(9.75, FontStyle::Bold));
+    PlaceInTwips(Command10, 120, 525, 735, 615);
     connect(Command10, &QPushButton::clicked, this, &UserSeq2::Command10_Click);
 }
 
@@ -167,18 +154,18 @@ void UserSeq2::buildTableArea()
     Shape2 = new QFrame(this);
     Shape2->setObjectName(QStringLiteral("Shape2"));
     Shape2->setFrameShape(QFrame::Box);
-    Place(Shape2, 120, 1365, 9855, 4695);
+    PlaceInTwips(Shape2, 120, 1365, 9855, 4695);
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setFrameShape(QFrame::Box);
-    Place(Shape1, 4200, 1425, 2295, 495);
+    PlaceInTwips(Shape1, 4200, 1425, 2295, 495);
 
     Label6 = control(new QLabel(QStringLiteral("Set Name:"), this), "Label6");
-    Label6->setFont(Arial(9.75, false));
+    Label6->setFont(DesignFont(9.75));
     SetTextColor(Label6, Colors::Navy);
-    Place(Label6, 285, 1410, 2055, 255);
+    PlaceInTwips(Label6, 285, 1410, 2055, 255);
     Text1 = control(new QLineEdit(this), "Text1");
-    Place(Text1, 240, 1650, 2055, 300);
+    PlaceInTwips(Text1, 240, 1650, 2055, 300);
 
     Command12 = control(new QPushButton(QStringLiteral("New"), this), "Command12");
     Command12->setToolTip(QStringLiteral("New Sequence"));
@@ -186,9 +173,9 @@ void UserSeq2::buildTableArea()
     Command4[1]->setToolTip(QStringLiteral("Recall Sequence"));
     Command4[0] = control(new QPushButton(QStringLiteral("Save"), this), "Command4_0");
     Command4[0]->setToolTip(QStringLiteral("Save Sequence"));
-    Place(Command12, 4440, 1485, 495, 375);
-    Place(Command4[1], 5160, 1485, 495, 375);
-    Place(Command4[0], 5880, 1485, 495, 375);
+    PlaceInTwips(Command12, 4440, 1485, 495, 375);
+    PlaceInTwips(Command4[1], 5160, 1485, 495, 375);
+    PlaceInTwips(Command4[0], 5880, 1485, 495, 375);
     connect(Command12, &QPushButton::clicked, this, &UserSeq2::Command12_Click);
     connect(Command4[0], &QPushButton::clicked, this, [this] { Command4_Click(0); });
     connect(Command4[1], &QPushButton::clicked, this, [this] { Command4_Click(1); });
@@ -205,7 +192,7 @@ void UserSeq2::buildTableArea()
     GridSteps->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridSteps->setSelectionMode(QAbstractItemView::SingleSelection);
     GridSteps->setSelectionBehavior(QAbstractItemView::SelectItems);
-    Place(GridSteps, kGridLeftTwips, kGridTopTwips, StepTable::GridWidthTwips(2), kGridHeightTwips);
+    PlaceInTwips(GridSteps, kGridLeftTwips, kGridTopTwips, StepTable::GridWidthTwips(2), kGridHeightTwips);
     // Both act on the cell under the pointer, which the press has made the current cell.
     const auto takeCell = [this](const QModelIndex &cell) {
         row_ = StepGridModel::TableRow(cell.row());
@@ -236,7 +223,7 @@ void UserSeq2::buildTableArea()
     ComboUnits->installEventFilter(this);
     connect(ComboUnits, qOverload<int>(&QComboBox::activated), this, &UserSeq2::unitChosen);
     Label4 = control(new QLabel(QStringLiteral("->"), this), "Label4");
-    Label4->setFont(Arial(9.75, true));
+    Label4->setFont(DesignFont(9.75, FontStyle::Bold));
     Label4->setAttribute(Qt::WA_TranslucentBackground);
     Label4->adjustSize();
     Label4->hide();
@@ -245,17 +232,17 @@ void UserSeq2::buildTableArea()
     Command5 = control(new QPushButton(QStringLiteral("Insert"), this), "Command5");
     Command2 = control(new QPushButton(QStringLiteral("Remove"), this), "Command2");
     for (QPushButton *button : {Command1, Command5, Command2})
-        button->setFont(Arial(8.25, true));
-    Place(Command1, 1320, 5655, 1095, 315);
-    Place(Command5, 2760, 5655, 975, 315);
-    Place(Command2, 4080, 5655, 1215, 315);
+        button->setFont(DesignFont(8.25, FontStyle::Bold));
+    PlaceInTwips(Command1, 1320, 5655, 1095, 315);
+    PlaceInTwips(Command5, 2760, 5655, 975, 315);
+    PlaceInTwips(Command2, 4080, 5655, 1215, 315);
     connect(Command1, &QPushButton::clicked, this, &UserSeq2::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &UserSeq2::Command5_Click);
     connect(Command2, &QPushButton::clicked, this, &UserSeq2::Command2_Click);
 
     Check3 = control(new CheckBoxControl(QStringLiteral("View Switches"), this), "Check3");
-    Check3->setFont(Arial(8.25, true));
-    Place(Check3, 5160, 6165, 1815, 255);
+    Check3->setFont(DesignFont(8.25, FontStyle::Bold));
+    PlaceInTwips(Check3, 5160, 6165, 1815, 255);
     connect(Check3, &CheckBoxControl::Click, this, &UserSeq2::Check3_Click);
 
     Text2 = control(new QPlainTextEdit(this), "Text2");
@@ -270,37 +257,37 @@ void UserSeq2::buildRunFrame()
 {
     Frame1 = new QGroupBox(QStringLiteral("Run Sequence:"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Place(Frame1, 120, 6480, 4920, 2160);
+    PlaceInTwips(Frame1, 120, 6480, 4920, 2160);
 
     Check1 = control(new CheckBoxControl(QStringLiteral("Count Limit:"), Frame1), "Check1");
     Check1->setToolTip(QStringLiteral("Check to Limit number of switching"));
-    Place(Check1, 120, 360, 1215, 255);
+    PlaceInTwips(Check1, 120, 360, 1215, 255);
     Text5 = control(new QLineEdit(Frame1), "Text5");
     Text5->setToolTip(QStringLiteral("Limit of Switching cycles"));
     Text5->setAlignment(Qt::AlignCenter);
     Text5->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text5));
     Text5->setEnabled(false);
-    Place(Text5, 1320, 360, 855, 285);
+    PlaceInTwips(Text5, 1320, 360, 855, 285);
     Check2 = control(new CheckBoxControl(QStringLiteral("Time Limits:"), Frame1), "Check2");
     Check2->setToolTip(QStringLiteral("Check to Limit elapse hh:mm:ss"));
-    Place(Check2, 120, 960, 1215, 300);
+    PlaceInTwips(Check2, 120, 960, 1215, 300);
     Text6 = control(new QLineEdit(Frame1), "Text6");
     Text6->setAlignment(Qt::AlignCenter);
     Text6->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:]*")), Text6));
     Text6->setEnabled(false);
-    Place(Text6, 1320, 930, 855, 300);
+    PlaceInTwips(Text6, 1320, 930, 855, 300);
     Label19 = control(new QLabel(QStringLiteral("(hh:mm:ss)"), Frame1), "Label19");
-    Place(Label19, 1320, 1260, 855, 255);
+    PlaceInTwips(Label19, 1320, 1260, 855, 255);
     connect(Check1, &CheckBoxControl::Click, this, &UserSeq2::Check1_Click);
     connect(Check2, &CheckBoxControl::Click, this, &UserSeq2::Check2_Click);
 
     Command8 = control(new QPushButton(QStringLiteral("Current Step"), Frame1), "Command8");
     Command9 = control(new QPushButton(QStringLiteral("Continuously"), Frame1), "Command9");
     Command7 = control(new QPushButton(QStringLiteral("Stop"), Frame1), "Command7");
-    Place(Command8, 2400, 300, 1200, 420);
-    Place(Command9, 2400, 840, 1200, 420);
-    Place(Command7, 2400, 1380, 1200, 420);
+    PlaceInTwips(Command8, 2400, 300, 1200, 420);
+    PlaceInTwips(Command9, 2400, 840, 1200, 420);
+    PlaceInTwips(Command7, 2400, 1380, 1200, 420);
     connect(Command8, &QPushButton::clicked, this, BoxAction([this] { Command8_Click(); }));
     connect(Command9, &QPushButton::clicked, this, BoxAction([this] { Command9_Click(); }));
     connect(Command7, &QPushButton::clicked, this, &UserSeq2::Command7_Click);
@@ -310,9 +297,9 @@ void UserSeq2::buildRunFrame()
     Label5 = control(new QLabel(QStringLiteral("Elapsed"), Frame1), "Label5");
     Label3 = control(new QLabel(QStringLiteral("00:00:00"), Frame1), "Label3");
     Label7 = control(new QLabel(QStringLiteral("(hh:mm:ss)"), Frame1), "Label7");
-    Place(Label1, 3720, 300, 1080, 255);
-    Place(Label2, 3720, 555, 1080, 255);
-    Place(Label5, 3720, 960, 1080, 255);
-    Place(Label3, 3720, 1215, 1080, 255);
-    Place(Label7, 3720, 1470, 1080, 255);
+    PlaceInTwips(Label1, 3720, 300, 1080, 255);
+    PlaceInTwips(Label2, 3720, 555, 1080, 255);
+    PlaceInTwips(Label5, 3720, 960, 1080, 255);
+    PlaceInTwips(Label3, 3720, 1215, 1080, 255);
+    PlaceInTwips(Label7, 3720, 1470, 1080, 255);
 }

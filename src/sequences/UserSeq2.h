@@ -10,8 +10,7 @@
 //
 // The table is a StepTable (the model); the grid GridSteps only shows it. Steps are performed by
 // DoLine (StepPerformer.h); the run is the "Continuously" handler, which lets events run between
-// and inside steps and is steered by RunControlTag: "0" a run goes on, "1" stop, "2" close the
-// editor once the run has stopped, "3" the schematic was taken away: stop, unload it, go on.
+// and inside steps and is steered by RunControlTag (RunControl, RunState.h).
 #include "ConnectionWatchdog.h"
 #include "DwellWait.h"
 #include "Form.h"
@@ -70,7 +69,7 @@ public:
     bool SwitchVisible = false;
     bool RecallOK = false;
     bool Command7Enabled = false; // a continuous run goes on
-    QString RunControlTag = QStringLiteral("0");
+    RunControl RunControlTag = RunControl::Running;
     RunState Run;
 
     const StepTable &table() const { return table_; }

@@ -46,7 +46,7 @@ void UserSeq2::DoLine(int row, bool OneStep)
 
 void UserSeq2::Command7_Click()
 {
-    RunControlTag = QStringLiteral("1");
+    RunControlTag = RunControl::Stop;
     dwell_->wake();
 }
 
@@ -99,11 +99,11 @@ void UserSeq2::Command9_Click()
         EnabelDisable(true);
         Command7Enabled = false;
         Command9->setEnabled(true);
-        if (RunControlTag == QLatin1String("2")) {
+        if (RunControlTag == RunControl::CloseEditor) {
             Unload();
             return;
         }
-        if (RunControlTag != QLatin1String("3"))
+        if (RunControlTag != RunControl::SchematicClosed)
             return;
         // The schematic was taken away during the run: it goes now, and the run goes on.
         views_->unloadSchematic();
@@ -117,7 +117,7 @@ void UserSeq2::Command9_Click()
 
 void UserSeq2::startRun()
 {
-    RunControlTag = QStringLiteral("0");
+    RunControlTag = RunControl::Running;
     EnabelDisable(false);
     Command9->setEnabled(false);
     Command7Enabled = true;
@@ -185,7 +185,7 @@ bool UserSeq2::waitDwell(int32_t ms)
                 std::min(deadline, begin + std::chrono::milliseconds(int64_t(slice) * kSliceMs)));
             if (!alive.stillHere())
                 return false;
-            if (elapsedMustStop() || RunControlTag.toInt() == 1)
+            if (elapsedMustStop() || RunControlTag == RunControl::Stop)
                 return true;
         }
     }
@@ -217,7 +217,7 @@ bool UserSeq2::runProgram(const QString &name)
 
 void UserSeq2::stopRun()
 {
-    RunControlTag = QStringLiteral("1");
+    RunControlTag = RunControl::Stop;
 }
 
 bool UserSeq2::report(const QString &message)

@@ -17,6 +17,7 @@
 #include "SharedState.h"
 #include "StepGridModel.h"
 #include "Twips.h"
+#include "WindowNames.h"
 
 #include <QDir>
 #include <QEvent>
@@ -30,12 +31,10 @@
 #include <exception>
 
 namespace {
-constexpr int kMinFirmwareForSupply = 9;
 constexpr int kMultiThrowEditorWidthTwips = 10500;
 constexpr int kRightColumnTwips = 3600;
 constexpr int kSchematicGapTwips = 300;
 constexpr int kSchematicBelowGridTopTwips = 800;
-constexpr char kStartWindow[] = "ChooseDemoForm";
 constexpr char kWorkFolderName[] = "QVN_SwitchBox";
 
 bool IsEthernet()
@@ -57,7 +56,7 @@ QString UserSeq2::ReturnPanelFor(int16_t boxKind, const QString &modelLabel)
     case 1:
         return QStringLiteral("TestForm1");
     case 2:
-        return QStringLiteral("TestForm");
+        return QString::fromLatin1(WindowNames::kHubPanel);
     case 3:
         return QStringLiteral("TestForm_3");
     case 4:
@@ -117,15 +116,9 @@ void UserSeq2::showConnection()
         PSFrame->show();
         return;
     }
-    if (USBSwitch().GetFirmware() >= kMinFirmwareForSupply) {
-        PSFrame->show();
-    } else if (CaptionContains(QStringLiteral("DEMO"))) {
+    const int16_t firmware = USBSwitch().GetFirmware();
+    if (PSFrame->showForFirmware(firmware, CaptionShowsDemo()) == PowerSupplyFrame::Shown::FixedOn)
         SetPlainText(Label15, FromStd(Module1().DemoModelName));
-        PSFrame->show();
-        PSFrame->showSupply(true);
-    } else {
-        PSFrame->hide();
-    }
 }
 
 // The serial number later connections use. A read that gets nothing leaves the one there was:
@@ -134,7 +127,7 @@ void UserSeq2::readSelectedSerial()
 {
     std::string serial;
     if (IsEthernet()) {
-        if (QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(kStartWindow)))
+        if (QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(WindowNames::kStart)))
             serial = start->property("SN").toString().toStdString();
     } else {
         Dev_Read_SN(serial);
@@ -252,7 +245,7 @@ void UserSeq2::Form_QueryUnload(UnloadMode, bool &cancel)
     if (Command9->isEnabled())
         return;
     // A run goes on: it closes the editor once it has stopped.
-    RunControlTag = QStringLiteral("2");
+    RunControlTag = RunControl::CloseEditor;
     dwell_->wake();
     cancel = true;
 }
@@ -279,7 +272,7 @@ void UserSeq2::showReturnPanel()
         return;
     // No panel for this box yet: the start window comes back, so the program does not end with
     // no window left; closing it ends the program.
-    QPointer<QWidget> start = Forms().load(QString::fromLatin1(kStartWindow));
+    QPointer<QWidget> start = Forms().load(QString::fromLatin1(WindowNames::kStart));
     if (!start)
         return;
     start->setProperty("EndProg", true);

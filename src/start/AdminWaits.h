@@ -1,8 +1,8 @@
 #pragma once
 
 // The pauses of the administration windows: waiting for a box that restarts, for its network
-// part to come up, for the external upgrade program to start. They block without letting
-// events run. Tests shorten them.
+// part to come up, for the external upgrade program to start. Each is a BlockingPause.
+// Tests shorten them.
 struct AdminWaits {
     // Network settings: the configuration in use is read again after each pause, at most this often.
     int configPollPauseMs = 300;
@@ -21,6 +21,3 @@ struct AdminWaits {
 };
 
 AdminWaits &AdminWaitConfig();
-
-// Blocks for ms milliseconds (nothing for 0 or less).
-void AdminPause(int ms);

@@ -1,17 +1,21 @@
 #include "ChooseDemoForm.h"
 
+#include "BlankText.h"
 #include "CenterOnScreen.h"
 #include "Colors.h"
 #include "DialogService.h"
 #include "EthernetFindDevicesForm.h"
 #include "EthernetIdentity.h"
 #include "EthernetInput.h"
+#include "FirmwareCapabilities.h"
 #include "FormRegistry.h"
 #include "ProgramEnd.h"
 #include "SharedDrivers.h"
 #include "SharedState.h"
 #include "StartRouting.h"
 #include "Twips.h"
+#include "WidgetKit.h"
+#include "WindowNames.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -29,9 +33,6 @@
 namespace {
 
 constexpr char kSearchToolTip[] = "Search Models on the Local Network";
-constexpr char kHubPanel[] = "TestForm";
-constexpr char kFirmwareWindow[] = "FirmwareInfoForm";
-constexpr char kFirmwareNeedsRecovery[] = "FN";
 constexpr char kSshLoginDefault[] = "ssh_user";
 
 constexpr double kControlPoints = 8.25;
@@ -44,42 +45,6 @@ constexpr double kHeight = 4755;
 const QRect kFrame = TwipsRect(120, 480, 11520, 4080);
 constexpr double kFirstColumnLine = 2640;
 constexpr double kSecondColumnLine = 8640;
-
-QFont arialBold(double points, bool underline = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    font.setUnderline(underline);
-    return font;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &where, const QFont &font)
-{
-    auto *result = new QLabel(text, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setFont(font);
-    result->setGeometry(where);
-    return result;
-}
-
-QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, const QRect &where)
-{
-    auto *box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setFont(arialBold(kControlPoints));
-    box->setGeometry(where);
-    return box;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &where)
-{
-    auto *result = new QPushButton(caption, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setFont(arialBold(kControlPoints));
-    result->setGeometry(where);
-    return result;
-}
 
 void message(std::string_view text)
 {
@@ -111,22 +76,28 @@ ChooseDemoForm::ChooseDemoForm()
 
 void ChooseDemoForm::buildControls()
 {
-    const QFont heading = arialBold(kHeadingPoints);
-    const QFont columnHeading = arialBold(kHeadingPoints, true);
-    const QFont controls = arialBold(kControlPoints);
+    const QFont heading = DesignFont(kHeadingPoints, FontStyle::Bold);
+    const QFont columnHeading = DesignFont(kHeadingPoints, FontStyle::BoldUnderlined);
+    const QFont controls = DesignFont(kControlPoints, FontStyle::Bold);
 
-    label(this, "Label1", QStringLiteral("Run Program:"), TwipsRect(240, 120, 2400, 300), heading);
-    label(this, "Label2", QStringLiteral("USB"), TwipsRect(1080, 600, 900, 300), columnHeading);
-    label(this, "Label3", QStringLiteral("Ethernet"), TwipsRect(5160, 600, 1400, 300), columnHeading);
-    label(this, "Label4", QStringLiteral("Demo Mode"), TwipsRect(9480, 600, 1600, 300), columnHeading);
+    MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Run Program:"), TwipsRect(240, 120, 2400, 300),
+              heading);
+    MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("USB"), TwipsRect(1080, 600, 900, 300),
+              columnHeading);
+    MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Ethernet"), TwipsRect(5160, 600, 1400, 300),
+              columnHeading);
+    MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("Demo Mode"), TwipsRect(9480, 600, 1600, 300),
+              columnHeading);
 
     // USB column.
-    Command3 = button(this, "Command3", QStringLiteral("USB"), TwipsRect(600, 2040, 1560, 600));
+    Command3 = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("USB"),
+                          TwipsRect(600, 2040, 1560, 600), controls);
     connect(Command3, &QPushButton::clicked, this, BoxAction([this] { Command3_Click(); }));
 
     // Ethernet column.
-    label(this, "Label5", QStringLiteral("IP Address:"), TwipsRect(2820, 1080, 1200, 300), controls);
-    Text5 = textBox(this, "Text5", {}, TwipsRect(4080, 1020, 2400, 330));
+    MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("IP Address:"), TwipsRect(2820, 1080, 1200, 300),
+              controls);
+    Text5 = MakeTextBox(this, QStringLiteral("Text5"), {}, TwipsRect(4080, 1020, 2400, 330), controls);
     Text5->setAlignment(Qt::AlignCenter);
     Command5 = new QToolButton(this);
     Command5->setObjectName(QStringLiteral("Command5"));
@@ -139,8 +110,9 @@ void ChooseDemoForm::buildControls()
     Command5->setPalette(searchColours);
     connect(Command5, &QToolButton::clicked, this, BoxAction([this] { Command5_Click(); }));
 
-    label(this, "Label6", QStringLiteral("Password:"), TwipsRect(2820, 1500, 1200, 300), controls);
-    Text6 = textBox(this, "Text6", {}, TwipsRect(4080, 1440, 2400, 330));
+    MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("Password:"), TwipsRect(2820, 1500, 1200, 300),
+              controls);
+    Text6 = MakeTextBox(this, QStringLiteral("Text6"), {}, TwipsRect(4080, 1440, 2400, 330), controls);
     Text6->setEchoMode(QLineEdit::Password);
 
     const char *optionCaptions[] = {"Use HTTP, Port:", "Use Telnet, Port:", "Use SSH, Port:"};
@@ -151,26 +123,32 @@ void ChooseDemoForm::buildControls()
         Option1[i]->setGeometry(TwipsRect(2820, 1920 + 400 * i, 2000, 330));
     }
     Option1[1]->setChecked(true);
-    Text2 = textBox(this, "Text2", QString::fromLatin1(kHttpPortRule.defaultPort.data()),
-                    TwipsRect(4920, 1920, 900, 330));
-    Text1 = textBox(this, "Text1", QString::fromLatin1(kTelnetPortRule.defaultPort.data()),
-                    TwipsRect(4920, 2320, 900, 330));
-    Text3 = textBox(this, "Text3", QString::fromLatin1(kSshPortRule.defaultPort.data()),
-                    TwipsRect(4920, 2720, 900, 330));
+    Text2 = MakeTextBox(this, QStringLiteral("Text2"), QString::fromLatin1(kHttpPortRule.defaultPort.data()),
+                        TwipsRect(4920, 1920, 900, 330), controls);
+    Text1 =
+        MakeTextBox(this, QStringLiteral("Text1"), QString::fromLatin1(kTelnetPortRule.defaultPort.data()),
+                    TwipsRect(4920, 2320, 900, 330), controls);
+    Text3 = MakeTextBox(this, QStringLiteral("Text3"), QString::fromLatin1(kSshPortRule.defaultPort.data()),
+                        TwipsRect(4920, 2720, 900, 330), controls);
 
-    label(this, "Label7", QStringLiteral("SSH login Name:"), TwipsRect(2820, 3240, 1560, 300), controls);
-    Text4 = textBox(this, "Text4", QString::fromLatin1(kSshLoginDefault), TwipsRect(4440, 3180, 2040, 330));
-    Command2 = button(this, "Command2", QStringLiteral("Ethernet"), TwipsRect(6720, 3720, 1560, 600));
+    MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("SSH login Name:"),
+              TwipsRect(2820, 3240, 1560, 300), controls);
+    Text4 = MakeTextBox(this, QStringLiteral("Text4"), QString::fromLatin1(kSshLoginDefault),
+                        TwipsRect(4440, 3180, 2040, 330), controls);
+    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Ethernet"),
+                          TwipsRect(6720, 3720, 1560, 600), controls);
     connect(Command2, &QPushButton::clicked, this, BoxAction([this] { Command2_Click(); }));
 
     // Demonstration column.
-    label(this, "Label8", QStringLiteral("Select Model:"), TwipsRect(8880, 1080, 2400, 300), controls);
+    MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("Select Model:"),
+              TwipsRect(8880, 1080, 2400, 300), controls);
     DemoList = new QComboBox(this);
     DemoList->setObjectName(QStringLiteral("DemoList"));
     DemoList->setEditable(false);
     DemoList->setFont(heading);
     DemoList->setGeometry(TwipsRect(8880, 1440, 2640, 360));
-    SetButton = button(this, "SetButton", QStringLiteral("Start Demo"), TwipsRect(9420, 2400, 1560, 600));
+    SetButton = MakeButton(this, QStringLiteral("SetButton"), QStringLiteral("Start Demo"),
+                           TwipsRect(9420, 2400, 1560, 600), controls);
     connect(SetButton, &QPushButton::clicked, this, BoxAction([this] { SetButton_Click(); }));
 }
 
@@ -226,14 +204,14 @@ void ChooseDemoForm::Command3_Click()
     USBSwitch().Get_Available_SN_List(list);
     if (!alive.stillHere())
         return;
-    if (list == kFirmwareNeedsRecovery) {
+    if (list == kDamagedFirmwareSerial) {
         offerFirmwareRecovery();
         return;
     }
     shared.DemoMode = 0;
     shared.EthernetMode = 0;
     EndProg = false;
-    if (!Forms().show(QString::fromLatin1(kHubPanel))) {
+    if (!Forms().show(QString::fromLatin1(WindowNames::kHubPanel))) {
         if (alive.stillHere())
             EndProg = true;
         return;
@@ -252,7 +230,7 @@ void ChooseDemoForm::offerFirmwareRecovery()
         return;
     SharedState &shared = Module1();
     shared.FirmwareRecoveryMode = -1;
-    if (!Forms().show(QString::fromLatin1(kFirmwareWindow))) {
+    if (!Forms().show(QString::fromLatin1(WindowNames::kFirmware))) {
         shared.FirmwareRecoveryMode = 0;
         return;
     }
@@ -294,7 +272,7 @@ bool ChooseDemoForm::connectEthernet()
         rule = &kSshPortRule;
         portBox = Text3;
     }
-    shared.SelectedProtocol = rule->protocol;
+    shared.SelectedProtocol = ProtocolCode(rule->protocol);
     if (portBox->text().isEmpty())
         portBox->setText(QString::fromLatin1(rule->defaultPort.data(), qsizetype(rule->defaultPort.size())));
     if (!PortAcceptable(toStd(portBox))) {
@@ -310,14 +288,14 @@ bool ChooseDemoForm::connectEthernet()
     const std::string password = toStd(Text6);
     ethernet.DeviceIPAddress = shared.SelectedIPAddress;
     ethernet.DeviceHttpPort = PortForDriver(shared.SelectedHttpPort);
-    ethernet.PreferedProtocol = shared.SelectedProtocol;
+    ethernet.PreferedProtocol = ProtocolFromCode(shared.SelectedProtocol);
     ethernet.DeviceTelnetPort = PortForDriver(shared.SelectedTelnetPort);
     ethernet.DeviceSSHPort = std::stoi(PortForDriver(shared.SelectedSSHPort));
     ethernet.DeviceSSH_PWD = TrimBlanks(password);
     ethernet.DeviceSSH_User = toStd(Text4);
     ethernet.DevicePWD = PasswordPrefix(password);
 
-    if (shared.SelectedProtocol == kProtocolSsh && password.empty()) {
+    if (ethernet.PreferedProtocol == EthernetProtocol::Ssh && password.empty()) {
         message(kSshPasswordMessage);
         return false;
     }

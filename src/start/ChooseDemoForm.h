@@ -1,5 +1,6 @@
 #pragma once
 #include "Form.h"
+#include "WindowNames.h"
 
 #include <QString>
 #include <array>
@@ -24,7 +25,7 @@ class ChooseDemoForm : public Form {
     Q_PROPERTY(QString SN MEMBER SN)
     Q_PROPERTY(bool EndProg MEMBER EndProg)
 public:
-    static constexpr char kName[] = "ChooseDemoForm";
+    static constexpr auto &kName = WindowNames::kStart;
     static constexpr char kTitle[] = "Quorvane -  ZO Zureve Ruverevido    (Ver E9X2)";
     static constexpr char kDemoCaptionSuffix[] = "  - DEMO Mode";
     static constexpr char kRecoveryQuestion[] =

@@ -8,6 +8,7 @@
 #include "Latin1Text.h"
 #include "SharedState.h"
 #include "Twips.h"
+#include "WidgetKit.h"
 
 #include <QHostAddress>
 #include <QLabel>
@@ -21,46 +22,34 @@ namespace {
 
 constexpr double kWidth = 12495;
 constexpr double kHeight = 6000;
-constexpr double kHeadingPoints = 9.75;
+constexpr double kPoints = 9.75;
 constexpr char kExplanation[] =
     "Search for Models (that support Ethernet Communication) on the Entire Local Network";
-constexpr char kFirewallNote[] = "Please note to allow UDP Ports 4950 && 4951 on your Windows Firewall !";
 constexpr char kNoTargetMessage[] = "No address to send the search to.";
 // A port another program holds must be seen as taken, not silently shared.
 constexpr QAbstractSocket::BindMode kExclusive = QAbstractSocket::DontShareAddress;
 
-QFont arialBold(bool underline = false)
+QString FirewallNote()
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(kHeadingPoints);
-    font.setBold(true);
-    font.setUnderline(underline);
-    return font;
+    return QStringLiteral("Please note to allow UDP Ports %1 & %2 on your Windows Firewall !")
+        .arg(kLanSearchQueryPort)
+        .arg(kLanSearchReplyPort);
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &where, bool heading)
+// Every control of the window is in one bold font.
+QFont windowFont()
 {
-    auto *result = new QLabel(text, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setTextFormat(Qt::PlainText);
-    result->setFont(arialBold(heading));
-    result->setGeometry(where);
-    if (heading) {
-        QPalette colours = result->palette();
-        colours.setColor(QPalette::WindowText, Colors::Navy);
-        result->setPalette(colours);
-    }
-    return result;
+    return DesignFont(kPoints, FontStyle::Bold);
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &where)
+// The headings over the two lists: underlined, in navy.
+QLabel *heading(QWidget *parent, const QString &name, const QString &text, const QRect &where)
 {
-    auto *result = new QPushButton(caption, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setFont(arialBold());
-    result->setGeometry(where);
-    result->setAutoDefault(false);
-    return result;
+    QLabel *label = MakeLabel(parent, name, text, where, DesignFont(kPoints, FontStyle::BoldUnderlined));
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, Colors::Navy);
+    label->setPalette(colours);
+    return label;
 }
 
 // A reply as the results box shows it: its line ends as line breaks.
@@ -101,32 +90,35 @@ EthernetFindDevicesForm::EthernetFindDevicesForm()
 
 void EthernetFindDevicesForm::buildControls()
 {
-    Label2 = label(this, "Label2", QString::fromLatin1(kExplanation), TwipsRect(240, 120, 9600, 300), false);
-    // The designed caption doubles the ampersand so that it shows as one.
-    Label1 = label(this, "Label1",
-                   QString::fromLatin1(kFirewallNote).replace(QStringLiteral("&&"), QStringLiteral("&")),
-                   TwipsRect(240, 480, 9600, 300), false);
-    Command1 = button(this, "Command1", QStringLiteral("Search..."), TwipsRect(10200, 180, 1920, 540));
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), QString::fromLatin1(kExplanation),
+                       TwipsRect(240, 120, 9600, 300), windowFont());
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), FirewallNote(), TwipsRect(240, 480, 9600, 300),
+                       windowFont());
+    Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Search..."),
+                          TwipsRect(10200, 180, 1920, 540), windowFont());
     connect(Command1, &QPushButton::clicked, this, &EthernetFindDevicesForm::Command1_Click);
 
-    Label3 = label(this, "Label3", QStringLiteral("IP List:"), TwipsRect(240, 960, 3000, 300), true);
+    Label3 =
+        heading(this, QStringLiteral("Label3"), QStringLiteral("IP List:"), TwipsRect(240, 960, 3000, 300));
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(arialBold());
+    List1->setFont(windowFont());
     List1->setGeometry(TwipsRect(240, 1290, 5640, 3840));
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Command2_Click(); });
 
-    Label44 =
-        label(this, "Label44", QStringLiteral("Search Results:"), TwipsRect(6120, 960, 3000, 300), true);
+    Label44 = heading(this, QStringLiteral("Label44"), QStringLiteral("Search Results:"),
+                      TwipsRect(6120, 960, 3000, 300));
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setGeometry(TwipsRect(6120, 1290, 6120, 3840));
 
-    Command2 = button(this, "Command2", QStringLiteral("Select"), TwipsRect(240, 5280, 1920, 540));
+    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Select"),
+                          TwipsRect(240, 5280, 1920, 540), windowFont());
     connect(Command2, &QPushButton::clicked, this, &EthernetFindDevicesForm::Command2_Click);
-    Command3 = button(this, "Command3", QStringLiteral("Cancel"), TwipsRect(2400, 5280, 1920, 540));
+    Command3 = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Cancel"),
+                          TwipsRect(2400, 5280, 1920, 540), windowFont());
     connect(Command3, &QPushButton::clicked, this, &EthernetFindDevicesForm::Command3_Click);
 }
 

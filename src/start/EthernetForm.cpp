@@ -5,6 +5,7 @@
 #include "Colors.h"
 #include "DialogService.h"
 #include "EthernetError.h"
+#include "IdentityLabels.h"
 #include "NetworkSettingsChecks.h"
 #include "NetworkSettingsDriver.h"
 #include "NetworkSettingsGates.h"
@@ -13,6 +14,7 @@
 #include "SharedDrivers.h"
 #include "SharedState.h"
 #include "Twips.h"
+#include "WidgetKit.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -40,53 +42,30 @@ QString qs(const std::string &text)
     return QString::fromStdString(text);
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &where, const char *name = nullptr)
+// The address boxes: centred, as long as their field may be.
+QLineEdit *makeBox(QWidget *parent, const QString &name, const QString &text, int maxChars,
+                   const QRect &where)
 {
-    auto *label = new QLabel(text, parent);
-    if (name)
-        label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(where);
-    return label;
-}
-
-QLineEdit *makeBox(QWidget *parent, const char *name, const QString &text, int maxChars, const QRect &where)
-{
-    auto *box = new QLineEdit(text, parent);
-    box->setObjectName(QString::fromLatin1(name));
+    QLineEdit *box = MakeTextBox(parent, name, text, where);
     box->setMaxLength(maxChars);
     box->setAlignment(Qt::AlignCenter);
-    box->setGeometry(where);
     return box;
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &where)
+QLabel *makeIdentityLabel(QWidget *parent, const QString &name, const QString &text, const QRect &where)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(where);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLabel *makeIdentityLabel(QWidget *parent, const char *name, const QString &text, const QRect &where)
-{
-    QLabel *label = makeLabel(parent, text, where, name);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    font.setBold(true);
-    label->setFont(font);
+    QLabel *label = MakeLabel(parent, name, text, where, DesignFont(12, FontStyle::Bold));
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::Box);
-    label->setTextFormat(Qt::PlainText);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Colors::Navy);
     label->setPalette(palette);
     return label;
 }
 
-QLabel *makeInUseLabel(QWidget *parent, const char *name, const QRect &where)
+QLabel *makeInUseLabel(QWidget *parent, const QString &name, const QRect &where)
 {
-    QLabel *label = makeLabel(parent, QStringLiteral("255.255.255.255"), where, name);
+    QLabel *label = MakeLabel(parent, name, QStringLiteral("255.255.255.255"), where);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::Box);
     label->setAutoFillBackground(true);
@@ -154,13 +133,13 @@ EthernetForm::~EthernetForm() = default;
 void EthernetForm::buildControls()
 {
     // Identity.
-    makeLabel(this, QStringLiteral("Model Name:"), TwipsRect(240, 120, 1800, 300), "Label13");
+    MakeLabel(this, QStringLiteral("Label13"), QStringLiteral("Model Name:"), TwipsRect(240, 120, 1800, 300));
     Label14 =
         makeIdentityLabel(this, "Label14", QStringLiteral("HNX-4SPDT-A18"), TwipsRect(2040, 60, 3600, 400));
-    makeLabel(this, QStringLiteral("Serial Number:"), TwipsRect(5880, 120, 1800, 300), "Label7");
+    MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("Serial Number:"),
+              TwipsRect(5880, 120, 1800, 300));
     Label15 = makeIdentityLabel(this, "Label15", QStringLiteral("Not Exist"), TwipsRect(7680, 60, 3600, 400));
-    NotReadLabel = makeLabel(this, {}, TwipsRect(240, 540, 13700, 300), "NotReadLabel");
-    NotReadLabel->setTextFormat(Qt::PlainText);
+    NotReadLabel = MakeLabel(this, QStringLiteral("NotReadLabel"), {}, TwipsRect(240, 540, 13700, 300));
     setLabelColor(NotReadLabel, Colors::DarkRed);
 
     // DHCP.
@@ -168,43 +147,44 @@ void EthernetForm::buildControls()
     UseDHCPCheckBox->setObjectName(QStringLiteral("UseDHCPCheckBox"));
     UseDHCPCheckBox->setGeometry(TwipsRect(240, 960, 3600, 300));
     connect(UseDHCPCheckBox, &CheckBoxControl::Click, this, BoxAction([this] { UseDHCPCheckBox_Click(); }));
-    HostNameLabel =
-        makeLabel(this, QStringLiteral("Host Name:"), TwipsRect(3960, 960, 1200, 300), "HostNameLabel");
+    HostNameLabel = MakeLabel(this, QStringLiteral("HostNameLabel"), QStringLiteral("Host Name:"),
+                              TwipsRect(3960, 960, 1200, 300));
     HostNameText = makeBox(this, "HostNameText", QStringLiteral("HostName"), kNameChars,
                            TwipsRect(5160, 930, 2400, 360));
     HostNameLabel->hide();
     HostNameText->hide();
 
     // Configuration in use.
-    Label1[22] = makeLabel(this, QStringLiteral("Current Configuration:"), TwipsRect(9000, 960, 3000, 300));
+    Label1[22] =
+        MakeLabel(this, {}, QStringLiteral("Current Configuration:"), TwipsRect(9000, 960, 3000, 300));
     const char *inUseCaptions[] = {"IP Address:", "Subnet Mask:", "Network Gateway:", "MAC Address:"};
     QLabel **inUse[] = {&IPLabel, &MaskLabel, &NGLabel, &MACLabel};
     const char *inUseNames[] = {"IPLabel", "MaskLabel", "NGLabel", "MACLabel"};
     for (int i = 0; i < 4; ++i) {
         const double top = 1380 + i * 480;
         Label1[23 + i] =
-            makeLabel(this, QString::fromLatin1(inUseCaptions[i]), TwipsRect(9000, top, 1800, 300));
+            MakeLabel(this, {}, QString::fromLatin1(inUseCaptions[i]), TwipsRect(9000, top, 1800, 300));
         *inUse[i] = makeInUseLabel(this, inUseNames[i], TwipsRect(10800, top - 30, 2400, 360));
     }
-    Command4 = makeButton(this, "Command4", QStringLiteral("Refresh"), TwipsRect(10800, 3360, 1200, 420));
+    Command4 = MakeButton(this, QStringLiteral("Command4"), QStringLiteral("Refresh"),
+                          TwipsRect(10800, 3360, 1200, 420));
     Command4->setToolTip(QStringLiteral("Copy..."));
     connect(Command4, &QPushButton::clicked, this, BoxAction([this] { Command4_Click(); }));
-    Command3 = makeButton(this, "Command3", QStringLiteral(">>"), TwipsRect(7920, 1860, 780, 480));
+    Command3 =
+        MakeButton(this, QStringLiteral("Command3"), QStringLiteral(">>"), TwipsRect(7920, 1860, 780, 480));
     Command3->setToolTip(QStringLiteral("Copy..."));
-    QFont arrows(QStringLiteral("Arial"));
-    arrows.setPointSize(12);
-    arrows.setBold(true);
-    Command3->setFont(arrows);
+    Command3->setFont(DesignFont(12, FontStyle::Bold));
     connect(Command3, &QPushButton::clicked, this, BoxAction([this] { Command3_Click(); }));
 
     // Static configuration.
-    Label1[27] = makeLabel(this, QStringLiteral("Static Configuration:"), TwipsRect(240, 1380, 3000, 300));
+    Label1[27] =
+        MakeLabel(this, {}, QStringLiteral("Static Configuration:"), TwipsRect(240, 1380, 3000, 300));
     const char *staticCaptions[] = {"IP Address:", "Subnet Mask:", "Network Gateway:"};
     const char *initial[] = {"192", "168", "9", "40", "255", "255", "0", "0", "192", "168", "9", "1"};
     for (int group = 0; group < 3; ++group) {
         const double top = 1800 + group * 480;
         Label1[group * 4] =
-            makeLabel(this, QString::fromLatin1(staticCaptions[group]), TwipsRect(240, top, 1800, 300));
+            MakeLabel(this, {}, QString::fromLatin1(staticCaptions[group]), TwipsRect(240, top, 1800, 300));
         for (int k = 0; k < 4; ++k) {
             const int i = group * 4 + k;
             const double left = 2160 + k * 1380;
@@ -212,46 +192,46 @@ void EthernetForm::buildControls()
             IPText[i] = makeBox(this, name.constData(), QString::fromLatin1(initial[i]), kOctetChars,
                                 TwipsRect(left, top - 30, 1080, 360));
             if (k < 3)
-                makeLabel(this, QStringLiteral("."), TwipsRect(left + 1140, top, 180, 300));
+                MakeLabel(this, {}, QStringLiteral("."), TwipsRect(left + 1140, top, 180, 300));
         }
     }
-    Label1[16] = makeLabel(this, QStringLiteral("HTTP Port:"), TwipsRect(240, 3360, 1800, 300));
+    Label1[16] = MakeLabel(this, {}, QStringLiteral("HTTP Port:"), TwipsRect(240, 3360, 1800, 300));
     PortText = makeBox(this, "PortText", QStringLiteral("800"), kPortChars, TwipsRect(2160, 3330, 1080, 360));
-    Label1[28] = makeLabel(this, QStringLiteral("Telnet Port:"), TwipsRect(3540, 3360, 1500, 300));
+    Label1[28] = MakeLabel(this, {}, QStringLiteral("Telnet Port:"), TwipsRect(3540, 3360, 1500, 300));
     TelnetPortText =
         makeBox(this, "TelnetPortText", QStringLiteral("800"), kPortChars, TwipsRect(5040, 3330, 1080, 360));
-    auto *hint = makeLabel(this, QStringLiteral("To disable protocol - Set port to: 65535 "),
-                           TwipsRect(240, 3780, 6000, 300), "Label3");
+    auto *hint =
+        MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("To disable protocol - Set port to: 65535 "),
+                  TwipsRect(240, 3780, 6000, 300));
     setLabelColor(hint, ColorFromBgr(0x80));
-    Label1[31] = makeLabel(this, QStringLiteral("SSH Port:"), TwipsRect(240, 4260, 1800, 300));
+    Label1[31] = MakeLabel(this, {}, QStringLiteral("SSH Port:"), TwipsRect(240, 4260, 1800, 300));
     Text2 = makeBox(this, "Text2", QStringLiteral("22"), kPortChars, TwipsRect(2160, 4230, 1080, 360));
     Text2->setReadOnly(true);
-    Label1[32] = makeLabel(this, QStringLiteral("SSH Login as:"), TwipsRect(3540, 4260, 1500, 300));
+    Label1[32] = MakeLabel(this, {}, QStringLiteral("SSH Login as:"), TwipsRect(3540, 4260, 1500, 300));
     // Ends before the examples' heading at 7200, which it would otherwise hide.
     Text3 = makeBox(this, "Text3", QStringLiteral("user1"), kNameChars, TwipsRect(5040, 4230, 2040, 360));
-    Label1[35] =
-        makeLabel(this, QStringLiteral("Password ( must use for SSH ):"), TwipsRect(240, 4740, 3300, 300));
+    Label1[35] = MakeLabel(this, {}, QStringLiteral("Password ( must use for SSH ):"),
+                           TwipsRect(240, 4740, 3300, 300));
     PWDText = makeBox(this, "PWDText", QStringLiteral("3916"), kNameChars, TwipsRect(3600, 4710, 2400, 360));
     PWDText->setEchoMode(QLineEdit::Password);
     PWDText->installEventFilter(this);
-    Label1[12] = makeLabel(this, QStringLiteral("(max 20 characters)"), TwipsRect(3600, 5100, 2400, 300));
+    Label1[12] = MakeLabel(this, {}, QStringLiteral("(max 20 characters)"), TwipsRect(3600, 5100, 2400, 300));
     UsePWDCheckBox = new CheckBoxControl(QStringLiteral("use password for HTTP/Telnet"), this);
     UsePWDCheckBox->setObjectName(QStringLiteral("UsePWDCheckBox"));
     UsePWDCheckBox->setGeometry(TwipsRect(240, 5460, 3600, 300));
 
     // Storing.
-    Label1[17] = makeLabel(this, QStringLiteral("Store Ethernet-Configuration in the Device Memory Now:"),
+    Label1[17] = MakeLabel(this, {}, QStringLiteral("Store Ethernet-Configuration in the Device Memory Now:"),
                            TwipsRect(240, 6060, 6000, 300));
-    Command7 = makeButton(this, "Command7", QStringLiteral("Store..."), TwipsRect(240, 6420, 3000, 720));
-    QFont big(QStringLiteral("Arial"));
-    big.setPointSize(18);
-    Command7->setFont(big);
+    Command7 = MakeButton(this, QStringLiteral("Command7"), QStringLiteral("Store..."),
+                          TwipsRect(240, 6420, 3000, 720));
+    Command7->setFont(DesignFont(18));
     connect(Command7, &QPushButton::clicked, this, BoxAction([this] { Command7_Click(); }));
 
     // Examples.
     const QString host = QString::fromLatin1(kSampleHost);
     Label1[13] =
-        makeLabel(this, QStringLiteral("Examples for  HTTP Commands:"), TwipsRect(7200, 4080, 6600, 300));
+        MakeLabel(this, {}, QStringLiteral("Examples for  HTTP Commands:"), TwipsRect(7200, 4080, 6600, 300));
     const QString examples[] = {
         host + "/SETA=1",
         host + "/SETB=0",
@@ -262,9 +242,10 @@ void EthernetForm::buildControls()
         host + ":800/PWD=3916&SN?",
         QStringLiteral("Note:  If  HTTP Port is 80 it may be omitted from the HTTP command.")};
     for (int i = 0; i < 8; ++i)
-        makeLabel(this, examples[i], TwipsRect(7320, 4440 + i * 330, 6600, 300));
+        MakeLabel(this, {}, examples[i], TwipsRect(7320, 4440 + i * 330, 6600, 300));
 
-    Command2 = makeButton(this, "Command2", QStringLiteral("Help"), TwipsRect(12600, 7320, 1200, 480));
+    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Help"),
+                          TwipsRect(12600, 7320, 1200, 480));
     connect(Command2, &QPushButton::clicked, this, BoxAction([this] { Command2_Click(); }));
 }
 
@@ -322,10 +303,8 @@ void EthernetForm::markRead(Setting setting, bool ok)
 void EthernetForm::readEverything(NetworkSettingsDriver &driver)
 {
     // A name that could not be read is shown as none (never the sample text or a failure text).
-    std::string text;
-    SetPlainText(Label14, driver.Read_ModelName(text) == 1 ? qs(text) : QString());
-    text.clear();
-    SetPlainText(Label15, driver.Read_SN(text) == 1 ? qs(text) : QString());
+    ReadIdentityOrNone(Label14, [&driver](std::string &text) { return driver.Read_ModelName(text); });
+    ReadIdentityOrNone(Label15, [&driver](std::string &text) { return driver.Read_SN(text); });
 
     // The three stored quads share their holders, as the box's protocol expects: the mask and
     // gateway requests carry what the holders hold when they are sent.
@@ -347,6 +326,7 @@ void EthernetForm::readEverything(NetworkSettingsDriver &driver)
     portField(HttpPort, PortText, driver.GetEthernet_TCPIPPort(port));
 
     readFirmware(driver);
+    std::string text;
     const NetworkSettingsGates gates = GatesFor(FirmwareText_, BoxFamilyID_, Label14->text().toStdString());
     if (gates.telnetPort) {
         portField(TelnetPort, TelnetPortText, driver.GetEthernet_TELNETPort(port));

@@ -3,6 +3,7 @@
 
 #include "Colors.h"
 #include "Twips.h"
+#include "WidgetKit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -61,13 +62,11 @@ void EthernetForm::buildHelp()
     palette.setColor(QPalette::WindowText, ColorFromBgr(0x80));
     Frame1->setPalette(palette);
     Frame1->setGeometry(TwipsRect(360, 120, 11415, 7455));
-    auto *caption = new QLabel(QStringLiteral("Ethernet - Device Configuration and Settings:"), Frame1);
-    caption->setGeometry(TwipsRect(120, 60, 9000, 300));
-    Command1 = new QPushButton(QStringLiteral("X"), Frame1);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    MakeLabel(Frame1, {}, QStringLiteral("Ethernet - Device Configuration and Settings:"),
+              TwipsRect(120, 60, 9000, 300));
+    Command1 =
+        MakeButton(Frame1, QStringLiteral("Command1"), QStringLiteral("X"), TwipsRect(10800, 60, 480, 360));
     Command1->setToolTip(QStringLiteral("close"));
-    Command1->setGeometry(TwipsRect(10800, 60, 480, 360));
-    Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Text1 = new QPlainTextEdit(QString::fromUtf8(kHelpText), Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -3,6 +3,7 @@
 #include "EthernetForm.h"
 
 #include "AdminWaits.h"
+#include "BlockingPause.h"
 #include "CheckBoxControl.h"
 #include "DialogService.h"
 #include "EthernetError.h"
@@ -206,7 +207,7 @@ void EthernetForm::waitForConfigInUse(NetworkSettingsDriver &driver)
     int16_t values[12] = {};
     bool anyRead = false;
     for (int i = 0; i < waits.configPollCount; ++i) {
-        AdminPause(waits.configPollPauseMs);
+        BlockingPause(waits.configPollPauseMs);
         int16_t fresh[12] = {};
         const bool read = driver.GetEthernet_CurrentConfig(fresh) == 1;
         if (!alive.stillHere())

@@ -75,15 +75,6 @@ bool IsPasswordRefusal(std::string_view serial)
            serial.rfind(kRefusal.substr(kCutByIdentityRead), 0) == 0;
 }
 
-std::string TrimBlanks(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 std::string ShortestDecimal(double value)
 {
     constexpr double kExactIntegerLimit = 1e15;

@@ -1,4 +1,6 @@
 #pragma once
+#include "EthernetProtocol.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,20 +13,15 @@ inline constexpr std::string_view kSshPasswordMessage =
 inline constexpr std::string_view kIncorrectPasswordMessage = "Incorrect Password!";
 inline constexpr std::string_view kDeviceNotFoundMessage = "Device is not found!";
 
-// The protocol codes of the Ethernet driver.
-inline constexpr int16_t kProtocolHttp = 0;
-inline constexpr int16_t kProtocolTelnet = 1;
-inline constexpr int16_t kProtocolSsh = 5;
-
 // Per protocol: the port an empty box is refilled with and the message for a bad port.
 struct PortRule {
-    int16_t protocol;
+    EthernetProtocol protocol;
     std::string_view defaultPort;
     std::string_view illegalMessage;
 };
-inline constexpr PortRule kHttpPortRule{kProtocolHttp, "80", "Illegal Http Port"};
-inline constexpr PortRule kTelnetPortRule{kProtocolTelnet, "23", "Illegal Telnet Port"};
-inline constexpr PortRule kSshPortRule{kProtocolSsh, "22", "Illegal SSH Port"};
+inline constexpr PortRule kHttpPortRule{EthernetProtocol::Http, "80", "Illegal Http Port"};
+inline constexpr PortRule kTelnetPortRule{EthernetProtocol::Telnet, "23", "Illegal Telnet Port"};
+inline constexpr PortRule kSshPortRule{EthernetProtocol::Ssh, "22", "Illegal SSH Port"};
 
 // The host the operator means: the typed text before its first ":".
 std::string HostPart(std::string_view typed);
@@ -48,9 +45,6 @@ std::string PasswordPrefix(std::string_view password);
 // read drops the first three characters of the reply, so a box that answers with nothing but
 // "Incorrect Password" leaves "orrect Password".
 bool IsPasswordRefusal(std::string_view serial);
-
-// The text without leading and trailing blanks.
-std::string TrimBlanks(std::string_view text);
 
 // A number written back as text in its shortest decimal form ("23", "23.5").
 std::string ShortestDecimal(double value);

@@ -1,6 +1,7 @@
 #include "FWForm.h"
 
 #include "AdminWaits.h"
+#include "BlockingPause.h"
 #include "CenterOnScreen.h"
 #include "Colors.h"
 #include "DialogService.h"
@@ -14,6 +15,8 @@
 #include "SharedState.h"
 #include "Twips.h"
 #include "USB_RF_Switch.h"
+#include "WidgetKit.h"
+#include "WindowNames.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -21,16 +24,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr char kFirmwareWindow[] = "FirmwareInfoForm";
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, const QRect &where)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(where);
-    return label;
-}
 
 void unloadNamed(const char *name)
 {
@@ -47,14 +40,11 @@ FWForm::FWForm()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(TwipsSize(7800, 3900));
 
-    Label7 = makeLabel(this, "Label7", QStringLiteral("Avaliable Firmware:"), TwipsRect(240, 120, 7320, 330));
-    Label7->setTextFormat(Qt::PlainText);
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Update Firmware -  in progress:"),
-                       TwipsRect(240, 600, 7320, 330));
-    QFont heading = Label5->font();
-    heading.setBold(true);
-    heading.setUnderline(true);
-    Label5->setFont(heading);
+    Label7 = MakeLabel(this, QStringLiteral("Label7"), QStringLiteral("Avaliable Firmware:"),
+                       TwipsRect(240, 120, 7320, 330));
+    Label5 = MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("Update Firmware -  in progress:"),
+                       TwipsRect(240, 600, 7320, 330),
+                       DesignFont(kDesignDefaultPoints, FontStyle::BoldUnderlined));
     Label5->setAlignment(Qt::AlignCenter);
 
     Frame1 = new QFrame(this);
@@ -64,23 +54,21 @@ FWForm::FWForm()
     QPalette yellow = Frame1->palette();
     yellow.setColor(QPalette::Window, ColorFromBgr(0xC0FFFF));
     Frame1->setPalette(yellow);
-    Label3 = makeLabel(Frame1, "Label3", {}, TwipsRect(120, 120, 7080, 360));
+    Label3 = MakeLabel(Frame1, QStringLiteral("Label3"), {}, TwipsRect(120, 120, 7080, 360));
     Label3->setFrameShape(QFrame::Box);
-    Label6 = makeLabel(Frame1, "Label6", {}, TwipsRect(120, 120, 0, 360));
+    Label6 = MakeLabel(Frame1, QStringLiteral("Label6"), {}, TwipsRect(120, 120, 0, 360));
     Label6->setFrameShape(QFrame::Box);
     Label6->setAutoFillBackground(true);
     QPalette cyan = Label6->palette();
     cyan.setColor(QPalette::Window, ColorFromBgr(0xFFFF00));
     Label6->setPalette(cyan);
-    Label4 = makeLabel(Frame1, "Label4", QStringLiteral("0%"), TwipsRect(120, 120, 7080, 360));
-    QFont bold = Label4->font();
-    bold.setBold(true);
-    Label4->setFont(bold);
+    Label4 = MakeLabel(Frame1, QStringLiteral("Label4"), QStringLiteral("0%"), TwipsRect(120, 120, 7080, 360),
+                       DesignFont(kDesignDefaultPoints, FontStyle::Bold));
     Label4->setAlignment(Qt::AlignCenter);
     Label4->raise();
 
-    Label1 = makeLabel(
-        this, "Label1",
+    Label1 = MakeLabel(
+        this, QStringLiteral("Label1"),
         QStringLiteral("WARNING: Do not interrupt the USB connection or attempt to open any further "
                        "instances of this software application until the firmware update is complete."),
         TwipsRect(240, 1920, 7320, 1200));
@@ -169,7 +157,7 @@ bool FWForm::sendRecords(device::HidHandle &handle, const std::vector<LoaderReco
             return true;
         if (status != kLoaderGoOn || !alive.stillHere()) {
             Dialogs().messageBox(QString::fromLatin1(kUpdateFailed));
-            EndProgram();
+            EndProgram(kProgramEndOnError);
             return false;
         }
         ShowProgress(record.position, total);
@@ -216,10 +204,10 @@ bool FWForm::UpdateFirmware(const QString &FirmwareFile)
         return found;
     };
     std::unique_ptr<device::HidHandle> handle =
-        OpenLoaderDevice(*device::DefaultHidBus(), path, freshPath, plan, &AdminPause);
+        OpenLoaderDevice(*device::DefaultHidBus(), path, freshPath, plan, &BlockingPause);
     if (!handle) {
         Dialogs().messageBox(QString::fromLatin1(kNoConnection), MsgButtons::OK, MsgIcon::Critical);
-        EndProgram();
+        EndProgram(kProgramEndOnError);
         return false;
     }
     if (panel)
@@ -231,7 +219,7 @@ bool FWForm::UpdateFirmware(const QString &FirmwareFile)
     handle.reset();
 
     PumpEvents();
-    AdminPause(waits.loaderFinishPauseMs);
+    BlockingPause(waits.loaderFinishPauseMs);
     if (!alive.stillHere())
         return false;
     ShowProgress(text->size(), text->size());
@@ -239,13 +227,13 @@ bool FWForm::UpdateFirmware(const QString &FirmwareFile)
 
     // The windows involved go; this one stays until the hub panel is up, so the program never
     // stands without a window (which would end it).
-    unloadNamed(kFirmwareWindow);
+    unloadNamed(WindowNames::kFirmware);
     UnloadCallingForm();
-    unloadNamed(kHubPanel);
+    unloadNamed(WindowNames::kHubPanel);
     PumpEvents();
-    AdminPause(waits.loaderFinishPauseMs);
+    BlockingPause(waits.loaderFinishPauseMs);
     Module1().FirmwareRecoveryMode = 0;
-    Forms().show(QString::fromLatin1(kHubPanel));
+    Forms().show(QString::fromLatin1(WindowNames::kHubPanel));
     if (alive.stillHere())
         Unload();
     return true;

@@ -19,7 +19,6 @@ class FWForm : public Form {
 public:
     static constexpr char kName[] = "FWForm";
     static constexpr char kTitle[] = "Quorvane  -  Update Firmware";
-    static constexpr char kHubPanel[] = "TestForm";
     static constexpr char kNoConnection[] = "Error Ocurred while trying to create a connection to USB Port";
     static constexpr char kUpdateFailed[] = "Error while trying to update firmware - Program will shut down";
     static constexpr char kUpdated[] =

@@ -1,6 +1,7 @@
 #include "FirmwareInfoForm.h"
 
 #include "AdminWaits.h"
+#include "BlockingPause.h"
 #include "CenterOnScreen.h"
 #include "Colors.h"
 #include "DialogService.h"
@@ -8,6 +9,7 @@
 #include "FirmwareFileName.h"
 #include "FirmwareRecords.h"
 #include "FormRegistry.h"
+#include "IdentityLabels.h"
 #include "PanelContract.h"
 #include "PlainText.h"
 #include "ProcessStarter.h"
@@ -15,6 +17,7 @@
 #include "SharedDrivers.h"
 #include "SharedState.h"
 #include "Twips.h"
+#include "WidgetKit.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -81,24 +84,16 @@ FirmwareInfoForm::FirmwareInfoForm()
     const char *captions[] = {nullptr, "Firmware:", "Model", "SN"};
     const double tops[] = {0, 1080, 240, 660};
     for (int i = 1; i <= 3; ++i) {
-        Label7[i] = new QLabel(QString::fromLatin1(captions[i]), this);
-        Label7[i]->setObjectName(QStringLiteral("Label7_%1").arg(i));
-        Label7[i]->setTextFormat(Qt::PlainText);
-        Label7[i]->setGeometry(TwipsRect(360, tops[i], 5880, 330));
+        Label7[i] = MakeLabel(this, QStringLiteral("Label7_%1").arg(i), QString::fromLatin1(captions[i]),
+                              TwipsRect(360, tops[i], 5880, 330));
     }
-    Label2 = new QLabel(noteText(), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), noteText(), TwipsRect(360, 1560, 5880, 2160));
     Label2->setWordWrap(true);
-    Label2->setGeometry(TwipsRect(360, 1560, 5880, 2160));
-    Command1 = new QPushButton(QStringLiteral("Update Firmware"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsRect(360, 4080, 2700, 600));
-    Command1->setAutoDefault(false);
+    Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Update Firmware"),
+                          TwipsRect(360, 4080, 2700, 600));
     connect(Command1, &QPushButton::clicked, this, BoxAction([this] { Command1_Click(); }));
-    Command2 = new QPushButton(QStringLiteral("Exit"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(TwipsRect(3540, 4080, 2700, 600));
-    Command2->setAutoDefault(false);
+    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Exit"),
+                          TwipsRect(3540, 4080, 2700, 600));
     connect(Command2, &QPushButton::clicked, this, BoxAction([this] { Command2_Click(); }));
 }
 
@@ -115,14 +110,11 @@ void FirmwareInfoForm::Form_Load()
         Label7[1]->hide();
         return;
     }
-    std::string text;
-    USBSwitch().Read_ModelName(text);
-    if (!text.empty())
-        SetPlainText(Label7[2], QStringLiteral("Model: ") + QString::fromStdString(text));
-    text.clear();
-    USBSwitch().Read_SN(text);
-    if (!text.empty())
-        SetPlainText(Label7[3], QStringLiteral("S/N: ") + QString::fromStdString(text));
+    ReadIdentityInto(
+        Label7[2], [](std::string &text) { return USBSwitch().Read_ModelName(text); },
+        QStringLiteral("Model: "));
+    ReadIdentityInto(
+        Label7[3], [](std::string &text) { return USBSwitch().Read_SN(text); }, QStringLiteral("S/N: "));
     ShowFirmwareInfo();
 }
 
@@ -203,9 +195,9 @@ void FirmwareInfoForm::updateExternallyWithFile(const QString &file)
         file.toStdString(), folder,
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString()));
     setEnabled(false);
-    AdminPause(AdminWaitConfig().flashLoaderStartPauseMs);
+    BlockingPause(AdminWaitConfig().flashLoaderStartPauseMs);
     Processes().startDetached(program, {argument});
-    AdminPause(AdminWaitConfig().flashLoaderEndPauseMs);
+    BlockingPause(AdminWaitConfig().flashLoaderEndPauseMs);
     EndProgram();
 }
 
@@ -224,7 +216,7 @@ void FirmwareInfoForm::updateOffline()
     SetNamedTimerEnabled(Module1().CallingForm.data(), kPollTimerName, false);
     USBSwitch().ResetCPU_BL();
     Processes().startDetached(QString::fromStdString(FlashLoaderProgram(programFolder().toStdString())), {});
-    AdminPause(AdminWaitConfig().offlineLoaderEndPauseMs);
+    BlockingPause(AdminWaitConfig().offlineLoaderEndPauseMs);
     EndProgram();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "Form.h"
+#include "WindowNames.h"
 
 #include <QString>
 #include <array>
@@ -17,7 +18,7 @@ class QPushButton;
 class FirmwareInfoForm : public Form {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "FirmwareInfoForm";
+    static constexpr auto &kName = WindowNames::kFirmware;
     static constexpr char kTitle[] = "Firmware - Info.";
     static constexpr char kMakerWebSite[] = "www.quorvane.com";
     static constexpr char kSupportAddress[] = "support@quorvane.com";

@@ -1,5 +1,6 @@
 #include "LanSearchReply.h"
 
+#include "BlankText.h"
 #include "EthernetInput.h"
 #include "LeadingNumber.h"
 

@@ -1,15 +1,13 @@
 #pragma once
+#include "LanSearchProtocol.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The LAN search protocol: a fixed query broadcast to port 4950, replies on port 4951 that
-// name a box's address and ports, and the list entries built from them.
-
-inline constexpr std::string_view kLanSearchQuery = "SIKCKCGLOIW?";
-inline constexpr uint16_t kLanSearchQueryPort = 4950;
-inline constexpr uint16_t kLanSearchReplyPort = 4951;
+// The LAN search replies (LanSearchProtocol.h): each names a box's address and ports; and the
+// list entries built from them.
 
 // The list entry for one reply: "<address>:<http> Telnet: <telnet>[ SSH: <ssh>]", or the
 // address alone when the box reports its HTTP port as "xx". Empty when the reply names no

@@ -4,10 +4,13 @@
 #include "CenterOnScreen.h"
 #include "ChooseDemoForm.h"
 #include "DialogService.h"
+#include "FirmwareCapabilities.h"
 #include "FormRegistry.h"
 #include "SharedDrivers.h"
 #include "SharedState.h"
 #include "Twips.h"
+#include "WidgetKit.h"
+#include "WindowNames.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -20,24 +23,11 @@ namespace {
 constexpr double kWidth = 6330;
 constexpr double kHeight = 4215;
 constexpr double kPoints = 9.75;
-constexpr char kFirmwareNeedsRecovery[] = "FN";
 
-QFont arialBold()
+// Every control of the window is in one bold font.
+QFont windowFont()
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(kPoints);
-    font.setBold(true);
-    return font;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &where)
-{
-    auto *result = new QPushButton(caption, parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setFont(arialBold());
-    result->setGeometry(where);
-    result->setAutoDefault(false);
-    return result;
+    return DesignFont(kPoints, FontStyle::Bold);
 }
 
 } // namespace
@@ -48,18 +38,18 @@ ListForm::ListForm()
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsSize(kWidth, kHeight));
 
-    Label1 = new QLabel(QStringLiteral("Select SN:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(arialBold());
-    Label1->setGeometry(TwipsRect(240, 180, 5760, 330));
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Select SN:"),
+                       TwipsRect(240, 180, 5760, 330), windowFont());
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(arialBold());
+    List1->setFont(windowFont());
     List1->setGeometry(TwipsRect(240, 600, 5760, 2400));
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Command1_Click(); });
-    Command1 = button(this, "Command1", QStringLiteral("O.K"), TwipsRect(600, 3240, 2160, 540));
+    Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("O.K"),
+                          TwipsRect(600, 3240, 2160, 540), windowFont());
     connect(Command1, &QPushButton::clicked, this, &ListForm::Command1_Click);
-    Command2 = button(this, "Command2", QStringLiteral("Cancel"), TwipsRect(3480, 3240, 2160, 540));
+    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"),
+                          TwipsRect(3480, 3240, 2160, 540), windowFont());
     connect(Command2, &QPushButton::clicked, this, &ListForm::Command2_Click);
 }
 
@@ -75,7 +65,7 @@ void ListForm::Form_Load()
     listSupportedBoxes(list);
     if (!alive.stillHere())
         return;
-    if (list == kFirmwareNeedsRecovery)
+    if (list == kDamagedFirmwareSerial)
         List1->addItem(QString::fromLatin1(kRecoveryEntry));
     if (List1->count() > 0)
         List1->setCurrentRow(0);
@@ -120,7 +110,7 @@ void ListForm::Command1_Click()
         return;
     }
     chosen_ = text;
-    if (QWidget *hub = Forms().loaded(QString::fromLatin1(kHubPanel)))
+    if (QWidget *hub = Forms().loaded(QString::fromLatin1(WindowNames::kHubPanel)))
         hub->setProperty(kHubChoiceProperty, text);
     Module1().SNSelectCancelled = 0;
     Unload();

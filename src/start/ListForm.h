@@ -16,8 +16,7 @@ public:
     static constexpr char kRecoveryEntry[] = "SN unknown: Firmware Recovery is Required";
     static constexpr char kRecoveryMessage[] = "Firmware of current unit appears to be damaged, please "
                                                "disconnect all other units before starting firmware recovery";
-    // The hub panel and the property of it that receives the choice.
-    static constexpr char kHubPanel[] = "TestForm";
+    // The property of the hub panel (WindowNames::kHubPanel) that receives the choice.
     static constexpr char kHubChoiceProperty[] = "SN_Selected";
 
     ListForm();

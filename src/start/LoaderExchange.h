@@ -18,7 +18,7 @@ inline constexpr uint8_t kLoaderFinished = 'F'; // loading finished
 device::Report LoaderReport(std::string_view record);
 
 // Sends one record and waits for its echo, dropping reports that echo something else. Returns
-// the status byte of the echo, or 0 when none came within waitMs of the last report read.
+// the status byte of the echo, or 0 when none came within waitMs of sending the record.
 uint8_t SendLoaderRecord(device::HidHandle &handle, std::string_view record, int waitMs);
 
 // Opening the loader's device path, patient because the box is restarting: `attempts` tries

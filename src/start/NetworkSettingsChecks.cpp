@@ -51,7 +51,7 @@ bool IsUsableServicePort(std::string_view text)
         return false;
     // The search ports are refused as the value that would be stored (4950.4 stores 4950).
     const auto stored = ToInt32(value);
-    return stored && *stored != kSearchQueryPort && *stored != kSearchReplyPort;
+    return stored && *stored != kLanSearchQueryPort && *stored != kLanSearchReplyPort;
 }
 
 bool IsLegalDhcpHostName(std::string_view text)

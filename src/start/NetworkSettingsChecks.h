@@ -1,4 +1,6 @@
 #pragma once
+#include "LanSearchProtocol.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,10 +17,6 @@ inline constexpr std::string_view kIllegalTelnetPort = "Illegal Telnet Port Valu
 inline constexpr std::string_view kIllegalHttpPort = "Illegal Http Port Value";
 inline constexpr std::string_view kIllegalSshPort = "Illegal SSH Port";
 inline constexpr std::string_view kIllegalHostName = "Illegal DHCP Host Name";
-
-// The LAN search's UDP ports: a box listening on them would answer its own search.
-inline constexpr int kSearchQueryPort = 4950;
-inline constexpr int kSearchReplyPort = 4951;
 
 // The twelve static octet boxes (address 0-3, mask 4-7, gateway 8-11) each 0 to 255, then the
 // HTTP port 1 to 65535. Returns the first failure's message, or "" when all are valid.

@@ -1,46 +1,30 @@
 #include "ResetSwitchesCountersForm.h"
 
+#include "BlockingPause.h"
 #include "CenterOnScreen.h"
 #include "CounterDisplay.h"
 #include "CounterResetPassword.h"
 #include "DialogService.h"
+#include "FirmwareCapabilities.h"
 #include "FormTimers.h"
+#include "IdentityLabels.h"
 #include "PlainText.h"
 #include "ProgramEnd.h"
 #include "SharedDrivers.h"
 #include "Twips.h"
+#include "WidgetKit.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QThread>
 #include <QTimer>
 
 namespace {
 
 constexpr int kFindAttempts = 2;
 constexpr int kFindPauseMs = 100;
-constexpr int kFirmwareWithCounters = 17;
 constexpr char kUnknownCounter[] = "?";
-
-QLabel *label(QWidget *parent, const QString &text, const QRect &where, const char *name = nullptr)
-{
-    auto *result = new QLabel(text, parent);
-    if (name)
-        result->setObjectName(QString::fromLatin1(name));
-    result->setGeometry(where);
-    return result;
-}
-
-QPushButton *button(QWidget *parent, const QString &caption, const QRect &where, const QString &name)
-{
-    auto *result = new QPushButton(caption, parent);
-    result->setObjectName(name);
-    result->setGeometry(where);
-    result->setAutoDefault(false);
-    return result;
-}
 
 } // namespace
 
@@ -51,46 +35,43 @@ ResetSwitchesCountersForm::ResetSwitchesCountersForm()
                    Qt::WindowMinimizeButtonHint);
     setFixedSize(TwipsSize(10500, 6300));
 
-    label(this, QStringLiteral("Quorvane Internal Use Only !"), TwipsRect(240, 120, 6000, 300));
-    label(this, QStringLiteral("Model Name:"), TwipsRect(240, 480, 2400, 300));
-    Label6 = label(this, QStringLiteral("xxx"), TwipsRect(240, 780, 3000, 300), "Label6");
-    label(this, QStringLiteral("Serial Number:"), TwipsRect(3600, 480, 2400, 300));
-    Label8 = label(this, QStringLiteral("Not Exist"), TwipsRect(3600, 780, 3000, 300), "Label8");
-    for (QLabel *identity : {Label6, Label8}) {
-        identity->setTextFormat(Qt::PlainText);
+    MakeLabel(this, {}, QStringLiteral("Quorvane Internal Use Only !"), TwipsRect(240, 120, 6000, 300));
+    MakeLabel(this, {}, QStringLiteral("Model Name:"), TwipsRect(240, 480, 2400, 300));
+    Label6 = MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("xxx"), TwipsRect(240, 780, 3000, 300));
+    MakeLabel(this, {}, QStringLiteral("Serial Number:"), TwipsRect(3600, 480, 2400, 300));
+    Label8 = MakeLabel(this, QStringLiteral("Label8"), QStringLiteral("Not Exist"),
+                       TwipsRect(3600, 780, 3000, 300));
+    for (QLabel *identity : {Label6, Label8})
         identity->setFrameShape(QFrame::Panel);
-    }
 
-    label(this, QStringLiteral("Current Switches Cycle Count:"), TwipsRect(240, 1260, 6000, 300));
-    label(this, QStringLiteral("Reset Switch Counters to Zero Cycle Count:"),
-          TwipsRect(240, 2700, 6000, 300));
+    MakeLabel(this, {}, QStringLiteral("Current Switches Cycle Count:"), TwipsRect(240, 1260, 6000, 300));
+    MakeLabel(this, {}, QStringLiteral("Reset Switch Counters to Zero Cycle Count:"),
+              TwipsRect(240, 2700, 6000, 300));
     for (int i = 0; i < kSwitches; ++i) {
         const double left = 240 + i * 1260;
-        label(this, QString(QChar('A' + i)), TwipsRect(left, 1620, 1200, 300))->setAlignment(Qt::AlignCenter);
-        Label3[i] = label(this, QStringLiteral("99,999,999"), TwipsRect(left, 1980, 1200, 360));
-        Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
+        MakeLabel(this, {}, QString(QChar('A' + i)), TwipsRect(left, 1620, 1200, 300))
+            ->setAlignment(Qt::AlignCenter);
+        Label3[i] = MakeLabel(this, QStringLiteral("Label3_%1").arg(i), QStringLiteral("99,999,999"),
+                              TwipsRect(left, 1980, 1200, 360));
         Label3[i]->setAlignment(Qt::AlignCenter);
         Label3[i]->setFrameShape(QFrame::Panel);
-        Command1[i] = button(this, QStringLiteral("Reset Switch %1").arg(QChar('A' + i)),
-                             TwipsRect(left, 3060, 1200, 600), QStringLiteral("Command1_%1").arg(i));
+        Command1[i] = MakeButton(this, QStringLiteral("Command1_%1").arg(i),
+                                 QStringLiteral("Reset Switch %1").arg(QChar('A' + i)),
+                                 TwipsRect(left, 3060, 1200, 600));
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
-    Command2 = button(this, QStringLiteral("Reset All Switches Counters"), TwipsRect(240, 3840, 4000, 480),
-                      QStringLiteral("Command2"));
+    Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Reset All Switches Counters"),
+                          TwipsRect(240, 3840, 4000, 480));
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
-    label(this, QStringLiteral("Approved By:"), TwipsRect(240, 4560, 2400, 300));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(TwipsRect(240, 4860, 3000, 360));
-    label(this, QStringLiteral("Password:"), TwipsRect(3600, 4560, 2400, 300));
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    MakeLabel(this, {}, QStringLiteral("Approved By:"), TwipsRect(240, 4560, 2400, 300));
+    Text1 = MakeTextBox(this, QStringLiteral("Text1"), {}, TwipsRect(240, 4860, 3000, 360));
+    MakeLabel(this, {}, QStringLiteral("Password:"), TwipsRect(3600, 4560, 2400, 300));
+    Text2 = MakeTextBox(this, QStringLiteral("Text2"), {}, TwipsRect(3600, 4860, 3000, 360));
     Text2->setEchoMode(QLineEdit::Password);
-    Text2->setGeometry(TwipsRect(3600, 4860, 3000, 360));
 
-    Command3 = button(this, QStringLiteral("Re-Connect"), TwipsRect(7200, 4800, 2400, 480),
-                      QStringLiteral("Command3"));
+    Command3 = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Re-Connect"),
+                          TwipsRect(7200, 4800, 2400, 480));
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
     Timer1 = AddFormTimer(this, "Timer1", kWatchIntervalMs, false);
@@ -101,7 +82,7 @@ int ResetSwitchesCountersForm::findBoxes(std::string &list)
 {
     int count = 0;
     for (int attempt = 0; attempt < kFindAttempts && list.empty(); ++attempt) {
-        QThread::msleep(kFindPauseMs);
+        BlockingPause(kFindPauseMs);
         count = USBSwitch().Get_Available_SN_List(list);
     }
     return list.empty() ? 0 : count;
@@ -152,12 +133,8 @@ void ResetSwitchesCountersForm::showCountersAndWatch()
         Dialogs().messageBox(QString::fromLatin1(kOldFirmware));
         return;
     }
-    std::string text;
-    USBSwitch().Read_ModelName(text);
-    SetPlainText(Label6, QString::fromStdString(text));
-    text.clear();
-    USBSwitch().Read_SN(text);
-    SetPlainText(Label8, QString::fromStdString(text));
+    ReadIdentityOrNone(Label6, [](std::string &text) { return USBSwitch().Read_ModelName(text); });
+    ReadIdentityOrNone(Label8, [](std::string &text) { return USBSwitch().Read_SN(text); });
     // The box sends twelve counters; with room for all of them the result says whether they
     // were read, and counters that were not read are never shown as numbers.
     std::array<int32_t, 12> counters{};

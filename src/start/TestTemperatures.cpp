@@ -5,6 +5,7 @@
 #include "DialogService.h"
 #include "EthernetError.h"
 #include "FormTimers.h"
+#include "IdentityLabels.h"
 #include "PlainText.h"
 #include "ProgramEnd.h"
 #include "ReentryGuard.h"
@@ -12,6 +13,7 @@
 #include "SharedState.h"
 #include "StateColors.h"
 #include "Twips.h"
+#include "WidgetKit.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -67,14 +69,10 @@ private:
 QLabel *captionedLabel(QWidget *parent, const char *name, const QString &caption, const QString &initial,
                        int top)
 {
-    auto *title = new QLabel(caption, parent);
-    title->setGeometry(TwipsRect(240, top, 1500, 300));
-    auto *value = new QLabel(initial, parent);
-    value->setObjectName(QString::fromLatin1(name));
-    value->setTextFormat(Qt::PlainText);
+    MakeLabel(parent, {}, caption, TwipsRect(240, top, 1500, 300));
+    QLabel *value = MakeLabel(parent, QString::fromLatin1(name), initial, TwipsRect(1800, top, 2400, 300));
     value->setFrameShape(QFrame::Panel);
     value->setFrameShadow(QFrame::Sunken);
-    value->setGeometry(TwipsRect(1800, top, 2400, 300));
     return value;
 }
 
@@ -91,8 +89,7 @@ TestTemperatures::TestTemperatures() : usb_(std::make_unique<USB_RF_Switch>())
     t1c = captionedLabel(this, "t1c", QStringLiteral("Temp-1:"), {}, 1200);
     t2c = captionedLabel(this, "t2c", QStringLiteral("Temp-2:"), {}, 1620);
     t3c = captionedLabel(this, "t3c", QStringLiteral("Temp-3:"), {}, 2040);
-    auto *fw = new QLabel(QStringLiteral("(fw)"), this); // shown, does nothing
-    fw->setGeometry(TwipsRect(10800, 240, 900, 300));
+    MakeLabel(this, {}, QStringLiteral("(fw)"), TwipsRect(10800, 240, 900, 300)); // shown, does nothing
 
     for (int k = 0; k < kSwitches; ++k) {
         const double left = 240 + (k % 4) * 2900;
@@ -107,9 +104,8 @@ TestTemperatures::TestTemperatures() : usb_(std::make_unique<USB_RF_Switch>())
         drawPath(k, false);
     }
 
-    Command1 = new QPushButton(QStringLiteral("Exit"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsRect(10200, 7680, 1500, 480));
+    Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Exit"),
+                          TwipsRect(10200, 7680, 1500, 480));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     Timer1 = AddFormTimer(this, "Timer1", kPollIntervalMs, false);
@@ -135,13 +131,14 @@ void TestTemperatures::Form_Load()
 {
     CenterOnScreen(this);
     usb_->Connect("");
-    std::string text;
-    usb_->Read_ModelName(text);
-    SetPlainText(ModelName, QString::fromStdString(text));
-    text.clear();
-    usb_->Read_SN(text);
-    SetPlainText(SN, QString::fromStdString(text));
+    showIdentity();
     SetTimerEnabled(Timer1, true);
+}
+
+void TestTemperatures::showIdentity()
+{
+    ReadIdentityOrNone(ModelName, [this](std::string &text) { return usb_->Read_ModelName(text); });
+    ReadIdentityOrNone(SN, [this](std::string &text) { return usb_->Read_SN(text); });
 }
 
 void TestTemperatures::Timer1_Timer()
@@ -151,12 +148,7 @@ void TestTemperatures::Timer1_Timer()
     if (!guard.entered() || ended_)
         return;
     const AliveCheck alive(*this);
-    std::string text;
-    usb_->Read_ModelName(text);
-    SetPlainText(ModelName, QString::fromStdString(text));
-    text.clear();
-    usb_->Read_SN(text);
-    SetPlainText(SN, QString::fromStdString(text));
+    showIdentity();
     ModelName->repaint();
     SN->repaint();
 

@@ -58,6 +58,9 @@ protected:
     void Form_Unload() override;
 
 private:
+    // The box's model name and serial number; one that could not be read is shown as none (the
+    // sensors asked about follow the model shown).
+    void showIdentity();
     int16_t ShowSwitchStatus();
     // Shows one sensor; false when the operator chose to stop (the program is ending).
     bool showSensor(int sensor, QLabel *label, bool askWhenZero);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 TEST(ProductionServices, WiresTheRealServices)
@@ -38,23 +39,23 @@ TEST(ProductionServices, WiresTheRealServices)
     QApplication::setQuitOnLastWindowClosed(true);
     Forms().setNoFormLeftHandler(nullptr);
 }
-int exits = 0;
-void countExit()
+std::vector<int> exitStatuses;
+void recordExit(int exitStatus)
 {
-    ++exits;
+    exitStatuses.push_back(exitStatus);
 }
 
 TEST(ProductionServices, AMessageThatEndsTheProgramIsCritical)
 {
     DialogService *dialogsBefore = SetDialogService(nullptr);
     ProcessStarter *starterBefore = SetProcessStarter(nullptr);
-    InstallProductionServices(&countExit);
+    InstallProductionServices(&recordExit);
     {
         ScriptedDialogs dialogs; // in front of the real dialogs
         dialogs.answer(MsgResult::OK);
-        exits = 0;
-        EndProgram("Error in Ethernet Connection , Check Cable and restart the program");
-        EXPECT_EQ(exits, 1);
+        exitStatuses.clear();
+        EndProgram(kProgramEndOnError, "Error in Ethernet Connection , Check Cable and restart the program");
+        EXPECT_EQ(exitStatuses, std::vector<int>{kProgramEndOnError});
         ASSERT_EQ(dialogs.calls().size(), 1u);
         EXPECT_EQ(dialogs.calls()[0].text,
                   "Error in Ethernet Connection , Check Cable and restart the program");
@@ -62,7 +63,7 @@ TEST(ProductionServices, AMessageThatEndsTheProgramIsCritical)
         EXPECT_EQ(dialogs.calls()[0].icon, MsgIcon::Critical);
 
         EndProgram(); // an end without a message shows nothing
-        EXPECT_EQ(exits, 2);
+        EXPECT_EQ(exitStatuses, (std::vector<int>{kProgramEndOnError, kProgramEndNormal}));
         EXPECT_EQ(dialogs.calls().size(), 1u);
     }
     ProgramEndRecorder restoresTheTestHandler;
@@ -71,5 +72,19 @@ TEST(ProductionServices, AMessageThatEndsTheProgramIsCritical)
     SetProcessStarter(starterBefore);
     QApplication::setQuitOnLastWindowClosed(true);
     Forms().setNoFormLeftHandler(nullptr);
+}
+// The real process end: the status each caller passes is the status the process ends with.
+TEST(ProductionServicesDeathTest, TheProcessEndsWithTheCallersStatus)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process, not a fork of Qt's threads
+    for (const int status : {kProgramEndNormal, kProgramEndOnError}) {
+        EXPECT_EXIT(
+            {
+                InstallProductionServices();
+                EndProgram(status); // no message: no dialog to wait for
+            },
+            testing::ExitedWithCode(status), "")
+            << "status " << status;
+    }
 }
 } // namespace

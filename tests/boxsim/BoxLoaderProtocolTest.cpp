@@ -1,4 +1,5 @@
 #include "BoxLoaderProtocol.h"
+#include "FirmwareCapabilities.h"
 #include "SimHidBus.h"
 #include "UsbProtocol.h"
 #include "UsbReportExchange.h"
@@ -103,7 +104,7 @@ TEST(BoxLoaderProtocol, RefusalKnobAndADamagedBox)
 
     // A box whose firmware is damaged answers its identity and takes records at once.
     BoxState damaged;
-    damaged.serialNumber = "FN";
+    damaged.serialNumber = kDamagedFirmwareSerial;
     const boxsim::SimBox fn = bus.addBox(damaged);
     EXPECT_EQ(productOf(bus, fn.path), usb::kBoxProductId);
     EXPECT_EQ((*exchange(bus, fn.path, MakeRequest(41)))[1], 41);

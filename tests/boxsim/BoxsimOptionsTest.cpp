@@ -1,4 +1,5 @@
 #include "BoxsimOptions.h"
+#include "LanSearchProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(BoxsimOptions, DefaultsServeNothingOnLoopback)
     EXPECT_EQ(options.ports.ssh, -1);
     EXPECT_EQ(options.ports.search, -1);
     EXPECT_EQ(options.bindAddress, "127.0.0.1");
-    EXPECT_EQ(options.searchReplyPort, 4951);
+    EXPECT_EQ(options.searchReplyPort, kLanSearchReplyPort);
     EXPECT_FALSE(options.box.net.usePassword);
 }
 

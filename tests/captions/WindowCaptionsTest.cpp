@@ -14,6 +14,7 @@
 #include "ConfigurationRoadFixture.h"
 #include "EventWaits.h"
 #include "FWForm.h"
+#include "FirmwareCapabilities.h"
 #include "FormMsg.h"
 #include "FormRegistry.h"
 #include "LanSearchNetwork.h"
@@ -352,7 +353,7 @@ private:
     void openRecovery()
     {
         boxsim::BoxState damaged;
-        damaged.serialNumber = "FN"; // what a box with damaged firmware reports
+        damaged.serialNumber = kDamagedFirmwareSerial;
         bus.addBox(damaged);
         QPointer<ChooseDemoForm> start = startWindow();
         if (!start)

@@ -1,5 +1,5 @@
-#include "IntegerConversion.h"
 #include "LeadingNumber.h"
+#include "IntegerConversion.h"
 #include "OrdinalText.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +18,12 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith)
         {"abc", 0},
         {"42", 42},
         {"  42  ", 42},
-        {"1 2 3", 123},         // blanks inside are skipped
-        {"\t-4.25C", -4.25},    // sign, decimals, stops at a letter
+        {"1 2 3", 123},      // blanks inside are skipped
+        {"\t-4.25C", -4.25}, // sign, decimals, stops at a letter
         {"23.5", 23.5},
         {"1e3", 1000},
         {"1.5E-1x", 0.15},
-        {"2e", 2},              // an exponent without digits is not part of the number
+        {"2e", 2}, // an exponent without digits is not part of the number
         {"&H1F", 31},
         {"&hff", 255},
         {"&O17", 15},
@@ -79,7 +79,7 @@ TEST(OrdinalText, ComparesByCharacterCode)
     EXPECT_TRUE(OrdinalAtLeast("F0", "E9"));
     EXPECT_FALSE(OrdinalAtLeast("E10", "E9"));
     EXPECT_TRUE(OrdinalAtLeast("D2", "D2"));
-    EXPECT_TRUE(OrdinalAtLeast("d0", "D9")); // lower case sorts above upper case
+    EXPECT_TRUE(OrdinalAtLeast("d0", "D9"));   // lower case sorts above upper case
     EXPECT_EQ(OrdinalCompare("\xE9", "z"), 1); // bytes above 127 compare as unsigned
 }
 

@@ -2,6 +2,7 @@
 #include "FormTimers.h"
 #include "ProbeForms.h"
 #include "ScriptedDialogs.h"
+#include "WindowNames.h"
 
 #include <QTimer>
 
@@ -25,7 +26,7 @@ QTimer *TimerOf(QWidget *panel, const char *name)
 
 TEST_F(PanelContractTest, OpeningADialogDisablesThePanelWhoseTimersKeepRunning)
 {
-    ProbeForm *panel = LoadPanel("TestForm", true);
+    ProbeForm *panel = LoadPanel(WindowNames::kHubPanel, true);
     panel->show();
     RegisterProbe<ProbeDialog>("EthernetForm");
     ASSERT_TRUE(OpenFromPanel(panel, "EthernetForm"));
@@ -53,8 +54,8 @@ TEST_F(PanelContractTest, DialogThatCannotOpenLeavesThePanelEnabled)
 {
     ScriptedDialogs dialogs;
     dialogs.answer(MsgResult::OK);
-    ProbeForm *panel = LoadPanel("TestForm", true);
-    EXPECT_FALSE(OpenFromPanel(panel, "FirmwareInfoForm"));
+    ProbeForm *panel = LoadPanel(WindowNames::kHubPanel, true);
+    EXPECT_FALSE(OpenFromPanel(panel, WindowNames::kFirmware));
     EXPECT_TRUE(panel->isEnabled());
     EXPECT_EQ(dialogs.messages(), QStringList{"FirmwareInfoForm: this model's panel is not available yet"});
 }
@@ -94,7 +95,7 @@ TEST_F(PanelContractTest, NamedTimerLookUp)
 
 TEST_F(PanelContractTest, AGoneCallingPanelIsPassedOver)
 {
-    ProbeForm *panel = LoadPanel("TestForm", true);
+    ProbeForm *panel = LoadPanel(WindowNames::kHubPanel, true);
     Module1().CallingForm = panel;
     panel->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -131,9 +131,13 @@ TEST(RelayNetwork, OpenPortsArePairedOnceFromTheirFirstEnd)
         {"no cables: each relay joins its own ports", "", {}, "A.1-A.COM B.1-B.COM C.1-C.COM"},
         {"a cable between the COMs", "", {{Com('A'), Com('B')}}, "A.1-B.1 C.1-C.COM"},
         {"energized relays take their port 2", "AB", {{Com('A'), Com('B')}}, "A.2-B.2 C.1-C.COM"},
-        {"a path that ends at an open throw pairs nothing", "A",
-         {{Throw1('A'), Throw1('B')}, {Com('A'), Com('B')}}, "C.1-C.COM"},
-        {"a ring of cables the signal never enters", "", {{Throw1('A'), Com('B')}, {Throw1('B'), Com('A')}},
+        {"a path that ends at an open throw pairs nothing",
+         "A",
+         {{Throw1('A'), Throw1('B')}, {Com('A'), Com('B')}},
+         "C.1-C.COM"},
+        {"a ring of cables the signal never enters",
+         "",
+         {{Throw1('A'), Com('B')}, {Throw1('B'), Com('A')}},
          "C.1-C.COM"},
     };
     for (const auto &c : cases) {

@@ -1,8 +1,8 @@
 // The shared SPDT relay drawing, painted onto an image: the arm goes to the throw of the
 // relay's state in its state colour (or the path colour it is given), the free throw to its
 // termination in grey.
-#include "Colors.h"
 #include "SpdtRelayPainter.h"
+#include "Colors.h"
 #include "StateColors.h"
 
 #include <QImage>
@@ -41,10 +41,20 @@ TEST(SpdtRelayPainter, TheArmFollowsTheStateAndTheFreeThrowShowsItsTermination)
         QPointF thrown, freePort, freeLead;
         QColor arm;
     } cases[] = {
-        {{false, true, true, {}}, kGeometry.port1, kGeometry.port2, kGeometry.termination2, StateColors::AtRest()},
-        {{true, true, true, {}}, kGeometry.port2, kGeometry.port1, kGeometry.termination1,
+        {{false, true, true, {}},
+         kGeometry.port1,
+         kGeometry.port2,
+         kGeometry.termination2,
+         StateColors::AtRest()},
+        {{true, true, true, {}},
+         kGeometry.port2,
+         kGeometry.port1,
+         kGeometry.termination1,
          StateColors::Energized()},
-        {{true, true, true, Colors::Green}, kGeometry.port2, kGeometry.port1, kGeometry.termination1,
+        {{true, true, true, Colors::Green},
+         kGeometry.port2,
+         kGeometry.port1,
+         kGeometry.termination1,
          Colors::Green},
     };
     for (const auto &c : cases) {

@@ -17,10 +17,6 @@
 
 namespace routingtest {
 
-constexpr int16_t kProtocolHttp = 0;
-constexpr int16_t kProtocolTelnet = 1;
-constexpr int16_t kProtocolSsh = 5;
-
 inline boxsim::BoxState UsbBox(std::string serial = "USB-0001")
 {
     boxsim::BoxState state;
@@ -92,7 +88,7 @@ protected:
     }
 
     // Makes the shared drivers on the test's terms: short waits, the servers' ports.
-    void wireDrivers(int16_t protocol, const EthernetTimings &timings = etrtest::ShortTimings())
+    void wireDrivers(EthernetProtocol protocol, const EthernetTimings &timings = etrtest::ShortTimings())
     {
         USBSwitch().setWaits(kTestWaits);
         EthernetPollSwitch().SetTimings(timings);
@@ -104,7 +100,7 @@ protected:
         ethernet.PreferedProtocol = protocol;
     }
 
-    void useEthernet(int16_t protocol, const EthernetTimings &timings = etrtest::ShortTimings())
+    void useEthernet(EthernetProtocol protocol, const EthernetTimings &timings = etrtest::ShortTimings())
     {
         wireDrivers(protocol, timings);
         Module1().EthernetMode = -1;
@@ -112,7 +108,7 @@ protected:
 
     void useUsb()
     {
-        wireDrivers(kProtocolHttp);
+        wireDrivers(EthernetProtocol::Http);
         Module1().EthernetMode = 0;
         ASSERT_EQ(USBSwitch().Connect(), 1);
         bus.clearWrites(usbBox.path);

@@ -33,7 +33,7 @@ TEST_F(DeviceRoutingFirmwareTest, ReadDeviceInfoOverUsb)
 
 TEST_F(DeviceRoutingFirmwareTest, ReadDeviceInfoOverEthernet)
 {
-    useEthernet(kProtocolHttp);
+    useEthernet(EthernetProtocol::Http);
     ReadDeviceInfo();
     EXPECT_EQ(Module1().DeviceModelName, "VK-4SPDT-ETH");
     EXPECT_EQ(Module1().DeviceSN, "ETH-0002");
@@ -42,7 +42,7 @@ TEST_F(DeviceRoutingFirmwareTest, ReadDeviceInfoOverEthernet)
 
     // The box gone: the failure text "-1" is read as no model, no serial and no firmware number.
     ResetSharedDriversForTests();
-    useEthernet(kProtocolHttp);
+    useEthernet(EthernetProtocol::Http);
     servers.stop();
     Module1().DeviceFirmware = 7;
     ReadDeviceInfo();
@@ -67,12 +67,12 @@ TEST_F(DeviceRoutingFirmwareTest, FirmwareNumberOfTheBoxInUse)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
         ResetSharedDriversForTests(); // the driver keeps the first firmware text it reads
-        useEthernet(kProtocolHttp);
+        useEthernet(EthernetProtocol::Http);
         etherModel.with([&c](boxsim::BoxState &s) { s.ethernetFirmware = c.text; });
         EXPECT_EQ(GetFirmwareNumber(), c.number);
     }
     ResetSharedDriversForTests();
-    useEthernet(kProtocolHttp);
+    useEthernet(EthernetProtocol::Http);
     servers.stop();
     EXPECT_EQ(GetFirmwareNumber(), 0);
 }
@@ -116,7 +116,7 @@ TEST_F(DeviceRoutingFirmwareTest, FirmwareLabelColorSetsTheFamilyFlag)
     // Over Ethernet the flag drops to 0 and no box hears anything.
     usbBox.model->with([](boxsim::BoxState &s) { s.familyId = 28; });
     bus.clearWrites(usbBox.path);
-    useEthernet(kProtocolHttp);
+    useEthernet(EthernetProtocol::Http);
     Module1().FirmwareFamilyFlag = 1;
     EXPECT_EQ(GetFirmwareLabelColor(), 0x404040);
     EXPECT_EQ(Module1().FirmwareFamilyFlag, 0);

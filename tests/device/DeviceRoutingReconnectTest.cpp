@@ -37,7 +37,7 @@ TEST_F(DeviceRoutingReconnectTest, ReconnectAndClearOverUsb)
         ResetSharedDriversForTests();
         bus.replug(usbBox.path);
         services.messages.clear();
-        wireDrivers(kProtocolHttp);
+        wireDrivers(EthernetProtocol::Http);
         Module1().EthernetMode = 0;
         Module1().DemoMode = 0;
         if (c.connectFirst) {
@@ -66,7 +66,7 @@ TEST_F(DeviceRoutingReconnectTest, ReconnectAndClearOverUsbConnectsToTheSelected
     const auto second = bus.addBox(UsbBox("USB-0003"));
     second.model->with([](boxsim::BoxState &s) { s.stateWord = 0x03; });
     usbBox.model->with([](boxsim::BoxState &s) { s.stateWord = 0x03; });
-    wireDrivers(kProtocolHttp);
+    wireDrivers(EthernetProtocol::Http);
     Module1().SelectedSN = "USB-0003";
 
     Dev_ReconnectAndClear();
@@ -86,7 +86,7 @@ TEST_F(DeviceRoutingReconnectTest, ReconnectAndClearOverEthernetNeverShowsTheUsb
     for (const Case c : {Case{"box answers", true}, Case{"box silent", false}}) {
         SCOPED_TRACE(c.name);
         ResetSharedDriversForTests();
-        useEthernet(kProtocolTelnet);
+        useEthernet(EthernetProtocol::Telnet);
         etherModel.with([](boxsim::BoxState &s) { s.stateWord = 0x81; });
         forgetEtherTraffic();
         servers.faults().silent = !c.boxAnswers;

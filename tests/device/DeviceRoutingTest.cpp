@@ -74,8 +74,8 @@ TEST_F(DeviceRoutingTest, UsbModeReachesTheUsbBoxOnly)
 
 TEST_F(DeviceRoutingTest, EthernetModeReachesTheEthernetBoxEvenWithAUsbBoxOpen)
 {
-    for (int16_t protocol : {kProtocolHttp, kProtocolTelnet}) {
-        SCOPED_TRACE("protocol " + std::to_string(protocol));
+    for (EthernetProtocol protocol : {EthernetProtocol::Http, EthernetProtocol::Telnet}) {
+        SCOPED_TRACE("protocol " + std::to_string(ProtocolCode(protocol)));
         ResetSharedDriversForTests();
         useUsb(); // the USB box is open...
         useEthernet(protocol);
@@ -101,15 +101,15 @@ TEST_F(DeviceRoutingTest, EthernetModeReachesTheEthernetBoxEvenWithAUsbBoxOpen)
 struct Road {
     const char *name;
     bool ethernet;
-    int16_t protocol;
+    EthernetProtocol protocol;
     SwitchTraffic traffic;
 };
-constexpr Road kUsb{"USB", false, kProtocolHttp, SwitchTraffic::Command};
-constexpr Road kUsbTimer{"USB timer", false, kProtocolHttp, SwitchTraffic::Timer};
-constexpr Road kHttp{"HTTP", true, kProtocolHttp, SwitchTraffic::Command};
-constexpr Road kHttpTimer{"HTTP timer", true, kProtocolHttp, SwitchTraffic::Timer};
-constexpr Road kTelnet{"Telnet", true, kProtocolTelnet, SwitchTraffic::Command};
-constexpr Road kTelnetTimer{"Telnet timer", true, kProtocolTelnet, SwitchTraffic::Timer};
+constexpr Road kUsb{"USB", false, EthernetProtocol::Http, SwitchTraffic::Command};
+constexpr Road kUsbTimer{"USB timer", false, EthernetProtocol::Http, SwitchTraffic::Timer};
+constexpr Road kHttp{"HTTP", true, EthernetProtocol::Http, SwitchTraffic::Command};
+constexpr Road kHttpTimer{"HTTP timer", true, EthernetProtocol::Http, SwitchTraffic::Timer};
+constexpr Road kTelnet{"Telnet", true, EthernetProtocol::Telnet, SwitchTraffic::Command};
+constexpr Road kTelnetTimer{"Telnet timer", true, EthernetProtocol::Telnet, SwitchTraffic::Timer};
 
 using State = boxsim::BoxState;
 
@@ -470,9 +470,10 @@ protected:
         }
         // On Telnet a timer's traffic goes over the poll connection, everything else over the
         // command connection.
-        const bool pollConnection = road.protocol == kProtocolTelnet && road.ethernet &&
+        const bool pollConnection = road.protocol == EthernetProtocol::Telnet && road.ethernet &&
                                     road.traffic == SwitchTraffic::Timer && c.takesTraffic;
-        const bool anyTraffic = !c.ethernetTexts.empty() && road.ethernet && road.protocol == kProtocolTelnet;
+        const bool anyTraffic =
+            !c.ethernetTexts.empty() && road.ethernet && road.protocol == EthernetProtocol::Telnet;
         EXPECT_EQ(EthernetPollSwitch().TelNetIsOpen, anyTraffic && pollConnection);
         EXPECT_EQ(EthernetSwitch().TelNetIsOpen, anyTraffic && !pollConnection);
     }

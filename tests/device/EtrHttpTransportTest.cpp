@@ -28,7 +28,7 @@ protected:
         driver.SetTimings(etrtest::ShortTimings());
         driver.DeviceIPAddress = "127.0.0.1";
         driver.DeviceHttpPort = std::to_string(servers.ports().http);
-        driver.PreferedProtocol = 0;
+        driver.PreferedProtocol = EthernetProtocol::Http;
     }
 
     void RequirePassword(const std::string &password)
@@ -81,6 +81,8 @@ TEST_F(EtrHttpTransport, AWrongPasswordChangesNothingAndACommandEndsTheProgram)
     EXPECT_EQ(status, -1);
     EXPECT_EQ(driver.Set_Switch("A", 1), 0);
     EXPECT_EQ(services.endings, std::vector<std::string>{kEthernetErrorMessage});
+    EXPECT_EQ(services.endStatuses, std::vector<int>{kProgramEndOnError})
+        << "a connection error is no normal end";
     EXPECT_EQ(StateWord(), 0);
 }
 

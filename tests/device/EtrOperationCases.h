@@ -37,7 +37,7 @@ inline void SetUpTelnet(EthernetDriver &driver, const ScriptedTelnetBox &box)
     driver.DeviceIPAddress = "127.0.0.1";
     driver.DeviceTelnetPort = box.port();
     driver.DeviceHttpPort = "1"; // never reached: the box answers on Telnet
-    driver.PreferedProtocol = 1;
+    driver.PreferedProtocol = EthernetProtocol::Telnet;
 }
 
 inline void RunCases(const std::vector<OperationCase> &cases)

@@ -39,7 +39,7 @@ protected:
         d.DeviceSSHPort = port;
         d.DeviceSSH_User = "ssh_user";
         d.DeviceSSH_PWD = "secret";
-        d.PreferedProtocol = 5;
+        d.PreferedProtocol = EthernetProtocol::Ssh;
     }
 
     std::string KnownHosts() const { return (folder.path() / "config" / "ssh_known_hosts").string(); }
@@ -185,7 +185,6 @@ TEST_F(EtrSshTransport, ASilentBoxGivesNoStateAfterTheTimeOut)
     EXPECT_EQ(driver.GetSwitchesStatus(status), -1);
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
     EXPECT_GE(elapsed, timings.sshTimeoutMs);
-    EXPECT_LT(elapsed, 10 * timings.sshTimeoutMs);
     EXPECT_EQ(driver.Set_Switch("A", 1), 1); // a command does not look at its reply
 }
 

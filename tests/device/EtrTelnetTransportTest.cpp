@@ -51,7 +51,7 @@ void UseTelnet(EthernetDriver &driver, const std::string &telnetPort, const std:
     driver.DeviceIPAddress = "127.0.0.1";
     driver.DeviceTelnetPort = telnetPort;
     driver.DeviceHttpPort = httpPort;
-    driver.PreferedProtocol = 1;
+    driver.PreferedProtocol = EthernetProtocol::Telnet;
 }
 
 class EtrTelnetTransport : public ::testing::Test {
@@ -121,7 +121,7 @@ TEST_F(EtrTelnetTransport, ASilentBoxGetsTheTextTwiceWithAReconnectAfterEachWait
     EXPECT_EQ(servers.receivedOn(0), Texts{"swPORT?"});
     EXPECT_EQ(servers.receivedOn(1), Texts{"swPORT?"});
     EXPECT_EQ(servers.receivedOn(2), Texts{}); // reopened after the second silence too
-    EXPECT_EQ(driver.PreferedProtocol, 1);
+    EXPECT_EQ(driver.PreferedProtocol, EthernetProtocol::Telnet);
 
     EXPECT_EQ(driver.Set_Switch("A", 1), 1); // a silent command still gives 1
     EXPECT_TRUE(services.endings.empty());
@@ -170,7 +170,7 @@ TEST_F(EtrTelnetTransport, AQueryFallsBackToHttpForGoodWhenTelnetCannotBeOpenedT
     std::string sn;
     EXPECT_EQ(driver.Read_SN(sn), 1);
     EXPECT_EQ(sn, model.snapshot().serialNumber);
-    EXPECT_EQ(driver.PreferedProtocol, 0);
+    EXPECT_EQ(driver.PreferedProtocol, EthernetProtocol::Http);
     EXPECT_EQ(servers.telnetConnectionCount(), 0);
     EXPECT_EQ(Received(), Texts{":SN?"}); // reached the box once, by HTTP
 
@@ -183,7 +183,7 @@ TEST_F(EtrTelnetTransport, AQueryUsesTelnetWhenTheSecondOpenSucceeds)
     servers.faults().telnetRefuseOpens = 1;
     int16_t status = 0;
     EXPECT_EQ(driver.GetSwitchesStatus(status), 1);
-    EXPECT_EQ(driver.PreferedProtocol, 1);
+    EXPECT_EQ(driver.PreferedProtocol, EthernetProtocol::Telnet);
     EXPECT_EQ(servers.telnetConnectionCount(), 1);
 }
 
@@ -192,7 +192,7 @@ TEST_F(EtrTelnetTransport, ACommandFallsBackAfterOneFailedOpenWithoutTheZeroTest
     driver.DeviceTelnetPort = ClosedPort();
     servers.faults().httpReplyZero = true;
     EXPECT_EQ(driver.Set_Switch("A", 1), 0);
-    EXPECT_EQ(driver.PreferedProtocol, 0);
+    EXPECT_EQ(driver.PreferedProtocol, EthernetProtocol::Http);
     EXPECT_TRUE(services.endings.empty());
     EXPECT_EQ(Received(), Texts{"SETA=1"});
 }

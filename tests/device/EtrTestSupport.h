@@ -38,7 +38,10 @@ class ServiceRecorder {
 public:
     ServiceRecorder()
     {
-        SetProgramEndHandler([this](const std::string &message) { endings.push_back(message); });
+        SetProgramEndHandler([this](int exitStatus, const std::string &message) {
+            endings.push_back(message);
+            endStatuses.push_back(exitStatus);
+        });
         SetDeviceMessageHandler([this](const std::string &message) { messages.push_back(message); });
         SetDeviceBeepHandler([this] { ++beeps; });
         SetEventPump([this] { ++pumps; });
@@ -54,6 +57,7 @@ public:
     ServiceRecorder &operator=(const ServiceRecorder &) = delete;
 
     std::vector<std::string> endings;
+    std::vector<int> endStatuses; // the exit status of each ending
     std::vector<std::string> messages;
     int beeps = 0;
     int pumps = 0;

@@ -164,7 +164,9 @@ void Reach(ETR_RF_Switch &driver, PeerProtocol protocol, int port, const std::st
     driver.DeviceSSH_User = "ssh_user";
     driver.DeviceSSH_PWD = "secret";
     driver.SetSshKnownHostsFile(knownHosts);
-    driver.PreferedProtocol = protocol == PeerProtocol::Telnet ? 1 : protocol == PeerProtocol::Ssh ? 5 : 0;
+    driver.PreferedProtocol = protocol == PeerProtocol::Telnet ? EthernetProtocol::Telnet
+                              : protocol == PeerProtocol::Ssh  ? EthernetProtocol::Ssh
+                                                               : EthernetProtocol::Http;
 }
 
 // Slack for a loaded machine: generous against the rules, far below what a wait that restarts

@@ -24,6 +24,9 @@ class ExchangeScopeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Work an earlier test of this program left queued must not land in this one.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         BoxActionQueue::ResetForTests();
         // The pump notes the end of an exchange, where held input is delivered.
         SetEventPump([this](PumpKind kind) {
@@ -148,7 +151,7 @@ TEST_F(ExchangeScopeTest, ACommandAskedForDuringATelnetReplyWaitIsSentRightAfter
     driver.DeviceIPAddress = "127.0.0.1";
     driver.DeviceTelnetPort = std::to_string(servers.ports().telnet);
     driver.DeviceHttpPort = std::to_string(servers.ports().http);
-    driver.PreferedProtocol = 1;
+    driver.PreferedProtocol = EthernetProtocol::Telnet;
     ASSERT_EQ(driver.Set_Switch("C", 1), 1) << "the connection is open before the test";
     servers.faults().replyDelayMs = 100; // the click lands while the box takes its time
 

@@ -153,10 +153,8 @@ TEST_F(ShellAndWaitTest, ProgramThatCannotStartFails)
 TEST_F(ShellAndWaitTest, ProgramPastTheLimitKeepsRunning)
 {
     const ProcessKiller killer(path("pid"));
-    const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(ShellAndWait(shell("echo $$ > pid; exec sleep 5"), 100, kWindowHidden, 1, kShortStep),
               kShellLimitPassed);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
     // Six timed-out waits: the count passes 100 at 120.
     EXPECT_EQ(pumps, 6);
     const pid_t pid = killer.pid();

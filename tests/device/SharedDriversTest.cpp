@@ -31,7 +31,7 @@ TEST_F(SharedDriversTest, SharedInstancesAreMadeOnceAndServeEveryCaller)
     // Read in USB mode, a fresh Ethernet instance holds nothing: HTTP, no address.
     ethernet->DeviceIPAddress = "127.0.0.1";
     ResetSharedDriversForTests();
-    EXPECT_EQ(EthernetSwitch().PreferedProtocol, 0);
+    EXPECT_EQ(EthernetSwitch().PreferedProtocol, EthernetProtocol::Http);
     EXPECT_EQ(EthernetSwitch().DeviceIPAddress, "");
     EXPECT_EQ(EthernetSwitch().DevicePWD, "");
     EXPECT_FALSE(EthernetSwitch().TelNetIsOpen);
@@ -42,16 +42,16 @@ TEST_F(SharedDriversTest, PollSwitchCarriesOnlyTimerTrafficOnTelnet)
     struct Case {
         const char *name;
         int16_t ethernetMode;
-        int16_t protocol;
+        EthernetProtocol protocol;
         SwitchTraffic traffic;
         bool poll;
     };
     const Case cases[] = {
-        {"timer on Telnet", -1, kProtocolTelnet, SwitchTraffic::Timer, true},
-        {"command on Telnet", -1, kProtocolTelnet, SwitchTraffic::Command, false},
-        {"timer on HTTP", -1, kProtocolHttp, SwitchTraffic::Timer, false},
-        {"timer on SSH", -1, kProtocolSsh, SwitchTraffic::Timer, false},
-        {"timer in USB mode", 0, kProtocolTelnet, SwitchTraffic::Timer, false},
+        {"timer on Telnet", -1, EthernetProtocol::Telnet, SwitchTraffic::Timer, true},
+        {"command on Telnet", -1, EthernetProtocol::Telnet, SwitchTraffic::Command, false},
+        {"timer on HTTP", -1, EthernetProtocol::Http, SwitchTraffic::Timer, false},
+        {"timer on SSH", -1, EthernetProtocol::Ssh, SwitchTraffic::Timer, false},
+        {"timer in USB mode", 0, EthernetProtocol::Telnet, SwitchTraffic::Timer, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +72,7 @@ TEST_F(SharedDriversTest, PollSwitchCarriesOnlyTimerTrafficOnTelnet)
         EXPECT_EQ(&chosen, c.poll ? static_cast<EthernetSwitchInterface *>(&poll)
                                   : static_cast<EthernetSwitchInterface *>(&commands));
         if (c.poll) {
-            EXPECT_EQ(poll.PreferedProtocol, kProtocolTelnet);
+            EXPECT_EQ(poll.PreferedProtocol, EthernetProtocol::Telnet);
             EXPECT_EQ(poll.DeviceIPAddress, "127.0.0.1");
             EXPECT_EQ(poll.DevicePWD, "PWD=secret;");
             EXPECT_EQ(poll.DeviceTelnetPort, "2323");
@@ -89,7 +89,7 @@ TEST_F(SharedDriversTest, PollSwitchCarriesOnlyTimerTrafficOnTelnet)
 TEST_F(SharedDriversTest, PollSwitchTakesTheSettingsAfreshOnEveryUse)
 {
     Module1().EthernetMode = -1;
-    EthernetSwitch().PreferedProtocol = kProtocolTelnet;
+    EthernetSwitch().PreferedProtocol = EthernetProtocol::Telnet;
     EthernetSwitch().DeviceIPAddress = "127.0.0.1";
     EthernetSwitch().DeviceTelnetPort = "23";
     SelectPollSwitch(SwitchTraffic::Timer);
@@ -102,7 +102,7 @@ TEST_F(SharedDriversTest, PollSwitchTakesTheSettingsAfreshOnEveryUse)
 
 TEST_F(SharedDriversTest, TimerPollOnTelnetUsesAConnectionOfItsOwn)
 {
-    useEthernet(kProtocolTelnet);
+    useEthernet(EthernetProtocol::Telnet);
     std::string mn;
     ASSERT_EQ(EthernetSwitch().Read_ModelName(mn), 1);
     int16_t status = 0;
@@ -114,12 +114,12 @@ TEST_F(SharedDriversTest, APollConnectionThatWillNotOpenIsABoxThatDidNotAnswer)
 {
     // The poll instance is given no HTTP port, so it has no HTTP to fall back to: its reads
     // fail as a silent box's do (the watchdog's prompt follows), never as a refused setting.
-    useEthernet(kProtocolTelnet);
+    useEthernet(EthernetProtocol::Telnet);
     servers.faults().telnetRefuseOpens = 1000;
     EXPECT_EQ(Dev_GetSwitchesStatus(SwitchTraffic::Timer).outcome, SwitchStatesRead::Outcome::NoAnswer);
     EXPECT_EQ(Dev_Get_1SP6T_State(SwitchTraffic::Timer), std::nullopt);
     EXPECT_EQ(Dev_Set_1SP6T_COM_To(2, SwitchTraffic::Timer), 0);
-    EXPECT_EQ(EthernetPollSwitch().PreferedProtocol, kProtocolTelnet);
+    EXPECT_EQ(EthernetPollSwitch().PreferedProtocol, EthernetProtocol::Telnet);
     EXPECT_TRUE(etherReceived().empty());
     EXPECT_TRUE(services.endings.empty());
     servers.faults().telnetRefuseOpens = 0;
@@ -170,7 +170,7 @@ protected:
 
 TEST_F(SecondBoxTest, AfterANewConnectionThePollReachesTheNewBox)
 {
-    useEthernet(kProtocolTelnet);
+    useEthernet(EthernetProtocol::Telnet);
     // A panel on the first box: its poll and a command, each on a connection of its own.
     EXPECT_EQ(Dev_GetSwitchesStatus(SwitchTraffic::Timer).word, 0x11);
     EXPECT_EQ(Dev_Set_Switch("C", 1), 1);
@@ -199,7 +199,7 @@ TEST_F(SecondBoxTest, AConnectionServesOnlyTheBoxItWasOpenedTo)
 {
     // Even without the start window's step, an instance handed another box's address does not
     // carry its texts over the old connection.
-    useEthernet(kProtocolTelnet);
+    useEthernet(EthernetProtocol::Telnet);
     EXPECT_EQ(Dev_GetSwitchesStatus(SwitchTraffic::Timer).word, 0x11);
     EXPECT_EQ(Dev_GetSwitchesStatus(SwitchTraffic::Command).word, 0x11);
     pointAtSecondBox();
@@ -216,16 +216,16 @@ TEST_F(SecondBoxTest, TheSecondBoxsFirmwareTextIsReadNotTheFirsts)
 {
     struct Case {
         const char *name;
-        int16_t protocol;
+        EthernetProtocol protocol;
         SwitchTraffic traffic;
         bool dropFirst; // the start window's step before the new settings
     };
     const Case cases[] = {
-        {"HTTP", kProtocolHttp, SwitchTraffic::Command, true},
-        {"HTTP, settings changed only", kProtocolHttp, SwitchTraffic::Command, false},
-        {"Telnet", kProtocolTelnet, SwitchTraffic::Command, true},
-        {"Telnet poll", kProtocolTelnet, SwitchTraffic::Timer, true},
-        {"Telnet poll, settings changed only", kProtocolTelnet, SwitchTraffic::Timer, false},
+        {"HTTP", EthernetProtocol::Http, SwitchTraffic::Command, true},
+        {"HTTP, settings changed only", EthernetProtocol::Http, SwitchTraffic::Command, false},
+        {"Telnet", EthernetProtocol::Telnet, SwitchTraffic::Command, true},
+        {"Telnet poll", EthernetProtocol::Telnet, SwitchTraffic::Timer, true},
+        {"Telnet poll, settings changed only", EthernetProtocol::Telnet, SwitchTraffic::Timer, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,7 +247,7 @@ TEST_F(SecondBoxTest, TheSecondBoxsFirmwareTextIsReadNotTheFirsts)
 
 TEST_F(SecondBoxTest, ABoxReplacedAtTheSameAddressIsAskedAfresh)
 {
-    useEthernet(kProtocolHttp);
+    useEthernet(EthernetProtocol::Http);
     EXPECT_EQ(GetFirmwareNumber(), 12);
     etherModel.with([](boxsim::BoxState &s) { s.ethernetFirmware = "D7"; });
     EXPECT_EQ(GetFirmwareNumber(), 12) << "the same settings keep the text read";
@@ -265,7 +265,7 @@ TEST_F(SecondBoxTest, ANewConnectionEndsTheSshSessionToo)
     ethernet.DeviceSSHPort = second.ports().ssh;
     ethernet.DeviceSSH_User = "ssh_user";
     ethernet.DeviceSSH_PWD = "secret";
-    ethernet.PreferedProtocol = kProtocolSsh;
+    ethernet.PreferedProtocol = EthernetProtocol::Ssh;
     Module1().EthernetMode = -1;
 
     std::string serial;

@@ -1,8 +1,8 @@
 // Switching, state, multi-throw switches, counters, box settings and restarts over USB.
+#include "FirmwareCapabilities.h"
 #include "UsbTestBench.h"
 
 #include <array>
-#include <chrono>
 #include <functional>
 
 using boxsim::BoxState;
@@ -81,7 +81,7 @@ TEST_F(UsbCommandSetTest, FirmwareGatesTheCounters)
         ASSERT_EQ(bench.connected, 1);
         std::array<int32_t, 13> counters;
         counters.fill(-5);
-        const bool hasCounters = firmware >= 17;
+        const bool hasCounters = firmware >= kFirmwareWithCounters;
         EXPECT_EQ(bench.usb.GetAllSwitchCounters(counters), hasCounters ? 1 : 0);
         EXPECT_EQ(counters[1], hasCounters ? 42 : -5);
         EXPECT_EQ(bench.usb.GetSwitchCounter("B"), hasCounters ? 42 : -1);
@@ -113,7 +113,7 @@ TEST_F(UsbCommandSetTest, SupplyIndicatorAndStateRead)
         ConnectedCase bench(state);
         ASSERT_EQ(bench.connected, 1);
         EXPECT_EQ(bench.usb.Get_24V_Indicator(), c.expectedIndicator);
-        EXPECT_EQ(bench.writesSent(), c.firmware >= 5 ? 1u : 0u);
+        EXPECT_EQ(bench.writesSent(), c.firmware >= kFirmwareWith24VCheck ? 1u : 0u);
         int16_t status = -9;
         EXPECT_EQ(bench.usb.GetSwitchesStatus(status), 1);
         EXPECT_EQ(status, c.expectedState);
@@ -151,7 +151,7 @@ TEST_F(UsbCommandSetTest, AStateReadWithoutSupplyIsToldApartAndNeverSentBack)
         bench.forgetWrites();
         // The other switch keeps its reported place; without a supply nothing is reported, so
         // nothing is sent (the old way sent 0x03 and moved SP4T B to "Disconnect").
-        const int16_t setResult = c.firmware >= 5 && c.supply != 1 ? 2 : 1;
+        const int16_t setResult = c.firmware >= kFirmwareWith24VCheck && c.supply != 1 ? 2 : 1;
         EXPECT_EQ(bench.usb.Set_2SP4T_COMA_To(3), setResult);
         int setCount = 0;
         for (const Report &r : bench.bus.writes(bench.box.path))
@@ -372,10 +372,11 @@ TEST_F(UsbCommandSetTest, Restarts)
               Request(usb::kResetNetwork, {guards.reset[0], guards.reset[1], guards.reset[2]}));
     EXPECT_EQ(box.model->snapshot().networkRestarts, 1);
 
-    const auto start = std::chrono::steady_clock::now();
+    const std::size_t readsBefore = bus.reads(box.path);
     EXPECT_EQ(usb.ResetCPU(), 0) << "the box restarts instead of answering";
-    EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::milliseconds(10 * kTestWaits.exchangeMs));
+    EXPECT_LE(bus.reads(box.path) - readsBefore, 1u) << "a broken handle is not read again";
+    EXPECT_EQ(writes(box).back(),
+              Request(usb::kResetCpu, {guards.reset[0], guards.reset[1], guards.reset[2]}));
     EXPECT_EQ(box.model->snapshot().cpuRestarts, 1);
     EXPECT_EQ(usb.GetUSBConnectionStatus(), 0) << "the restart broke the handles";
 

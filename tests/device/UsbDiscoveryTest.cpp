@@ -1,4 +1,5 @@
 // Listing boxes, connecting by serial number or address, and the connection checks.
+#include "FirmwareCapabilities.h"
 #include "UsbTestBench.h"
 
 using boxsim::BoxState;
@@ -54,13 +55,13 @@ TEST_F(UsbDiscoveryTest, TwoBoxesWithTheSameSerialNumberOpenTheLaterOne)
 
 TEST_F(UsbDiscoveryTest, BoxAwaitingFirmwareRecoveryIsListedAsFN)
 {
-    BoxState damaged = Box("FN");
+    BoxState damaged = Box(std::string(kDamagedFirmwareSerial));
     damaged.kindLetter1 = 0; // a damaged box reports no usable identity
     damaged.familyId = 0;
     bus.addBox(damaged);
     std::string list;
     EXPECT_EQ(usb.Get_Available_SN_List(list), 1);
-    EXPECT_EQ(list, "FN");
+    EXPECT_EQ(list, kDamagedFirmwareSerial);
 
     bus.addBox(Box("11501010001"));
     EXPECT_EQ(usb.Get_Available_SN_List(list), 2);

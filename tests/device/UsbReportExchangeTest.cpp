@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <vector>
 
 using boxsim::UsbFaults;
 
@@ -117,7 +118,104 @@ std::vector<FailureCase> SilentBoxCases()
     };
 }
 
+// A reply handle on a hand-moved clock: each read takes the next scripted report once its delay has
+// passed on the clock, or times out after the whole wait when the report would come later. The
+// last report of an endless script comes again and again.
+class ScriptedReplyHandle final : public device::HidHandle {
+public:
+    using Clock = std::chrono::steady_clock;
+    struct Arrival {
+        int afterMs;   // on the clock, from the read that takes it
+        bool echoesIt; // echoes the request's code; else a foreign report
+    };
+
+    ScriptedReplyHandle(std::vector<Arrival> script, bool endless)
+        : script_(std::move(script)), endless_(endless)
+    {
+    }
+
+    struct Read {
+        Clock::time_point at;
+        int waitMs;
+    };
+
+    Clock::time_point now() const { return now_; }
+    const std::vector<Read> &reads() const { return reads_; }
+
+    bool write(const device::Report &, int) override { return true; }
+    device::HidReadResult read(device::Report &report, int timeoutMs) override
+    {
+        reads_.push_back({now_, timeoutMs});
+        report.fill(0);
+        if (next_ >= script_.size() || script_[next_].afterMs > timeoutMs) {
+            now_ += std::chrono::milliseconds(timeoutMs);
+            return {device::HidReadStatus::TimedOut, 0};
+        }
+        const Arrival arrival = script_[next_];
+        if (!endless_ || next_ + 1 < script_.size())
+            ++next_;
+        now_ += std::chrono::milliseconds(arrival.afterMs);
+        report[1] = arrival.echoesIt ? kCode : uint8_t(kCode ^ 0x80);
+        report[2] = arrival.echoesIt ? 0x42 : 0xEE;
+        return {device::HidReadStatus::Read, device::kReportSize};
+    }
+
+    static constexpr uint8_t kCode = 0x2A;
+
+private:
+    std::vector<Arrival> script_;
+    bool endless_;
+    std::size_t next_ = 0;
+    std::vector<Read> reads_;
+    Clock::time_point now_{};
+};
+
+struct DeadlineCase {
+    const char *name;
+    std::vector<ScriptedReplyHandle::Arrival> script;
+    bool endless;
+    bool echoed;
+    int tookMs; // on the handle's clock
+};
+
 } // namespace
+
+// One deadline for the whole exchange: foreign reports are dropped and never restart the wait.
+TEST(ReportExchangeDeadline, ForeignReportsNeverExtendTheWait)
+{
+    constexpr int kWaitMs = 100;
+    const DeadlineCase cases[] = {
+        {"a foreign report every 7 ms, endlessly", {{7, false}}, true, false, kWaitMs},
+        {"three foreign reports, then the echo",
+         {{10, false}, {10, false}, {10, false}, {10, true}},
+         false,
+         true,
+         40},
+        {"foreign reports, then the echo after the deadline",
+         {{30, false}, {30, false}, {30, false}, {30, true}},
+         false,
+         false,
+         kWaitMs},
+        {"the echo just before the deadline", {{60, false}, {39, true}}, false, true, 99},
+        {"silence", {}, false, false, kWaitMs},
+    };
+    for (const DeadlineCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedReplyHandle handle(c.script, c.endless);
+        const auto start = handle.now();
+        const ExchangeOutcome outcome =
+            ReportExchange(&handle, &handle, MakeRequest(ScriptedReplyHandle::kCode), kWaitMs,
+                           OnWriteTimeout::ReadOn, 0, [&handle] { return handle.now(); });
+        EXPECT_EQ(outcome.echoed, c.echoed);
+        EXPECT_EQ(outcome.byte(2), c.echoed ? 0x42 : 0) << "a foreign report's data is never kept";
+        EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(handle.now() - start).count(),
+                  c.tookMs);
+        // Each read waits only for what is left of the one deadline.
+        for (const auto &read : handle.reads())
+            EXPECT_LE(read.at + std::chrono::milliseconds(read.waitMs),
+                      start + std::chrono::milliseconds(kWaitMs));
+    }
+}
 
 class UsbExchangeTest : public UsbDriverTest {};
 
@@ -136,6 +234,27 @@ TEST_F(UsbExchangeTest, ForeignEchoesAreDroppedAndTheRightReplyTaken)
     EXPECT_EQ(usb.GetAllSwitchCounters(counters), 1);
     EXPECT_EQ(counters[0], 1234);
     EXPECT_EQ(counters[1], 0) << "the foreign reports' filler must not be read as counters";
+}
+
+// A box that keeps sending reports with other codes holds an exchange no longer than its wait: each
+// such report takes the box kChatterMs, so an exchange that ends on time reads at most
+// exchangeMs / kChatterMs of them (fewer on a slow machine, never more).
+TEST_F(UsbExchangeTest, AChatteringBoxDoesNotHoldAnExchangePastItsWait)
+{
+    constexpr int kChatterMs = 3;
+    const auto box = connectTo();
+    setFaults(box, UsbFaults{.silent = true, .foreignReportEveryMs = kChatterMs});
+    const std::size_t readsBefore = bus.reads(box.path);
+    EXPECT_EQ(usb.GetHeatAlarm(), 0) << "no echo came";
+    const std::size_t reads = bus.reads(box.path) - readsBefore;
+    EXPECT_GE(reads, 1u);
+    EXPECT_LE(reads, std::size_t(kTestWaits.exchangeMs / kChatterMs + 1))
+        << "the foreign reports restarted the wait";
+
+    // The reply still comes through the chatter.
+    setFaults(box, UsbFaults{.foreignReportEveryMs = kChatterMs});
+    box.model->with([](boxsim::BoxState &s) { s.heatAlarm = 1; });
+    EXPECT_EQ(usb.GetHeatAlarm(), 1);
 }
 
 TEST_F(UsbExchangeTest, SilentBoxGivesEachOperationItsFailureValue)

@@ -28,9 +28,9 @@ TEST(RunState, ATimeLimitOfSSecondsStopsOnceSSecondsHaveElapsed)
         RunState run;
         run.TimeLimitMinutes = TimeLimitMinutesFromText(c.limit);
         run.ShowElapsedTime(c.stopsAtMs - 1);
-        EXPECT_FALSE(run.RunMustStop("0")) << c.limit;
+        EXPECT_FALSE(run.RunMustStop(RunControl::Running)) << c.limit;
         run.ShowElapsedTime(c.stopsAtMs);
-        EXPECT_TRUE(run.RunMustStop("0")) << c.limit;
+        EXPECT_TRUE(run.RunMustStop(RunControl::Running)) << c.limit;
     }
 }
 
@@ -39,17 +39,17 @@ TEST(RunState, StopTestsAndTheElapsedDisplay)
     RunState run;
     EXPECT_EQ(run.ShowElapsedTime(3725999), "01:02:05");
     EXPECT_EQ(run.ElapsedSeconds, 3725);
-    EXPECT_FALSE(run.RunMustStop("0")) << "no limit set";
-    EXPECT_TRUE(run.RunMustStop("1"));
-    EXPECT_TRUE(run.RunMustStop("2"));
+    EXPECT_FALSE(run.RunMustStop(RunControl::Running)) << "no limit set";
+    for (const RunControl control : {RunControl::Stop, RunControl::CloseEditor, RunControl::SchematicClosed})
+        EXPECT_TRUE(run.RunMustStop(control)) << "run control " << int(control);
     run.CountLimit = 2;
     run.CycleCount = 1;
-    EXPECT_FALSE(run.RunMustStop("0"));
+    EXPECT_FALSE(run.RunMustStop(RunControl::Running));
     run.CycleCount = 2;
-    EXPECT_TRUE(run.RunMustStop("0"));
+    EXPECT_TRUE(run.RunMustStop(RunControl::Running));
     run.CountLimit = 0;
     run.CycleCount = 0;
-    EXPECT_TRUE(run.RunMustStop("0")) << "a limit of 0 performs no step";
+    EXPECT_TRUE(run.RunMustStop(RunControl::Running)) << "a limit of 0 performs no step";
     EXPECT_EQ(ElapsedText(0), "00:00:00");
     EXPECT_EQ(ElapsedText(100 * 3600), "100:00:00");
 }

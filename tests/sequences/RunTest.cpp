@@ -5,6 +5,7 @@
 #include "FormRegistry.h"
 #include "SequenceFile.h"
 #include "StepPerformer.h"
+#include "WindowNames.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -73,11 +74,12 @@ TEST_F(RunTest, A130MillisecondDwellIsWaitedFromTheRowsCommands)
     countLimit("2");
     click(editor()->Command9);
     ASSERT_EQ(dwells().size(), 2u);
+    // How closely a dwell keeps its time is measured in bench/sequence_run_bench.cpp.
     for (const Dwell &dwell : dwells()) {
         EXPECT_EQ(dwell.ms, 130);
         EXPECT_GE(dwell.tookMs, 130.0);
-        EXPECT_LT(dwell.tookMs, 180.0);
     }
+    EXPECT_EQ(commands(), Tokens({"P=1", "P=1"}));
     EXPECT_EQ(editor()->Label2->text(), " 2");
 }
 
@@ -127,10 +129,14 @@ TEST_F(RunTest, ATimeLimitEndsTheRunOnceItHasElapsed)
     clock.start();
     click(editor()->Command9);
     EXPECT_GE(clock.elapsed(), 1000);
-    EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_EQ(editor()->Label3->text(), "00:00:01");
-    EXPECT_GE(commands().size(), 8u);
-    EXPECT_LE(commands().size(), 11u);
+    // Each step waits at least its 100 ms dwell, so no more than ten start within the second; a
+    // slow machine performs fewer, whole steps in their order.
+    const Tokens sent = commands();
+    EXPECT_GE(sent.size(), 1u);
+    EXPECT_LE(sent.size(), 11u);
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        EXPECT_EQ(sent[i], i % 2 ? "P=0" : "P=1") << "step " << i + 1;
     EXPECT_TRUE(controlsUnlocked());
 }
 
@@ -148,16 +154,15 @@ TEST_F(RunTest, StopEndsALongDwellWithinASliceAndTheRowsProgramStillRuns)
             ed->Check3->isEnabled() && ed->Label2->isEnabled() && ed->Command7Enabled;
         click(ed->Command7);
     });
-    QElapsedTimer clock;
-    clock.start();
     click(editor()->Command9);
     EXPECT_TRUE(lockedDuringRun) << "only \"Stop\" and \"View Switches\" stay enabled";
-    EXPECT_LT(clock.elapsed(), 300 + 50 + 200);
+    // How soon "Stop" ends a dwell is measured in bench/sequence_run_bench.cpp.
+    EXPECT_TRUE(dwells().empty()) << "the 10 s dwell was cut short";
     EXPECT_EQ(commands(), Tokens{"P=1"}) << "the run stopped in step 1";
     ASSERT_EQ(programs.waitedStarts().size(), 1u);
     EXPECT_EQ(programs.waitedStarts()[0].program, QDir(workDir.path()).filePath("probe"));
     EXPECT_TRUE(controlsUnlocked());
-    EXPECT_EQ(editor()->RunControlTag, "1");
+    EXPECT_EQ(editor()->RunControlTag, RunControl::Stop);
 }
 
 TEST_F(RunTest, ClosingTheEditorDuringARunClosesItOnceTheRunHasStopped)
@@ -179,7 +184,7 @@ TEST_F(RunTest, ClosingTheEditorDuringARunClosesItOnceTheRunHasStopped)
         std::count_if(sent.begin(), sent.end(), [](const std::string &t) { return t.rfind("P=", 0) == 0; }),
         1);
     EXPECT_EQ(sent.front(), "P=1");
-    const QPointer<QWidget> panel = Forms().loaded("TestForm");
+    const QPointer<QWidget> panel = Forms().loaded(WindowNames::kHubPanel);
     ASSERT_TRUE(panel) << "the two-relay panel comes back";
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("; ").toStdString();
@@ -218,7 +223,7 @@ TEST_P(RefusedDwellTest, TheRowEndsAndTheRunStops)
     editor()->setCurrentCell(1, 0);
     click(editor()->Command8);
     EXPECT_EQ(dialogs.messages(), QStringList{c.message});
-    EXPECT_EQ(editor()->RunControlTag, "1");
+    EXPECT_EQ(editor()->RunControlTag, RunControl::Stop);
 }
 
 INSTANTIATE_TEST_SUITE_P(

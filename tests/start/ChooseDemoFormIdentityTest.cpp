@@ -6,6 +6,7 @@
 #include "EthernetIdentity.h"
 #include "EthernetInput.h"
 #include "StartWindowFixture.h"
+#include "WindowNames.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr char kGoodModel[] = "VK-2SPDT-50";
-constexpr char kGoodPanel[] = "TestForm";
+constexpr auto &kGoodPanel = WindowNames::kHubPanel; // where kGoodModel is routed
 constexpr char kGoodSerial[] = "11501010042";
 
 const std::string kBinary("\x01\xFE\x00\x7F\x80\x1B[2J\xC3\xA9", 11);

@@ -1,9 +1,11 @@
 #include "ChooseDemoForm.h"
 #include "BoxServers.h"
-#include "EthernetFindDevicesForm.h"
 #include "EthernetDriver.h"
+#include "EthernetFindDevicesForm.h"
 #include "EthernetInput.h"
+#include "FirmwareCapabilities.h"
 #include "StartWindowFixture.h"
+#include "WindowNames.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -86,8 +88,8 @@ TEST_F(ChooseDemoFormTest, StartDemoWithThePreselectedModelOpensTheHubInDemoMode
     QTest::mouseClick(start->SetButton, Qt::LeftButton);
     settle();
 
-    ASSERT_TRUE(panelShown("TestForm"));
-    EXPECT_EQ(Forms().loaded("TestForm")->windowTitle(), kTitle + "  - DEMO Mode");
+    ASSERT_TRUE(panelShown(WindowNames::kHubPanel));
+    EXPECT_EQ(Forms().loaded(WindowNames::kHubPanel)->windowTitle(), kTitle + "  - DEMO Mode");
     EXPECT_FALSE(start) << "the start window unloads";
     EXPECT_FALSE(ends.ended()) << "handing over must not end the program";
     const SharedState &shared = Module1();
@@ -150,7 +152,7 @@ TEST_F(ChooseDemoFormTest, UsbWithNoBoxHandsOverToTheHub)
     QTest::mouseClick(start->Command3, Qt::LeftButton);
     settle();
 
-    EXPECT_TRUE(panelShown("TestForm"));
+    EXPECT_TRUE(panelShown(WindowNames::kHubPanel));
     EXPECT_FALSE(start);
     EXPECT_FALSE(ends.ended());
     EXPECT_EQ(Module1().ConnectionType, 1);
@@ -168,7 +170,7 @@ TEST_F(ChooseDemoFormTest, UsbWithoutAVendorIdSaysWhichSettingToFill)
 
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages()[0].contains("BoxVendorId")) << dialogs.messages()[0].toStdString();
-    EXPECT_FALSE(Forms().isLoaded("TestForm"));
+    EXPECT_FALSE(Forms().isLoaded(WindowNames::kHubPanel));
     ASSERT_TRUE(start);
     EXPECT_TRUE(start->EndProg);
 }
@@ -176,7 +178,7 @@ TEST_F(ChooseDemoFormTest, UsbWithoutAVendorIdSaysWhichSettingToFill)
 TEST_F(ChooseDemoFormTest, UsbWithADamagedBoxOffersRecovery)
 {
     boxsim::BoxState damaged;
-    damaged.serialNumber = "FN";
+    damaged.serialNumber = kDamagedFirmwareSerial;
     bus.addBox(damaged);
 
     for (const MsgResult answer : {MsgResult::No, MsgResult::Yes}) {
@@ -194,20 +196,20 @@ TEST_F(ChooseDemoFormTest, UsbWithADamagedBoxOffersRecovery)
         EXPECT_EQ(calls[1].text, QString::fromLatin1(ChooseDemoForm::kRecoveryQuestion));
         EXPECT_EQ(calls[1].buttons, MsgButtons::YesNo);
         EXPECT_EQ(calls[1].icon, MsgIcon::Question);
-        EXPECT_FALSE(Forms().isLoaded("TestForm"));
+        EXPECT_FALSE(Forms().isLoaded(WindowNames::kHubPanel));
         EXPECT_EQ(ends.count(), endsBefore);
         if (answer == MsgResult::No) {
             ASSERT_TRUE(start) << "No leaves the start window as it was";
             EXPECT_TRUE(start->EndProg);
             EXPECT_EQ(Module1().FirmwareRecoveryMode, 0);
-            EXPECT_FALSE(Forms().isLoaded("FirmwareInfoForm"));
+            EXPECT_FALSE(Forms().isLoaded(WindowNames::kFirmware));
             start->Unload(); // ends the program: EndProg stayed True
             EXPECT_EQ(ends.count(), endsBefore + 1);
             settle();
         } else {
             EXPECT_FALSE(start) << "Yes unloads the start window without ending the program";
             EXPECT_EQ(Module1().FirmwareRecoveryMode, -1);
-            EXPECT_TRUE(panelShown("FirmwareInfoForm"));
+            EXPECT_TRUE(panelShown(WindowNames::kFirmware));
             EXPECT_EQ(ends.count(), endsBefore);
         }
     }
@@ -268,7 +270,7 @@ TEST_F(ChooseDemoFormTest, OnlyTheChosenProtocolsPortIsCheckedAndAnEmptyOneIsRef
     EXPECT_EQ(start->Text1->text(), "99999");
     EXPECT_EQ(dialogs.messages(), QStringList(QString::fromLatin1(kSshPasswordMessage.data())));
     const ETR_RF_Switch &ethernet = EthernetSwitch();
-    EXPECT_EQ(ethernet.PreferedProtocol, 5);
+    EXPECT_EQ(ethernet.PreferedProtocol, EthernetProtocol::Ssh);
     EXPECT_FALSE(ethernet.SshIsOpen);
     EXPECT_EQ(ethernet.DeviceIPAddress, "127.0.0.1");
     EXPECT_EQ(ethernet.DeviceSSHPort, 22);

@@ -1,7 +1,6 @@
 #include "CounterResetPassword.h"
 #include "PasswordHash.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -69,12 +68,10 @@ TEST(PasswordHash, StoredRoundCountsOutOfBoundsAreRefusedUnchecked)
     for (const Case &c : cases)
         EXPECT_EQ(PasswordHash::Iterations(withCount(c.count)), c.rounds) << c.count;
 
-    // Refused before any hashing: a planted count does not hold the program.
-    QElapsedTimer clock;
-    clock.start();
+    // Refused before any hashing: a planted count does not hold the program (were it hashed,
+    // two thousand million rounds would keep this test busy far past its time-out).
     EXPECT_FALSE(PasswordHash::Matches("KTV8061", withCount("2000000000")));
     EXPECT_FALSE(PasswordHash::Matches("KTV8061", withCount("10000001")));
-    EXPECT_LT(clock.elapsed(), 500);
 }
 
 TEST(CounterResetPassword, DefaultHashedAtFirstUseAndChangeable)

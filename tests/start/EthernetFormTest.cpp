@@ -7,6 +7,7 @@
 #include "PanelContract.h"
 #include "Twips.h"
 #include "UsbProtocol.h"
+#include "WindowNames.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -152,7 +153,7 @@ protected:
         AdminWindowTest::SetUp();
         savedWaits_ = AdminWaitConfig();
         AdminWaitConfig().configPollPauseMs = 0;
-        Forms().registerForm<AdminStubPanel>("TestForm");
+        Forms().registerForm<AdminStubPanel>(WindowNames::kHubPanel);
         Forms().registerForm<EthernetForm>(EthernetForm::kName);
     }
     void TearDown() override
@@ -178,13 +179,13 @@ protected:
         Module1().EthernetMode = -1;
         EthernetSwitch().DeviceIPAddress = "127.0.0.1";
         EthernetSwitch().DeviceHttpPort = std::to_string(servers.ports().http);
-        EthernetSwitch().PreferedProtocol = 0;
+        EthernetSwitch().PreferedProtocol = EthernetProtocol::Http;
     }
 
     // The panel opens the window as the panels do.
     QPointer<EthernetForm> openFromPanel()
     {
-        panel = Forms().form<AdminStubPanel>("TestForm");
+        panel = Forms().form<AdminStubPanel>(WindowNames::kHubPanel);
         panel->show();
         EXPECT_TRUE(OpenFromPanel(panel, EthernetForm::kName));
         return Forms().form<EthernetForm>(EthernetForm::kName);

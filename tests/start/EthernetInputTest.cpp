@@ -57,13 +57,11 @@ TEST(EthernetInput, PortRulesCarryTheirDefaultsAndMessages)
     EXPECT_EQ(kSshPortRule.illegalMessage, "Illegal SSH Port");
 }
 
-TEST(EthernetInput, PasswordPrefixAndTrimming)
+TEST(EthernetInput, PasswordPrefix)
 {
     EXPECT_EQ(PasswordPrefix(""), "");
     EXPECT_EQ(PasswordPrefix("secret"), "PWD=secret;");
     EXPECT_EQ(PasswordPrefix("   "), "PWD=   ;");
-    EXPECT_EQ(TrimBlanks("   "), "");
-    EXPECT_EQ(TrimBlanks("  a b  "), "a b");
 }
 
 TEST(EthernetInput, PasswordRefusalIsRecognisedAlsoWhenTheIdentityReadCutItsStart)

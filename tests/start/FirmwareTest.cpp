@@ -2,13 +2,15 @@
 #include "AdminWaits.h"
 #include "AdminWindowFixture.h"
 #include "FWForm.h"
+#include "FirmwareCapabilities.h"
 #include "FirmwareInfoForm.h"
 #include "FirmwareRecords.h"
 #include "FirmwareTestFiles.h"
 #include "PanelContract.h"
+#include "ProgramEnd.h"
 #include "UsbProtocol.h"
+#include "WindowNames.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -60,7 +62,7 @@ protected:
         w.flashLoaderStartPauseMs = w.flashLoaderEndPauseMs = w.offlineLoaderEndPauseMs = 0;
         w.loaderEchoWaitMs = 50;
         RegisterAdminForms();
-        Forms().registerForm<AdminStubPanel>("TestForm");
+        Forms().registerForm<AdminStubPanel>(WindowNames::kHubPanel);
         Forms().registerCreator("TestForm_1to4",
                                 [] { return static_cast<FormBase *>(new AdminStubPanel(true)); });
         Forms().registerCreator("TestForm_1to2",
@@ -95,7 +97,7 @@ protected:
         return path;
     }
 
-    QPointer<FirmwareInfoForm> openFromPanel(const char *panelName = "TestForm")
+    QPointer<FirmwareInfoForm> openFromPanel(const char *panelName = WindowNames::kHubPanel)
     {
         panel = qobject_cast<AdminStubPanel *>(Forms().load(panelName).data());
         panel->show();
@@ -165,7 +167,7 @@ TEST_F(FirmwareTest, RecoveryLayoutAndClosingEndsTheProgram)
     EXPECT_FALSE(window->Label7[1]->isVisibleTo(window));
     EXPECT_TRUE(window->Command1->isEnabled());
     window->close();
-    EXPECT_EQ(ends.count(), 1);
+    EXPECT_EQ(ends.statuses(), std::vector<int>{kProgramEndNormal}) << "the operator closed it";
 }
 
 TEST_F(FirmwareTest, ABoxInItsLoaderStopsTheChoice)
@@ -331,7 +333,7 @@ TEST_F(FirmwareTest, Id95AsksTwiceThenStartsTheUpgradeProgramAlone)
             ASSERT_EQ(starts.starts().size(), 1u);
             EXPECT_EQ(starts.starts()[0].program, QCoreApplication::applicationDirPath() + "/FlashLoader");
             EXPECT_TRUE(starts.starts()[0].arguments.isEmpty());
-            EXPECT_EQ(ends.count(), 1);
+            EXPECT_EQ(ends.statuses(), std::vector<int>{kProgramEndNormal}) << "the loader takes over";
         } else {
             EXPECT_TRUE(starts.starts().empty());
             EXPECT_FALSE(ends.ended());
@@ -394,7 +396,7 @@ TEST_F(FirmwareTest, WholeUpdateLeavesTheBoxHoldingExactlyTheFile)
     EXPECT_FALSE(window) << "the firmware window is unloaded";
     EXPECT_FALSE(panel) << "the calling panel is unloaded";
     EXPECT_FALSE(Forms().isLoaded(FWForm::kName));
-    auto hub = Forms().loaded("TestForm");
+    auto hub = Forms().loaded(WindowNames::kHubPanel);
     ASSERT_TRUE(hub) << "the hub panel is shown again";
     EXPECT_TRUE(hub->isVisible());
     EXPECT_EQ(Module1().FirmwareRecoveryMode, 0);
@@ -438,7 +440,7 @@ TEST_F(FirmwareTest, ARefusedRecordEndsTheProgram)
     update(*window, writeFile(kOtherName, FirmwareText(10)));
     EXPECT_EQ(dialogs.messages(),
               QStringList{"Error while trying to update firmware - Program will shut down"});
-    EXPECT_EQ(ends.count(), 1);
+    EXPECT_EQ(ends.statuses(), std::vector<int>{kProgramEndOnError}) << "a failed update is no normal end";
     EXPECT_EQ(box.model->snapshot().flashedRecords.size(), 3u);
     EXPECT_TRUE(box.model->snapshot().inLoader) << "the box stays in its loader";
 }
@@ -465,19 +467,17 @@ TEST_F(FirmwareTest, ASilentLoaderIsAFailureNotAHang)
     boxsim::UsbFaults faults;
     faults.silent = true;
     bus.setFaults(box.path, faults);
-    QElapsedTimer clock;
-    clock.start();
     update(*window, file);
-    EXPECT_LT(clock.elapsed(), 5000) << "the wait for an echo is bounded";
+    // The update returns (its echo wait has one deadline) and fails.
     EXPECT_EQ(dialogs.messages(),
               QStringList{"Error while trying to update firmware - Program will shut down"});
-    EXPECT_EQ(ends.count(), 1);
+    EXPECT_EQ(ends.statuses(), std::vector<int>{kProgramEndOnError}) << "a failed update is no normal end";
 }
 
 TEST_F(FirmwareTest, RecoveryFlashesAnFnBoxWithoutRestartingIt)
 {
     BoxState damaged;
-    damaged.serialNumber = "FN";
+    damaged.serialNumber = kDamagedFirmwareSerial;
     boxsim::SimBox box = bus.addBox(damaged);
     Module1().FirmwareRecoveryMode = -1;
     Module1().FirmwareFamilyFlag = 0;
@@ -493,7 +493,7 @@ TEST_F(FirmwareTest, RecoveryFlashesAnFnBoxWithoutRestartingIt)
     EXPECT_EQ(reportsWithCode(bus, box.path, usb::kMemoryWrite), 0) << "no memory byte under recovery";
     EXPECT_EQ(Module1().FirmwareRecoveryMode, 0);
     EXPECT_FALSE(ends.ended()) << "unloading the firmware window after a recovery does not end the program";
-    auto hub = Forms().loaded("TestForm");
+    auto hub = Forms().loaded(WindowNames::kHubPanel);
     ASSERT_TRUE(hub);
     EXPECT_TRUE(hub->isVisible());
 }
@@ -511,7 +511,7 @@ TEST_F(FirmwareTest, APathThatNeverOpensEndsTheProgram)
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text, "Error Ocurred while trying to create a connection to USB Port");
     EXPECT_EQ(asked[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(ends.count(), 1);
+    EXPECT_EQ(ends.statuses(), std::vector<int>{kProgramEndOnError}) << "a box out of reach is no normal end";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ListForm.h"
+#include "FirmwareCapabilities.h"
 #include "StartWindowFixture.h"
+#include "WindowNames.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -20,7 +22,7 @@ protected:
     // The hub that opens the picker, with its SN_Selected cleared.
     QPointer<QWidget> hub()
     {
-        QPointer<QWidget> panel = Forms().load("TestForm");
+        QPointer<QWidget> panel = Forms().load(WindowNames::kHubPanel);
         panel->setProperty("SN_Selected", QString());
         return panel;
     }
@@ -117,7 +119,8 @@ TEST_F(ListFormTest, CancelAndTheCloseBoxBringTheStartWindowBack)
 
 TEST_F(ListFormTest, ABoxFailingTheIdentityFilterIsCountedButNotListed)
 {
-    boxsim::BoxState foreign = box("FN"); // listed by the driver for its serial number only
+    // Listed by the driver for its serial number only.
+    boxsim::BoxState foreign = box(kDamagedFirmwareSerial.data());
     foreign.kindLetter1 = 'X';
     bus.addBox(box("11501010001"));
     bus.addBox(foreign);
@@ -130,7 +133,7 @@ TEST_F(ListFormTest, ABoxFailingTheIdentityFilterIsCountedButNotListed)
 
 TEST_F(ListFormTest, TheRecoveryEntryRefusesOkAndStaysOpen)
 {
-    boxsim::BoxState damaged = box("FN");
+    boxsim::BoxState damaged = box(kDamagedFirmwareSerial.data());
     damaged.kindLetter1 = 'X';
     bus.addBox(damaged);
     QPointer<QWidget> hubPanel = hub();

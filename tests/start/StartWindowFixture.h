@@ -16,6 +16,7 @@
 #include "StartForms.h"
 #include "StartRouting.h"
 #include "UsbSettings.h"
+#include "WindowNames.h"
 #include "WindowTestState.h"
 #include "WindowTimings.h"
 
@@ -67,7 +68,7 @@ protected:
                 panels.insert(row.panel);
         for (const DemoRoute &row : kDemoRoutes)
             panels.insert(row.panel);
-        panels.insert("FirmwareInfoForm");
+        panels.insert(WindowNames::kFirmware);
         for (std::string_view name : panels)
             Forms().registerForm<StubPanel>(QString::fromLatin1(name.data(), qsizetype(name.size())));
     }

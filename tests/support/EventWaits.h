@@ -6,16 +6,28 @@
 #include <QObject>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace eventwaits {
+
+// Runs the events there are, or sleeps until the next one comes (`ms` at most). A wait that
+// spun on processEvents would take a whole core from the simulated box's threads and from the
+// other test programs on a small machine.
+inline void RunEventsOrSleep(int ms)
+{
+    QTimer wake;
+    wake.start(ms);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
 
 // Lets queued work run for `ms`: activations, deferred deletes, datagrams.
 inline void Settle(int ms)
 {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        RunEventsOrSleep(
+            static_cast<int>(std::min<qint64>(5, std::max<qint64>(1, deadline.remainingTime()))));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -26,7 +38,7 @@ inline bool WaitFor(const std::function<bool()> &done, int ms)
     while (!done()) {
         if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        RunEventsOrSleep(2);
     }
     return true;
 }

@@ -6,12 +6,16 @@
 
 ProgramEndRecorder::ProgramEndRecorder()
 {
-    SetProgramEndHandler([this](const std::string &message) { messages_.push_back(message); });
+    SetProgramEndHandler([this](int exitStatus, const std::string &message) {
+        messages_.push_back(message);
+        statuses_.push_back(exitStatus);
+    });
 }
 
 ProgramEndRecorder::~ProgramEndRecorder()
 {
-    SetProgramEndHandler([](const std::string &message) {
-        ADD_FAILURE() << "the program ended with no recorder installed: \"" << message << "\"";
+    SetProgramEndHandler([](int exitStatus, const std::string &message) {
+        ADD_FAILURE() << "the program ended (status " << exitStatus << ") with no recorder installed: \""
+                      << message << "\"";
     });
 }

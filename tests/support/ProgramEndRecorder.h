@@ -15,7 +15,12 @@ public:
     int count() const { return static_cast<int>(messages_.size()); }
     // The message of each end, in order ("" for an end without a message).
     const std::vector<std::string> &messages() const { return messages_; }
+    // The exit status of each end, in order.
+    const std::vector<int> &statuses() const { return statuses_; }
+    // The status of the last end; -1 when the program has not ended.
+    int lastStatus() const { return statuses_.empty() ? -1 : statuses_.back(); }
 
 private:
     std::vector<std::string> messages_;
+    std::vector<int> statuses_;
 };

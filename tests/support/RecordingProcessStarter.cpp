@@ -19,7 +19,8 @@ bool RecordingProcessStarter::startDetached(const QString &program, const QStrin
 
 ProcessStarter::WaitResult RecordingProcessStarter::startAndWait(const QString &program,
                                                                  const QStringList &arguments,
-                                                                 const QString &workingDirectory, int timeLimitMs)
+                                                                 const QString &workingDirectory,
+                                                                 int timeLimitMs)
 {
     waitedStarts_.push_back({program, arguments, workingDirectory, timeLimitMs});
     return waitResult_;

@@ -23,8 +23,9 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     // A test that ends the program without a recorder would otherwise leave the process
     // with "success"; make it a failure instead.
-    SetProgramEndHandler([](const std::string &message) {
-        ADD_FAILURE() << "the program was ended without a recorder: " << message;
+    SetProgramEndHandler([](int exitStatus, const std::string &message) {
+        ADD_FAILURE() << "the program was ended (status " << exitStatus
+                      << ") without a recorder: " << message;
     });
     return RUN_ALL_TESTS();
 }

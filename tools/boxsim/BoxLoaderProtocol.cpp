@@ -1,5 +1,7 @@
 #include "BoxLoaderProtocol.h"
 
+#include "FirmwareCapabilities.h"
+
 #include <string>
 
 namespace boxsim {
@@ -8,7 +10,6 @@ namespace {
 
 constexpr std::size_t kRecordFirst = 1;
 constexpr std::size_t kStatusByte = 2;
-const std::string kDamagedSerial = "FN";
 const std::string kEndRecord = ":00000001FF";
 
 bool isRecordStart(uint8_t c)
@@ -37,7 +38,7 @@ bool BoxLoaderProtocol::TakesReport(const BoxState &box, const device::Report &r
 {
     if (box.inLoader)
         return true;
-    return box.serialNumber == kDamagedSerial && isRecordStart(request[kRecordFirst]);
+    return box.serialNumber == kDamagedFirmwareSerial && isRecordStart(request[kRecordFirst]);
 }
 
 std::optional<device::Report> BoxLoaderProtocol::Answer(BoxState &box, const device::Report &request)

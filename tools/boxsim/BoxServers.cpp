@@ -14,10 +14,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <system_error>
-#include <chrono>
 #include <thread>
 
 namespace boxsim {
@@ -76,7 +76,7 @@ public:
     BoxModel &model;
     BoxTextCommands commands;
     NetworkFaults faults;
-    std::atomic<int> replyPort{kSearchReplyPort};
+    std::atomic<int> replyPort{kLanSearchReplyPort};
     const std::string bindAddress;
     ServerPorts bound;
 

@@ -3,6 +3,7 @@
 #include "BoxLoaderProtocol.h"
 #include "BoxTextCommands.h"
 #include "CommandTokens.h"
+#include "FirmwareCapabilities.h"
 #include "UsbProtocol.h"
 
 #include <algorithm>
@@ -222,7 +223,7 @@ std::optional<Report> Answer(BoxState &state, const Report &request, bool &resta
 {
     const uint8_t code = request[1];
     const auto &guards = state.usbGuards;
-    const bool hasCounters = state.firmwareNumber >= usb::kFirmwareWithCounters;
+    const bool hasCounters = state.firmwareNumber >= kFirmwareWithCounters;
 
     if (code >= usb::kSetRelayA && code <= usb::kSetRelayH) {
         const uint8_t bit = static_cast<uint8_t>(1u << (code - usb::kSetRelayA));
@@ -316,7 +317,7 @@ std::optional<Report> Answer(BoxState &state, const Report &request, bool &resta
         return reply;
     }
     case usb::kGet24V:
-        if (state.firmwareNumber < usb::kFirmwareWith24VCheck)
+        if (state.firmwareNumber < kFirmwareWith24VCheck)
             return std::nullopt;
         return ByteReply(request, state.supply24V);
     case usb::kGetHeatAlarm:

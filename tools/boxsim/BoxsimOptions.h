@@ -1,6 +1,7 @@
 #pragma once
 #include "BoxModel.h"
 #include "BoxServers.h"
+#include "LanSearchProtocol.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ struct BoxsimOptions {
     BoxState box;
     ServerPorts ports;
     std::string bindAddress = "127.0.0.1";
-    int searchReplyPort = 4951;
+    int searchReplyPort = kLanSearchReplyPort;
     bool help = false;
 };
 

@@ -10,7 +10,7 @@ struct NetworkFaults {
     std::atomic<int> httpFailFirst{0};      // the next N HTTP requests get no answer (connection closed)
     std::atomic<int> telnetRefuseOpens{0};  // refuse the next N Telnet connections
     std::atomic<bool> sshRefuseLogin{false};
-    std::atomic<int> replyDelayMs{0};       // a slow box: each reply is sent this long after its request
+    std::atomic<int> replyDelayMs{0}; // a slow box: each reply is sent this long after its request
     // Not a fault: accept only the exact spelling of each command text, so that a client
     // sending ":ETHERNET:CONFIG:IP:" where ":ETHERNET:Config:IP:" belongs is caught.
     std::atomic<bool> strictLetterCase{false};

@@ -7,7 +7,7 @@ bool IsSearchQuery(std::string_view datagram)
     // A query typed by hand may come with a line end.
     while (!datagram.empty() && (datagram.back() == '\n' || datagram.back() == '\r'))
         datagram.remove_suffix(1);
-    return datagram == kSearchQuery;
+    return datagram == kLanSearchQuery;
 }
 
 std::string SearchReplyText(const BoxState &state, const std::string &address, const AdvertisedPorts &ports)

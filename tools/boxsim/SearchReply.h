@@ -1,15 +1,11 @@
 #pragma once
 #include "BoxModel.h"
+#include "LanSearchProtocol.h"
 
 #include <string>
 #include <string_view>
 
 namespace boxsim {
-
-// The LAN search: a query datagram on UDP port 4950, the reply sent to port 4951 of the sender.
-constexpr std::string_view kSearchQuery = "SIKCKCGLOIW?";
-constexpr int kSearchQueryPort = 4950;
-constexpr int kSearchReplyPort = 4951;
 
 struct AdvertisedPorts {
     int http;

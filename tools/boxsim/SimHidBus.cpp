@@ -28,6 +28,16 @@ struct QueuedReport {
     std::size_t length = device::kReportSize;
 };
 
+// A report echoing another code than `code`, with data no operation should ever show.
+QueuedReport ForeignReport(uint8_t code)
+{
+    QueuedReport foreign;
+    foreign.bytes.fill(kForeignFiller);
+    foreign.bytes[0] = 0;
+    foreign.bytes[1] = code ^ kForeignCodeFlip;
+    return foreign;
+}
+
 // The input queue of one open handle.
 struct HandleQueue {
     std::deque<QueuedReport> reports;
@@ -140,10 +150,17 @@ public:
         report.fill(0);
         std::unique_lock lock(bus_->mutex);
         ++device_.reads;
-        bus_->arrived.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMs, 0)),
+        const int chatterMs = device_.faults.foreignReportEveryMs;
+        const bool chatters = chatterMs > 0 && timeoutMs >= chatterMs;
+        bus_->arrived.wait_for(lock, std::chrono::milliseconds(chatters ? chatterMs : std::max(timeoutMs, 0)),
                                [&] { return queue_->broken || !queue_->reports.empty(); });
         if (queue_->broken)
             return {HidReadStatus::Refused, 0};
+        if (queue_->reports.empty() && chatters) {
+            const uint8_t lastCode = device_.writes.empty() ? 0 : device_.writes.back()[1];
+            report = ForeignReport(lastCode).bytes;
+            return {HidReadStatus::Read, device::kReportSize};
+        }
         if (queue_->reports.empty())
             return {HidReadStatus::TimedOut, 0};
         const QueuedReport got = queue_->reports.front();
@@ -156,13 +173,8 @@ private:
     void queueReply(const Report &reply, uint8_t code)
     {
         UsbFaults &faults = device_.faults;
-        for (int i = 0; i < faults.foreignEchoesBeforeReply; ++i) {
-            QueuedReport foreign;
-            foreign.bytes.fill(kForeignFiller);
-            foreign.bytes[0] = 0;
-            foreign.bytes[1] = code ^ kForeignCodeFlip;
-            bus_->deliver(device_, foreign);
-        }
+        for (int i = 0; i < faults.foreignEchoesBeforeReply; ++i)
+            bus_->deliver(device_, ForeignReport(code));
         QueuedReport queued{reply, device::kReportSize};
         if (faults.shortReplyLength != 0)
             queued.length = std::min(faults.shortReplyLength, device::kReportSize);

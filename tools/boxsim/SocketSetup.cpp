@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -61,7 +62,13 @@ UniqueFd BindUdp(const std::string &address, int port)
 
 UniqueFd AcceptConnection(int listener)
 {
-    return UniqueFd(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+    UniqueFd fd(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC));
+    // A reply goes out at once: with Nagle's wait, a client that has not yet acknowledged the last
+    // segment would wait out its delayed acknowledgement (about 40 ms) for every reply.
+    const int on = 1;
+    if (fd.valid())
+        ::setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    return fd;
 }
 
 int LocalPort(int fd)

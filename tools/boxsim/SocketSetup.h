@@ -12,7 +12,7 @@ namespace boxsim {
 sockaddr_in MakeAddress(const std::string &address, int port);
 UniqueFd ListenTcp(const std::string &address, int port);
 UniqueFd BindUdp(const std::string &address, int port);
-UniqueFd AcceptConnection(int listener); // invalid when nothing was waiting
+UniqueFd AcceptConnection(int listener); // without Nagle's wait; invalid when nothing was waiting
 int LocalPort(int fd);
 void SetNonBlocking(int fd);
 // Closes a connection with a reset instead of an orderly end (a box refusing the client).

@@ -11,6 +11,9 @@ struct UsbFaults {
     int foreignEchoesBeforeReply = 0; // each reply is preceded by this many reports echoing another code
     bool refuseOpen = false;          // the path does not open (held exclusively elsewhere)
     std::size_t shortReplyLength = 0; // non-zero: replies are cut to this many bytes
+    // Non-zero: while nothing else is queued, a read that waits at least this long gets a report echoing
+    // another code after this long, endlessly (a box that never stops chattering).
+    int foreignReportEveryMs = 0;
 };
 
 } // namespace boxsim

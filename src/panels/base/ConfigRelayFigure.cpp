@@ -5,6 +5,7 @@
 #include "SpdtRelayPainter.h"
 #include "StateColors.h"
 #include "Twips.h"
+#include "WidgetKit.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -26,15 +27,6 @@ constexpr int kDotXs[] = {292, 892, 1612, 2332, 3052};
 constexpr int kConnectorXs[] = {840, 1560, 2280};
 // The termination pictures stand above the outer ends of the line.
 const QPointF kTerminationLeads[] = {{497, 1060}, {2907, 1060}};
-
-QFont BoldFont(double points, bool underline = false)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    font.setUnderline(underline);
-    return font;
-}
 } // namespace
 
 ConfigRelayFigure::ConfigRelayFigure(char relay, const QString &captionName, const QString &stateLabelName,
@@ -42,20 +34,16 @@ ConfigRelayFigure::ConfigRelayFigure(char relay, const QString &captionName, con
     : QWidget(parent), relay_(relay)
 {
     setObjectName(QStringLiteral("RelayFigure_%1").arg(QChar(relay)));
-    Caption = new QLabel(QStringLiteral("RF Switch %1").arg(QChar(relay)), this);
-    Caption->setObjectName(captionName);
-    Caption->setFont(BoldFont(9.75, true));
+    Caption = MakeLabel(this, captionName, QStringLiteral("RF Switch %1").arg(QChar(relay)),
+                        TwipsRect(240, 240, 3015, 300), DesignFont(9.75, FontStyle::BoldUnderlined));
     Caption->setAlignment(Qt::AlignCenter);
     QPalette navy = Caption->palette();
     navy.setColor(QPalette::WindowText, Colors::Navy);
     Caption->setPalette(navy);
-    Caption->setGeometry(TwipsRect(240, 240, 3015, 300));
 
-    StateLabel = new QLabel(QString::fromLatin1(kRestCaption), this);
-    StateLabel->setObjectName(stateLabelName);
-    StateLabel->setFont(BoldFont(9.75));
+    StateLabel = MakeLabel(this, stateLabelName, QString::fromLatin1(kRestCaption),
+                           TwipsRect(1080, 600, 1335, 255), DesignFont(9.75, FontStyle::Bold));
     StateLabel->setAlignment(Qt::AlignCenter);
-    StateLabel->setGeometry(TwipsRect(1080, 600, 1335, 255));
     resize(TwipsSize(kWidthTwips, kHeightTwips));
 }
 
@@ -86,10 +74,7 @@ void ConfigRelayFigure::paintEvent(QPaintEvent *)
     p.drawRect(QRectF(8, 8, kWidthTwips - 16, kRectHeightTwips - 16));
     p.drawRect(QRectF(120, 120, 3255, 2175));
 
-    QFont ports(QStringLiteral("MS Sans Serif"));
-    ports.setPixelSize(165);
-    ports.setBold(true);
-    p.setFont(ports);
+    p.setFont(DesignPixelFont(165, FontStyle::Bold));
     p.drawText(QRectF(840, 2010, 255, 240), Qt::AlignCenter, QStringLiteral("1"));
     p.drawText(QRectF(1380, 2010, 480, 240), Qt::AlignCenter, QStringLiteral("COM"));
     p.drawText(QRectF(2280, 2010, 255, 240), Qt::AlignCenter, QStringLiteral("2"));

@@ -9,23 +9,23 @@
 #include "FormRegistry.h"
 #include "FormTimers.h"
 #include "HeatAlarm.h"
+#include "IdentityLabels.h"
 #include "PlainText.h"
 #include "PowerSupplyFrame.h"
 #include "SharedDrivers.h"
 #include "SharedState.h"
 #include "Twips.h"
+#include "WindowNames.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <exception>
 
 namespace {
-constexpr int kMinFirmwareFor24V = 9;
 constexpr int16_t kAllAtRest = 0;
 constexpr int16_t kNoSupply = 2; // the box's answer to a switching command without its 24 V supply
 constexpr char kBoxPicker[] = "ListForm";
 constexpr char kUsbConnectionFailed[] = "Connection to USB IO failed";
-constexpr char kHubPanel[] = "TestForm";
 constexpr char kHubChoiceProperty[] = "SN_Selected";
 constexpr const char *kNoTerminationModels[] = {"SPDT-50", "SPDT-40"};
 
@@ -124,7 +124,7 @@ void ConfigurationPanel::pickBoxThenClear()
         USB_RF_Switch &usb = USBSwitch();
         std::string list;
         const int16_t found = usb.Get_Available_SN_List(list);
-        QPointer<QWidget> hub = Forms().loaded(QString::fromLatin1(kHubPanel));
+        QPointer<QWidget> hub = Forms().loaded(QString::fromLatin1(WindowNames::kHubPanel));
         if (usb.GetConnectionStatus() == 0 && found > 1 && hub) {
             hub->setProperty(kHubChoiceProperty, QString());
             if (auto *picker =
@@ -167,8 +167,6 @@ void ConfigurationPanel::Form_Activate()
 void ConfigurationPanel::ReadIdentity(IdentitySource source)
 {
     const bool trim = spec_.policy.trimIdentity;
-    std::string model;
-    std::string serial;
     switch (source) {
     case IdentitySource::None:
         return;
@@ -186,10 +184,15 @@ void ConfigurationPanel::ReadIdentity(IdentitySource source)
     case IdentitySource::ConnectionDriver: {
         const AliveCheck alive(*this);
         // A read that got no answer leaves the text as it was (never the driver's "-1").
-        if (Dev_Read_ModelName(model) > 0 && alive.stillHere())
-            SetModelText(Trimmed(model, trim));
-        if (alive.stillHere() && Dev_Read_SN(serial) > 0 && alive.stillHere())
-            SetSerialText(Trimmed(serial, trim));
+        const std::optional<QString> model = ReadIdentityText(Dev_Read_ModelName);
+        if (!alive.stillHere())
+            return;
+        if (model)
+            SetModelText(trim ? model->trimmed() : *model);
+        const std::optional<QString> serial =
+            ReadIdentityText([](std::string &text) { return Dev_Read_SN(text); });
+        if (alive.stillHere() && serial)
+            SetSerialText(trim ? serial->trimmed() : *serial);
         return;
     }
     }
@@ -232,15 +235,10 @@ void ConfigurationPanel::ShowSupplyFrame()
     const int16_t firmware = readSupplyFirmware();
     if (!alive.stillHere())
         return;
-    if (firmware >= kMinFirmwareFor24V || (IsEthernet() && spec_.policy.ethernetShowsSupplyFrame)) {
+    if (IsEthernet() && spec_.policy.ethernetShowsSupplyFrame)
         PSFrame->show();
-    } else if (CaptionContains(QStringLiteral("DEMO"))) {
+    else if (PSFrame->showForFirmware(firmware, CaptionShowsDemo()) == PowerSupplyFrame::Shown::FixedOn)
         SetModelText(QString::fromStdString(Module1().DemoModelName));
-        PSFrame->show();
-        PSFrame->showSupply(true);
-    } else {
-        PSFrame->hide();
-    }
     if (IsEthernet() && spec_.policy.ethernetOnAtActivation)
         PSFrame->showSupply(true);
     SetPollTimer(true);

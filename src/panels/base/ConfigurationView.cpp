@@ -10,6 +10,7 @@
 #include "ReentryGuard.h"
 #include "StateColors.h"
 #include "Twips.h"
+#include "WidgetKit.h"
 #include "WrappingButton.h"
 
 #include <QGroupBox>
@@ -24,15 +25,6 @@ namespace {
 const QColor kPanelBackColor = ColorFromBgr(0xE0E0E0);
 constexpr int kCableWidthPixels = 4;
 constexpr int kOneLineButtonHeight = 435;
-
-QFont PanelFont(double points, bool bold, bool underline = false)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
 
 void SetTextColor(QWidget *control, const QColor &color)
 {
@@ -59,15 +51,14 @@ QString ArrayName(const char *array, int index)
 
 void ConfigurationPanel::Place(QWidget *control, const TwipsBox &box)
 {
-    control->setGeometry(TwipsRect(box.left, box.top, box.width, box.height));
+    PlaceInTwips(control, box.left, box.top, box.width, box.height);
 }
 
 QLabel *ConfigurationPanel::AddText(const TextSpec &text)
 {
-    auto *label = new QLabel(QString::fromLatin1(text.text), this);
-    label->setObjectName(QString::fromLatin1(text.name));
-    Place(label, text.box);
-    return label;
+    const TwipsBox &box = text.box;
+    return MakeLabel(this, QString::fromLatin1(text.name), QString::fromLatin1(text.text),
+                     TwipsRect(box.left, box.top, box.width, box.height));
 }
 
 void ConfigurationPanel::buildFrame()
@@ -82,7 +73,7 @@ void ConfigurationPanel::buildFrame()
     for (const TextSpec &title : layout.titles) {
         QLabel *heading = AddText(title);
         heading->setAlignment(Qt::AlignCenter);
-        heading->setFont(PanelFont(18, true));
+        heading->setFont(DesignFont(18, FontStyle::Bold));
         SetBackColor(heading, Colors::DarkBlue);
         SetTextColor(heading, Colors::Yellow);
     }
@@ -90,11 +81,11 @@ void ConfigurationPanel::buildFrame()
         // In its design box: the design's font family fits it on one line.
         const TwipsBox &box = layout.note.box;
         QLabel *note = AddText({layout.note.name, layout.note.text, box});
-        note->setFont(PanelFont(9.75, false));
+        note->setFont(DesignFont(9.75));
         note->setWordWrap(true);
         note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QLabel *heading = AddText({layout.noteHeadingName, "Note:", {box.left - 720, box.top, 600, 255}});
-        heading->setFont(PanelFont(9.75, true, true));
+        heading->setFont(DesignFont(9.75, FontStyle::BoldUnderlined));
     }
     if (layout.back.name) {
         BackButton = new WrappingButton(QString::fromLatin1(layout.back.text), this);
@@ -115,28 +106,26 @@ void ConfigurationPanel::buildFrame()
     if (layout.legend)
         buildLegend(*layout.legend);
 
-    failure_ = new QLabel(this);
-    failure_->setObjectName(QStringLiteral("ChoiceFailure"));
-    failure_->setTextFormat(Qt::PlainText);
-    failure_->setWordWrap(true);
-    failure_->setFont(PanelFont(9.75, true));
-    SetTextColor(failure_, Colors::Red);
     const int width = spec_.policy.widthTwips;
-    failure_->setGeometry(TwipsRect(width - 4200, spec_.policy.heightTwips - 1200, 4000, 900));
+    failure_ = MakeLabel(this, QStringLiteral("ChoiceFailure"), {},
+                         TwipsRect(width - 4200, spec_.policy.heightTwips - 1200, 4000, 900),
+                         DesignFont(9.75, FontStyle::Bold));
+    failure_->setWordWrap(true);
+    SetTextColor(failure_, Colors::Red);
     failure_->hide();
 }
 
 void ConfigurationPanel::buildIdentity()
 {
     const ConfigurationLayout &layout = spec_.layout;
-    AddText({layout.modelCaptionName, "Model Name:", layout.modelCaption})->setFont(PanelFont(8.25, true));
+    AddText({layout.modelCaptionName, "Model Name:", layout.modelCaption})
+        ->setFont(DesignFont(8.25, FontStyle::Bold));
     AddText({layout.serialCaptionName, "Serial Number:", layout.serialCaption})
-        ->setFont(PanelFont(8.25, true));
+        ->setFont(DesignFont(8.25, FontStyle::Bold));
     ModelLabel = AddText({layout.modelLabelName, layout.designModel, layout.modelLabel});
     SerialLabel = AddText({layout.serialLabelName, "Not Exist", layout.serialLabel});
     for (QLabel *label : {ModelLabel, SerialLabel}) {
-        label->setTextFormat(Qt::PlainText);
-        label->setFont(PanelFont(12, true));
+        label->setFont(DesignFont(12, FontStyle::Bold));
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
         SetTextColor(label, Colors::Navy);
@@ -158,7 +147,7 @@ void ConfigurationPanel::buildTerminals()
     for (const TerminalSpec &terminal : spec_.layout.terminals) {
         QLabel *label = AddText({terminal.name, terminal.text, {terminal.left, terminal.top, 855, 375}});
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(PanelFont(terminal.input ? 13.5 : 8.25, true));
+        label->setFont(DesignFont(terminal.input ? 13.5 : 8.25, FontStyle::Bold));
         const QColor inputColor =
             terminal.pathColor.isValid() ? terminal.pathColor : PathColors::ChosenLabel();
         SetTextColor(label, terminal.input ? inputColor : PathColors::OtherLabel());
@@ -172,7 +161,7 @@ void ConfigurationPanel::buildGroups()
         const GroupSpec &design = spec_.layout.groups[g];
         auto *frame = new QGroupBox(QString::fromLatin1(design.caption), this);
         frame->setObjectName(QString::fromLatin1(design.frameName));
-        frame->setFont(PanelFont(9.75, true));
+        frame->setFont(DesignFont(9.75, FontStyle::Bold));
         SetTextColor(frame, Colors::Navy);
         Place(frame, design.frame);
         std::vector<QPushButton *> row;
@@ -181,10 +170,11 @@ void ConfigurationPanel::buildGroups()
             auto *button = design.buttonHeight > kOneLineButtonHeight ? new WrappingButton(caption, frame)
                                                                       : new QPushButton(caption, frame);
             button->setObjectName(ArrayName(design.buttonArray, design.firstIndex + int(b)));
-            button->setFont(PanelFont(9.75, true));
+            button->setFont(DesignFont(9.75, FontStyle::Bold));
             Place(button,
                   {design.buttonLeft, design.buttonTops.at(b), design.buttonWidth, design.buttonHeight});
-            connect(button, &QPushButton::clicked, this, BoxAction([this, g, b] { PressButton(int(g), int(b)); }));
+            connect(button, &QPushButton::clicked, this,
+                    BoxAction([this, g, b] { PressButton(int(g), int(b)); }));
             row.push_back(button);
         }
         buttons_.push_back(row);
@@ -199,14 +189,14 @@ void ConfigurationPanel::buildMasters()
         const MasterSpec &design = spec_.layout.masters[m];
         auto *frame = new QGroupBox(QString::fromLatin1(design.caption), this);
         frame->setObjectName(QString::fromLatin1(design.frameName));
-        frame->setFont(PanelFont(9.75, true));
+        frame->setFont(DesignFont(9.75, FontStyle::Bold));
         SetTextColor(frame, Colors::Navy);
         Place(frame, design.frame);
         frame->lower();
         auto *box = new CheckBoxControl(QString::fromLatin1(kRestCaption), this);
         box->setObjectName(ArrayName("Check1", design.boxIndex));
         box->setGraphical(true);
-        box->setFont(PanelFont(9.75, true));
+        box->setFont(DesignFont(9.75, FontStyle::Bold));
         box->setBackColor(Colors::White);
         Place(box, design.box);
         connect(box, &CheckBoxControl::Click, this, BoxAction([this, m] { ClickMaster(int(m)); }));
@@ -231,7 +221,7 @@ void ConfigurationPanel::buildOptions()
         QWidget *frame = group >= 0 && group < int(groupFrames_.size()) ? groupFrames_[group] : nullptr;
         auto *box = new OptionButtonControl(QString::fromLatin1(design.caption), frame ? frame : this);
         box->setObjectName(QString::fromLatin1(design.name));
-        box->setFont(PanelFont(9.75, true));
+        box->setFont(DesignFont(9.75, FontStyle::Bold));
         Place(box, design.box);
         connect(box, &OptionButtonControl::Click, this, BoxAction([this, o] { ClickOption(int(o)); }));
         options_.push_back(box);
@@ -262,13 +252,13 @@ void ConfigurationPanel::buildLegend(QPoint at)
     // The texts stand a little lower than the design's: the frame's line runs under its title
     // here, where the design drew it through the title.
     for (const auto &text : texts) {
-        auto *label = new QLabel(QString::fromLatin1(text.text), legend);
-        label->setObjectName(QString::fromLatin1(text.name));
-        label->setFont(PanelFont(8.25, text.bold));
+        QLabel *label = MakeLabel(
+            legend, QString::fromLatin1(text.name), QString::fromLatin1(text.text),
+            TwipsRect(text.left, text.top, 4695 - 120 - text.left, std::min(480, 1695 - 60 - text.top)),
+            DesignFont(8.25, text.bold ? FontStyle::Bold : FontStyle::Regular));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         SetTextColor(label, text.color);
-        label->setGeometry(TwipsRect(text.left, text.top, 4695 - 120 - text.left, std::min(480, 1695 - 60 - text.top)));
     }
 }
 

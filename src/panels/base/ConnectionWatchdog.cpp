@@ -1,7 +1,9 @@
 #include "ConnectionWatchdog.h"
 
+#include "BlockingPause.h"
 #include "DialogService.h"
 #include "ExchangeScope.h"
+#include "FirmwareCapabilities.h"
 #include "PanelRules.h"
 #include "PanelWaits.h"
 #include "ProgramEnd.h"
@@ -12,9 +14,6 @@
 #include <exception>
 
 namespace {
-constexpr int16_t kSshProtocol = 5; // ProtocolCode of SSH
-constexpr int kMinFirmwareFor24V = 9;
-constexpr int kMinFirmwareForCounters = 17;
 constexpr int16_t kNoAnswer = -1; // an Ethernet read that got no answer
 
 bool IsEthernet()
@@ -140,7 +139,7 @@ void PollRun::ethernetRoad()
         if (!alive())
             return;
         if (policy_.ethernetErrorEndsProgram) {
-            EndProgram();
+            EndProgram(kProgramEndOnError);
             return;
         }
         // The poll goes on at the next tick, also when a lost-box prompt before the error had
@@ -163,7 +162,7 @@ bool PollRun::promptEthernetReconnect(int16_t &status)
         return false;
     if (answer != MsgResult::OK) {
         host_.SetPollBusy(false);
-        EndProgram();
+        EndProgram(kProgramEndOnError); // the connection is lost and the operator gave up on it
         return false;
     }
     {
@@ -176,10 +175,10 @@ bool PollRun::promptEthernetReconnect(int16_t &status)
                                                   : SelectPollSwitch(SwitchTraffic::Timer);
         connection.CloseTelNet();
         // An SSH session that lost its box stays dead; the next query opens a new one.
-        if (EthernetSwitch().PreferedProtocol == kSshProtocol)
+        if (EthernetSwitch().PreferedProtocol == EthernetProtocol::Ssh)
             EthernetSwitch().CloseSSH();
         if (policy_.pauseBeforeEthernetRetry)
-            PanelPause(PanelWaitTimes().ethernetRetryPauseMs);
+            BlockingPause(PanelWaitTimes().ethernetRetryPauseMs);
         status = host_.ReadStateForPoll();
     }
     if (!alive())
@@ -242,7 +241,7 @@ bool PollRun::promptUsbReconnect()
             return false;
         usb.Disconnect();
         if (answer != MsgResult::OK) {
-            EndProgram();
+            EndProgram(kProgramEndOnError);
             return false;
         }
         status = usb.Connect(serial);
@@ -255,11 +254,11 @@ bool PollRun::promptUsbReconnect()
 void PollRun::showUsbSupplyAndCounters()
 {
     USB_RF_Switch &usb = USBSwitch();
-    if (usb.GetFirmware() >= kMinFirmwareFor24V)
+    if (usb.GetFirmware() >= kFirmwareShowsSupply)
         host_.ShowSupply(usb.Get_24V_Indicator() == 1);
     if (!alive() || !policy_.usbCounters)
         return;
-    if (usb.GetFirmware() >= kMinFirmwareForCounters) {
+    if (usb.GetFirmware() >= kFirmwareWithCounters) {
         usb.GetAllSwitchCounters(Module1().SwitchCounters);
         if (alive())
             host_.ShowCounters();

@@ -17,6 +17,8 @@
 #include "SharedState.h"
 #include "StateColors.h"
 #include "Twips.h"
+#include "WidgetKit.h"
+#include "WindowNames.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -25,27 +27,17 @@
 #include <limits>
 
 namespace {
-constexpr char kStartWindow[] = "ChooseDemoForm";
 constexpr char kNetworkSettingsWindow[] = "EthernetForm";
-constexpr char kFirmwareWindow[] = "FirmwareInfoForm";
 constexpr char kSequenceEditor[] = "UserSeq2";
 constexpr int kAddressMin = 1;
 constexpr int kAddressMax = 255;
 constexpr int kAddressMaxLength = 3;
 const QColor kPanelBackColor = ColorFromBgr(0xE0E0E0);
 
-QFont ArialFont(double points, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // Model and serial labels: bold navy text on a light blue-to-white gradient.
 void StyleIdentityLabel(QLabel *label)
 {
-    label->setFont(ArialFont(12, true));
+    label->setFont(DesignFont(12, FontStyle::Bold));
     label->setFrameShape(QFrame::Box);
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
@@ -100,7 +92,7 @@ void FreeControlPanel::buildSharedControls()
     LabelControl->setObjectName(QStringLiteral("LabelControl"));
     LabelControl->setTextFormat(Qt::PlainText);
     LabelControl->setFrameShape(QFrame::Box);
-    LabelControl->setFont(ArialFont(9.75, true));
+    LabelControl->setFont(DesignFont(9.75, FontStyle::Bold));
     LabelControl->setAutoFillBackground(true);
     QPalette controlPalette = LabelControl->palette();
     controlPalette.setColor(QPalette::Window, Colors::LightYellow);
@@ -125,22 +117,21 @@ void FreeControlPanel::buildSharedControls()
 
     LastStateOnPowerUp = new CheckBoxControl(QStringLiteral("On power up - Set Last State"), this);
     LastStateOnPowerUp->setObjectName(QStringLiteral("LastStateOnPowerUp"));
-    LastStateOnPowerUp->setFont(ArialFont(9.75, true));
-    connect(LastStateOnPowerUp, &CheckBoxControl::Click, this, BoxAction([this] { LastStateOnPowerUp_Click(); }));
+    LastStateOnPowerUp->setFont(DesignFont(9.75, FontStyle::Bold));
+    connect(LastStateOnPowerUp, &CheckBoxControl::Click, this,
+            BoxAction([this] { LastStateOnPowerUp_Click(); }));
 
     PSFrame = new PowerSupplyFrame(this);
 
     AddressFrame = new QGroupBox(QStringLiteral("Address (1 to 255):"), this);
     AddressFrame->setObjectName(QString::fromLatin1(quirks_.names.addressFrame));
-    AddressText = new QLineEdit(QStringLiteral("0"), AddressFrame);
-    AddressText->setObjectName(QString::fromLatin1(quirks_.names.addressText));
+    AddressText = MakeTextBox(AddressFrame, QString::fromLatin1(quirks_.names.addressText),
+                              QStringLiteral("0"), TwipsRect(240, 300, 700, 360));
     AddressText->setMaxLength(kAddressMaxLength);
     AddressText->setAlignment(Qt::AlignCenter);
-    AddressButton = new QPushButton(QStringLiteral("Set"), AddressFrame);
-    AddressButton->setObjectName(QString::fromLatin1(quirks_.names.addressButton));
+    AddressButton = MakeButton(AddressFrame, QString::fromLatin1(quirks_.names.addressButton),
+                               QStringLiteral("Set"), TwipsRect(1080, 270, 900, 420));
     connect(AddressButton, &QPushButton::clicked, this, BoxAction([this] { AddressSet_Click(); }));
-    AddressText->setGeometry(TwipsRect(240, 300, 700, 360));
-    AddressButton->setGeometry(TwipsRect(1080, 270, 900, 420));
 
     SequenceButton = new QPushButton(QStringLiteral("User Sequence"), this);
     SequenceButton->setObjectName(QString::fromLatin1(quirks_.names.sequenceButton));
@@ -212,7 +203,8 @@ void FreeControlPanel::applyRelayClick(int index, bool ticked)
         counter < std::numeric_limits<int32_t>::max())
         ++counter;
     DrawRelay(index, ticked);
-    if (Module1().UpdatingFromDevice == 0 && !Survives([&] { RunGuarded([&] { SendRelay(index, ticked ? 1 : 0); }); }))
+    if (Module1().UpdatingFromDevice == 0 &&
+        !Survives([&] { RunGuarded([&] { SendRelay(index, ticked ? 1 : 0); }); }))
         return;
     SetPollTimer(true);
 }
@@ -263,7 +255,7 @@ void FreeControlPanel::Ethernet_Command_Click()
 
 void FreeControlPanel::LabelFW_Click()
 {
-    OpenFromPanel(this, QString::fromLatin1(kFirmwareWindow));
+    OpenFromPanel(this, QString::fromLatin1(WindowNames::kFirmware));
 }
 
 int16_t FreeControlPanel::BoxKindCode() const
@@ -312,7 +304,7 @@ void FreeControlPanel::Form_QueryUnload(UnloadMode mode, bool & /*cancel*/)
 
 void FreeControlPanel::ShowStartWindowAgain()
 {
-    QPointer<QWidget> start = Forms().load(QString::fromLatin1(kStartWindow));
+    QPointer<QWidget> start = Forms().load(QString::fromLatin1(WindowNames::kStart));
     if (!start)
         return;
     start->setProperty("EndProg", true);
@@ -359,7 +351,7 @@ void FreeControlPanel::SetPollTimer(bool enabled)
 
 void FreeControlPanel::Place(QWidget *control, int left, int top, int width, int height)
 {
-    control->setGeometry(TwipsRect(left, top, width, height));
+    PlaceInTwips(control, left, top, width, height);
 }
 
 QLabel *FreeControlPanel::AddLabel(const char *name, const QString &text)
@@ -373,7 +365,7 @@ QLabel *FreeControlPanel::AddHeading(const char *name, const QString &text)
 {
     QLabel *heading = AddLabel(name, text);
     heading->setAlignment(Qt::AlignCenter);
-    heading->setFont(ArialFont(18, true));
+    heading->setFont(DesignFont(18, FontStyle::Bold));
     heading->setAutoFillBackground(true);
     QPalette palette = heading->palette();
     palette.setColor(QPalette::Window, Colors::DarkBlue);
@@ -406,10 +398,9 @@ FreeControlPanel::AddConfigurationFrame(const char *frameName, const std::vector
     made.frame->setPalette(navy);
     int top = 300;
     for (const UseAsButton &entry : buttons) {
-        auto *button = new QPushButton(QString::fromLatin1(entry.caption), made.frame);
-        button->setObjectName(QString::fromLatin1(entry.name));
-        Place(button, buttonLeft, top, 3800, 420);
-        made.buttons.push_back(button);
+        made.buttons.push_back(MakeButton(made.frame, QString::fromLatin1(entry.name),
+                                          QString::fromLatin1(entry.caption),
+                                          TwipsRect(buttonLeft, top, 3800, 420)));
         top += 480;
     }
     return made;

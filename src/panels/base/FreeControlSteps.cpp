@@ -7,25 +7,17 @@
 #include "Colors.h"
 #include "DeviceRouting.h"
 #include "FormRegistry.h"
+#include "IdentityLabels.h"
 #include "PowerSupplyFrame.h"
 #include "SharedDrivers.h"
 #include "SharedState.h"
 #include "Twips.h"
+#include "WindowNames.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-
-namespace {
-constexpr char kStartWindow[] = "ChooseDemoForm";
-constexpr int kMinFirmwareFor24V = 9;
-
-bool IsBlank(const std::string &text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
-} // namespace
 
 // ---- Power-up setting ------------------------------------------------------------------------
 
@@ -66,7 +58,7 @@ void FreeControlPanel::LoadEthernetIdentity()
         ethernet.Read_ModelName(model);
     const std::string firmware = ethernet.GetFirmware();
     Ethernet_Command->setVisible(EthernetShowsEthernetConfig(quirks_.ethernetConfigModels, model, firmware));
-    QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(kStartWindow));
+    QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(WindowNames::kStart));
     const std::string startModel = start ? start->property("MN").toString().toStdString() : std::string();
     const std::string_view modelGate = quirks_.powerUpExtras.ethernetModel;
     const bool allowed = PowerUpSettingAllowed(firmware) || (!modelGate.empty() && startModel == modelGate);
@@ -132,19 +124,15 @@ void FreeControlPanel::ActivateUsbChrome()
     LabelFW->setPalette(fwPalette);
     TakeMainCaption();
 
-    std::string model;
-    Dev_Read_ModelName(model);
+    const std::optional<QString> model = ReadIdentityText(Dev_Read_ModelName);
     if (!alive.stillHere())
         return;
-    if (shared.DemoMode != 1 && !IsBlank(model))
-        SetModelText(QString::fromStdString(model));
+    if (shared.DemoMode != 1 && model)
+        SetModelText(*model);
     ApplyTerminations(quirks_.usbTerminations);
-    std::string serial;
-    Dev_Read_SN(serial);
+    ReadIdentityInto(SerialLabel, [](std::string &serial) { return Dev_Read_SN(serial); });
     if (!alive.stillHere())
         return;
-    if (!IsBlank(serial))
-        SetSerialText(QString::fromStdString(serial));
     if (!CaptionShowsDemo())
         ShowAddress(Dev_ReadAddress());
     if (alive.stillHere())
@@ -153,14 +141,7 @@ void FreeControlPanel::ActivateUsbChrome()
 
 void FreeControlPanel::ShowPowerFrameForFirmware(int16_t firmwareNumber)
 {
-    if (firmwareNumber >= kMinFirmwareFor24V) {
-        PSFrame->show();
-    } else if (CaptionShowsDemo()) {
-        PSFrame->show();
-        PSFrame->showSupply(true);
-    } else {
-        PSFrame->hide();
-    }
+    PSFrame->showForFirmware(firmwareNumber, CaptionShowsDemo());
 }
 
 // ---- Shared load and activation --------------------------------------------------------------

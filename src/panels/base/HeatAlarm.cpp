@@ -1,5 +1,6 @@
 #include "HeatAlarm.h"
 
+#include "DesignFonts.h"
 #include "FormBase.h"
 #include "FormTimers.h"
 #include "PanelRules.h"
@@ -26,10 +27,7 @@ HeatAlarm::HeatAlarm(QWidget *panel, FormBase &form) : QObject(panel), panel_(pa
     FrameAlarm->setFrameShape(QFrame::Box);
     LabelAlarm = new QLabel(QString::fromLatin1(kHeatAlarmText), FrameAlarm);
     LabelAlarm->setObjectName(QStringLiteral("LabelAlarm"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(12);
-    font.setBold(true);
-    LabelAlarm->setFont(font);
+    LabelAlarm->setFont(DesignFont(12, FontStyle::Bold));
     LabelAlarm->setAlignment(Qt::AlignCenter);
     LabelAlarm->setFrameShape(QFrame::Box);
     LabelAlarm->setAutoFillBackground(true);

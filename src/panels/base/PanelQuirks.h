@@ -65,22 +65,22 @@ struct PowerUpGateExtras {
 // What one free-control panel does differently from the others. The defaults are the
 // two-relay panel's.
 struct PanelQuirks {
-    int relayCount = 2;                  // relays "A".. with a check box and a drawing each
-    int counterCount = -1;               // cycle-counter labels; -1: one per relay
-    int16_t boxKindCode = 2;             // handed to the sequence editor
+    int relayCount = 2;      // relays "A".. with a check box and a drawing each
+    int counterCount = -1;   // cycle-counter labels; -1: one per relay
+    int16_t boxKindCode = 2; // handed to the sequence editor
     // The box kind decided from the model name when the hand-off happens (for panels that drive
     // several kinds of box); empty: boxKindCode.
     std::function<int16_t(const QString &modelName)> boxKindForModel;
-    bool pollTimerOnAtCreation = false;  // PSTimer runs from the window's creation
-    bool heatAlarm = true;               // TimerAlarm1/TimerAlarm2 and the warning
-    bool demoClickCounts = true;         // in demonstration a tick adds one cycle to the relay
+    bool pollTimerOnAtCreation = false;   // PSTimer runs from the window's creation
+    bool heatAlarm = true;                // TimerAlarm1/TimerAlarm2 and the warning
+    bool demoClickCounts = true;          // in demonstration a tick adds one cycle to the relay
     bool stopPollOnOperatorClose = false; // the operator's close on Ethernet stops PSTimer first
     WatchdogPolicy watchdog = WatchdogPolicy::FreeControl();
 
     // ---- Loading and activation (the shared steps of FreeControlPanel) -------------------
-    bool connectOnLoad = false;          // the USB load opens SelectedSN itself
-    int usbWidthTwips = 0;               // the USB and demonstration roads resize the window
-    int usbHeightTwips = 0;              //   (0: the design size stays)
+    bool connectOnLoad = false; // the USB load opens SelectedSN itself
+    int usbWidthTwips = 0;      // the USB and demonstration roads resize the window
+    int usbHeightTwips = 0;     //   (0: the design size stays)
     DemoCounters demoCounters;
     EthernetConfigModels ethernetConfigModels;
     PowerUpGateExtras powerUpExtras;

@@ -4,7 +4,6 @@
 #include "OrdinalText.h"
 #include "SharedDrivers.h"
 
-
 namespace {
 constexpr std::string_view kFamily121 = "121";
 constexpr std::string_view kEthernetConfigFloor = "E9";
@@ -45,11 +44,11 @@ QString EthernetControlCaption()
     const QString host = QString::fromStdString(ethernet.DeviceIPAddress);
     QString caption;
     switch (ethernet.PreferedProtocol) {
-    case 1:
+    case EthernetProtocol::Telnet:
         caption = QStringLiteral("Ethernet Control - Telnet - ") + host + ':' +
                   QString::fromStdString(ethernet.DeviceTelnetPort);
         break;
-    case 5:
+    case EthernetProtocol::Ssh:
         caption = QStringLiteral("Ethernet Control - SSH - ") + host + ':' +
                   QString::number(ethernet.DeviceSSHPort);
         break;

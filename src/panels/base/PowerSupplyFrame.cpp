@@ -1,19 +1,14 @@
 #include "PowerSupplyFrame.h"
 
 #include "Colors.h"
+#include "FirmwareCapabilities.h"
 #include "IndicatorLamp.h"
 #include "Twips.h"
+#include "WidgetKit.h"
 
 #include <QLabel>
 
 namespace {
-QLabel *legendText(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 IndicatorLamp *lamp(const QColor &fill, const QString &name, QWidget *parent)
 {
     auto *shape = new IndicatorLamp(fill, parent);
@@ -26,23 +21,19 @@ PowerSupplyFrame::PowerSupplyFrame(QWidget *parent)
     : QGroupBox(QStringLiteral("Power Supply Indicator:"), parent)
 {
     setObjectName(QStringLiteral("PSFrame"));
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    setFont(bold);
+    setFont(DesignFont(8.25, FontStyle::Bold));
 
     PSShape = lamp(Colors::Red, QStringLiteral("PSShape"), this);
     PSShape->setGeometry(TwipsRect(240, 330, 480, 480));
-    PSOnOff = new QLabel(QStringLiteral("OFF"), this);
-    PSOnOff->setObjectName(QStringLiteral("PSOnOff"));
-    PSOnOff->setGeometry(TwipsRect(840, 420, 600, 300));
+    PSOnOff =
+        MakeLabel(this, QStringLiteral("PSOnOff"), QStringLiteral("OFF"), TwipsRect(840, 420, 600, 300));
 
     lamp(Colors::Red, QStringLiteral("PSShape17"), this)->setGeometry(TwipsRect(1560, 330, 180, 180));
-    legendText(QStringLiteral(" - Disconnected"), QStringLiteral("PSLabel24_0"), this)
-        ->setGeometry(TwipsRect(1770, 300, 1850, 240));
+    MakeLabel(this, QStringLiteral("PSLabel24_0"), QStringLiteral(" - Disconnected"),
+              TwipsRect(1770, 300, 1850, 240));
     lamp(Colors::BrightGreen, QStringLiteral("PSShape18"), this)->setGeometry(TwipsRect(1560, 630, 180, 180));
-    legendText(QStringLiteral(" - Connected"), QStringLiteral("PSLabel24_1"), this)
-        ->setGeometry(TwipsRect(1770, 600, 1850, 240));
+    MakeLabel(this, QStringLiteral("PSLabel24_1"), QStringLiteral(" - Connected"),
+              TwipsRect(1770, 600, 1850, 240));
     setFixedSize(TwipsSize(3700, 960));
     hide();
 }
@@ -51,6 +42,21 @@ void PowerSupplyFrame::showSupply(bool present)
 {
     PSShape->setFillColor(present ? Colors::BrightGreen : Colors::Red);
     PSOnOff->setText(present ? QStringLiteral("ON") : QStringLiteral("OFF"));
+}
+
+PowerSupplyFrame::Shown PowerSupplyFrame::showForFirmware(int firmwareNumber, bool demonstration)
+{
+    if (firmwareNumber >= kFirmwareShowsSupply) {
+        show();
+        return Shown::Reading;
+    }
+    if (demonstration) {
+        show();
+        showSupply(true);
+        return Shown::FixedOn;
+    }
+    hide();
+    return Shown::Hidden;
 }
 
 bool PowerSupplyFrame::showsPresent() const

@@ -12,6 +12,13 @@ class PowerSupplyFrame : public QGroupBox {
 public:
     explicit PowerSupplyFrame(QWidget *parent = nullptr);
 
+    // How a USB or demonstration window shows the frame at activation: a box from
+    // kFirmwareShowsSupply on reports its supply, so the frame shows (its reading follows with
+    // the poll); in a demonstration (the window's caption says so) it shows fixed at "ON";
+    // otherwise the box cannot tell and the frame is hidden.
+    enum class Shown { Reading, FixedOn, Hidden };
+    Shown showForFirmware(int firmwareNumber, bool demonstration);
+
     // Green "ON" (the supply is present) or red "OFF" (absent, or the box is lost).
     void showSupply(bool present);
     bool showsPresent() const;

@@ -3,6 +3,7 @@
 #include "CheckBoxControl.h"
 #include "Colors.h"
 #include "CounterDisplay.h"
+#include "DesignFonts.h"
 #include "RelayFigure.h"
 #include "SharedState.h"
 #include "StateColors.h"
@@ -25,11 +26,10 @@ private:
 } // namespace
 
 RelayBank::RelayBank(QWidget *panel, const PanelQuirks &quirks)
-    : QObject(panel), panel_(panel), restCaption_(quirks.restCaption), energizedCaption_(quirks.energizedCaption)
+    : QObject(panel), panel_(panel), restCaption_(quirks.restCaption),
+      energizedCaption_(quirks.energizedCaption)
 {
-    QFont captionFont(QStringLiteral("Arial"));
-    captionFont.setPointSizeF(8.25);
-    captionFont.setBold(true);
+    const QFont captionFont = DesignFont(8.25, FontStyle::Bold);
     for (int i = 0; i < quirks.relayCount; ++i) {
         auto *box = new CheckBoxControl(QString::fromLatin1(restCaption_), panel);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));

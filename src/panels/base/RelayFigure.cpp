@@ -1,6 +1,7 @@
 #include "RelayFigure.h"
 
 #include "Colors.h"
+#include "DesignFonts.h"
 #include "SpdtRelayPainter.h"
 #include "Twips.h"
 
@@ -48,23 +49,17 @@ void RelayFigure::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(width() / double(kWidthTwips), height() / double(kHeightTwips));
 
-    QFont titleFont("Arial");
-    titleFont.setBold(true);
-    titleFont.setUnderline(true);
-    titleFont.setPixelSize(195);
-    p.setFont(titleFont);
+    p.setFont(DesignPixelFont(195, FontStyle::BoldUnderlined));
     p.setPen(Colors::Navy);
     p.drawText(QRectF(0, 0, kWidthTwips, 260), Qt::AlignCenter, title_);
 
-    QFont plain("Arial");
-    plain.setBold(true);
-    plain.setPixelSize(165);
-    p.setFont(plain);
+    p.setFont(DesignPixelFont(165, FontStyle::Bold));
     p.setPen(Qt::black);
     p.drawText(QRectF(0, 280, kWidthTwips, 230), Qt::AlignCenter, QStringLiteral("SPDT"));
     p.drawText(QRectF(kGeometry.port1.x() - 200, 620, 400, 230), Qt::AlignCenter, QStringLiteral("1"));
     p.drawText(QRectF(kGeometry.port2.x() - 200, 620, 400, 230), Qt::AlignCenter, QStringLiteral("2"));
-    p.drawText(QRectF(kGeometry.com.x() - 400, kGeometry.com.y() + 90, 800, 230), Qt::AlignCenter, QStringLiteral("COM"));
+    p.drawText(QRectF(kGeometry.com.x() - 400, kGeometry.com.y() + 90, 800, 230), Qt::AlignCenter,
+               QStringLiteral("COM"));
 
     SpdtRelayLook look;
     look.energized = energized_;

@@ -9,6 +9,7 @@
 #include "SharedState.h"
 #include "TransferSwitchFigure.h"
 #include "Twips.h"
+#include "WidgetKit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -97,12 +98,8 @@ void MTSForm::buildLayout()
 // One switch's controls in its area: title, state toggle, drawing and counter.
 void MTSForm::placeSwitch(int index, QWidget *area, int left, int top, const char *titleName)
 {
-    auto *title = new QLabel(QStringLiteral("RF Switch ") + QChar(char('A' + index)), area);
-    title->setObjectName(QString::fromLatin1(titleName));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    title->setGeometry(TwipsRect(left + 600, top, 1800, 300));
+    MakeLabel(area, QString::fromLatin1(titleName), QStringLiteral("RF Switch ") + QChar(char('A' + index)),
+              TwipsRect(left + 600, top, 1800, 300), DesignFont(kDesignDefaultPoints, FontStyle::Bold));
     Check1[std::size_t(index)]->setParent(area);
     Check1[std::size_t(index)]->setGeometry(TwipsRect(left + 600, top + 330, 1500, 420));
     // The bank's SPDT drawing stays hidden: a transfer switch draws its paths instead.
@@ -135,7 +132,8 @@ void MTSForm::Form_Load()
             return;
         }
     }
-    StandardLoad();
+    // The last step of the load: nothing after it to skip when the window closed meanwhile.
+    static_cast<void>(StandardLoad());
 }
 
 void MTSForm::Form_Activate()

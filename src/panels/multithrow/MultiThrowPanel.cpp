@@ -4,6 +4,7 @@
 #include "ClickableLabel.h"
 #include "CounterCaptionsHandOff.h"
 #include "DeviceRouting.h"
+#include "FirmwareCapabilities.h"
 #include "FormTimers.h"
 #include "PathColors.h"
 #include "PortButton.h"
@@ -15,7 +16,6 @@
 #include "SharedState.h"
 #include "SwitchPositions.h"
 #include "Twips.h"
-#include "UsbProtocol.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -377,7 +377,7 @@ void MultiThrowPanel::RestorePositions()
 bool MultiThrowPanel::usbSupplyPresent()
 {
     USB_RF_Switch &usb = USBSwitch();
-    if (usb.firmwareVersion() < usb::kFirmwareWith24VCheck)
+    if (usb.firmwareVersion() < kFirmwareWith24VCheck)
         return true;
     return usb.Get_24V_Indicator() == 1;
 }

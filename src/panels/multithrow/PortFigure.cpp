@@ -1,6 +1,7 @@
 #include "PortFigure.h"
 
 #include "Colors.h"
+#include "DesignFonts.h"
 #include "PathColors.h"
 #include "PortFigureGeometry.h"
 #include "Twips.h"
@@ -97,10 +98,7 @@ void PortFigure::paintEvent(QPaintEvent *)
     p.scale(width() / double(widthTwips(ports_)), height() / double(heightTwips()));
     p.translate(-kOriginX, -kOriginY);
 
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setBold(true);
-    titleFont.setPixelSize(195);
-    p.setFont(titleFont);
+    p.setFont(DesignPixelFont(195, FontStyle::Bold));
     p.setPen(Colors::Navy);
     p.drawText(QRectF(kTitleX, kOriginY, 1200, 300), Qt::AlignLeft | Qt::AlignVCenter, title_);
 
@@ -150,10 +148,7 @@ void PortFigure::paintPort(QPainter &p, int port) const
         const QPointF terminal = path.terminalDot + QPointF(portfigure::kDotSize + 30, 50);
         p.drawRect(QRectF(terminal, QSizeF(kPictureSize, kPictureSize)));
     }
-    QFont labelFont(QStringLiteral("Arial"));
-    labelFont.setBold(true);
-    labelFont.setPixelSize(180);
-    p.setFont(labelFont);
+    p.setFont(DesignPixelFont(180, FontStyle::Bold));
     p.setPen(look.labelColor);
     p.drawText(QRectF(path.label, QSizeF(kLabelWidth, kLabelHeight)), Qt::AlignLeft | Qt::AlignVCenter,
                QString::number(port));

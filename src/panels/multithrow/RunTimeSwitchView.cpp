@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "Twips.h"
+#include "WidgetKit.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -29,16 +30,12 @@ const QColor &PathColor()
     return Colors::BrightGreen;
 }
 
-QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &caption, double points)
+// The view's labels: bold, centred, on the view's own grey.
+QLabel *ViewLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &where,
+                  double points)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
+    QLabel *label = MakeLabel(parent, name, caption, where, DesignFont(points, FontStyle::Bold));
     label->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, BackColor());
     label->setPalette(palette);
@@ -66,29 +63,29 @@ void RunTimeSwitchView::buildLabels()
         const SwitchLayout &sw = layout_.switches[s];
         const QString stateName =
             two ? QStringLiteral("SwitchToLab_%1").arg(s) : QStringLiteral("SwitchToLab");
-        QLabel *state = MakeLabel(this, stateName, QStringLiteral("DISCONNECT"), kLabelPoints);
         const bool narrow = view_ == ViewKind::Dual6 && s == 0;
         const QPointF statePlace = StateLabelPlace(sw);
-        state->setGeometry(TwipsRect(statePlace.x(), statePlace.y(),
-                                     narrow ? kNarrowStateLabelWidth : kStateLabelWidth, kLabelHeight));
-        stateLabels_[s] = state;
+        stateLabels_[s] =
+            ViewLabel(this, stateName, QStringLiteral("DISCONNECT"),
+                      TwipsRect(statePlace.x(), statePlace.y(),
+                                narrow ? kNarrowStateLabelWidth : kStateLabelWidth, kLabelHeight),
+                      kLabelPoints);
         if (two) {
-            QLabel *name =
-                MakeLabel(this, s == 0 ? QStringLiteral("SwA") : QStringLiteral("SwB"),
-                          s == 0 ? QStringLiteral("SW A") : QStringLiteral("SW B"), kNameLabelPoints);
             const QPointF namePlace = NameLabelPlace(sw);
-            name->setGeometry(TwipsRect(namePlace.x(), namePlace.y(), kNameLabelWidth, kNameLabelHeight));
-            nameLabels_[s] = name;
+            nameLabels_[s] = ViewLabel(
+                this, s == 0 ? QStringLiteral("SwA") : QStringLiteral("SwB"),
+                s == 0 ? QStringLiteral("SW A") : QStringLiteral("SW B"),
+                TwipsRect(namePlace.x(), namePlace.y(), kNameLabelWidth, kNameLabelHeight), kNameLabelPoints);
         }
         for (int k = 0; k < sw.ports; ++k) {
             const int row = sw.firstRow + k;
             const QString name = QStringLiteral("Label%1_%2").arg(s + 1).arg(row);
-            QLabel *port = MakeLabel(this, name, QString::number(k + 1), kLabelPoints);
             const bool wide = view_ == ViewKind::Dual6 && row == kWidePortLabelRow;
             const QPointF place = PortLabelPlace(PortPointsOf(sw, k));
-            port->setGeometry(
-                TwipsRect(place.x(), place.y(), wide ? kWidePortLabelWidth : kPortLabelWidth, kLabelHeight));
-            portLabels_[size_t(row)] = port;
+            portLabels_[size_t(row)] = ViewLabel(
+                this, name, QString::number(k + 1),
+                TwipsRect(place.x(), place.y(), wide ? kWidePortLabelWidth : kPortLabelWidth, kLabelHeight),
+                kLabelPoints);
         }
     }
 }

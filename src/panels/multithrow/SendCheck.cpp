@@ -25,7 +25,7 @@ bool AskToRetry(const SendCheckContext &context, const char *prompt)
     if (polling)
         SetTimerEnabled(timer, true);
     if (answer != MsgResult::OK) {
-        EndProgram();
+        EndProgram(kProgramEndOnError); // the connection failed and the operator did not reconnect
         return false;
     }
     return true;

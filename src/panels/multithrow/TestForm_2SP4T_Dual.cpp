@@ -7,10 +7,13 @@
 #include "DeviceRouting.h"
 #include "FormRegistry.h"
 #include "FormTimers.h"
+#include "IdentityLabels.h"
 #include "PowerSupplyFrame.h"
 #include "SharedDrivers.h"
 #include "SharedState.h"
 #include "Twips.h"
+#include "WidgetKit.h"
+#include "WindowNames.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,7 +23,6 @@
 namespace {
 constexpr int kWidthTwips = 12400;
 constexpr int kHeightTwips = 10200;
-constexpr char kStartWindow[] = "ChooseDemoForm";
 
 PortSelectorSpec GangedSp4tSpec()
 {
@@ -57,9 +59,8 @@ void TestForm_2SP4T_Dual::buildLayout()
     PlaceFigure(0, 120, 2900);
     PlaceFigure(1, 4300, 2900);
     PlaceButtonRow(0, 2800, 7050, 2900, 330);
-    Command7 = new QPushButton(QStringLiteral("Back to Main  ('Free-Control')"), this);
-    Command7->setObjectName(QStringLiteral("Command7"));
-    Place(Command7, 7900, 8900, 4300, 450);
+    Command7 = MakeButton(this, QStringLiteral("Command7"), QStringLiteral("Back to Main  ('Free-Control')"),
+                          TwipsRect(7900, 8900, 4300, 450));
     connect(Command7, &QPushButton::clicked, this, BoxAction([this] { Command7_Click(); }));
     PlaceNote(QStringLiteral(" Switches A , B move together as one"), 120, 9600);
 }
@@ -83,7 +84,7 @@ void TestForm_2SP4T_Dual::Form_Load()
 void TestForm_2SP4T_Dual::loadIdentity()
 {
     if (IsEthernet()) {
-        if (QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(kStartWindow))) {
+        if (QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(WindowNames::kStart))) {
             SetModelText(start->property("MN").toString());
             SetSerialText(start->property("SN").toString());
         }
@@ -91,12 +92,10 @@ void TestForm_2SP4T_Dual::loadIdentity()
     }
     if (USBSwitch().Check_Connection() <= 0)
         return;
-    std::string model;
-    std::string serial;
-    if (Dev_Read_ModelName(model) != 0)
-        SetModelText(QString::fromStdString(model));
-    if (Dev_Read_SN(serial) != 0)
-        SetSerialText(QString::fromStdString(serial));
+    const AliveCheck alive(*this);
+    ReadIdentityInto(ModelLabel, Dev_Read_ModelName);
+    if (alive.stillHere())
+        ReadIdentityInto(SerialLabel, [](std::string &serial) { return Dev_Read_SN(serial); });
 }
 
 void TestForm_2SP4T_Dual::Command7_Click()

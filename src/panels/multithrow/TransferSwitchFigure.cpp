@@ -1,6 +1,7 @@
 #include "TransferSwitchFigure.h"
 
 #include "Colors.h"
+#include "DesignFonts.h"
 #include "Twips.h"
 
 #include <QPainter>
@@ -76,10 +77,7 @@ void TransferSwitchFigure::paintEvent(QPaintEvent *)
     p.drawLine(paths.second);
 
     // The ports and their names.
-    QFont font(QStringLiteral("Arial"));
-    font.setBold(true);
-    font.setPixelSize(165);
-    p.setFont(font);
+    p.setFont(DesignPixelFont(165, FontStyle::Bold));
     const struct {
         QPointF corner;
         const char *name;

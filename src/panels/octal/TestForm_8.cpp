@@ -154,7 +154,8 @@ void TestForm_8::buildConfigurationButtons()
     Frame2 = made.frame;
     for (int i = 0; i < int(entries.size()); ++i) {
         Diagram[std::size_t(i)] = made.buttons[std::size_t(i)];
-        connect(Diagram[std::size_t(i)], &QPushButton::clicked, this, BoxAction([this, i] { Diagram_Click(i); }));
+        connect(Diagram[std::size_t(i)], &QPushButton::clicked, this,
+                BoxAction([this, i] { Diagram_Click(i); }));
     }
     Place(Frame2, 13000, 4900, 4200, ConfigurationFrameHeight(int(entries.size())));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "ConfigRelayFigure.h"
 #include "ConfigurationLayout.h"
 
 #include <vector>
@@ -15,3 +16,30 @@ ConfigurationFramePolicy QuadTreeFramePolicy(int heightTwips, std::vector<Choice
 // Their model and serial labels in the right-hand column, the 24 V frame and heat alarm at the
 // top left, and the way back ("Command2").
 void QuadTreeChrome(ConfigurationLayout &layout);
+
+// Where the tree and transfer panels draw their relay figures (A top left, B top right, D bottom
+// left, C bottom right), and where their cables and terminal labels meet a figure's ports.
+namespace quadgrid {
+inline constexpr int kLeftColumn = 480;
+inline constexpr int kRightColumn = 4560;
+// A port's connector centre from the figure's left.
+inline constexpr int kPort1 = ConfigRelayFigure::kPort1X;
+inline constexpr int kCom = ConfigRelayFigure::kComX;
+inline constexpr int kPort2 = ConfigRelayFigure::kPort2X;
+
+// Under a figure whose top is at `row`: where its connectors end, and where the labels under
+// them start.
+constexpr int Connectors(int row)
+{
+    return row + ConfigRelayFigure::kHeightTwips;
+}
+constexpr int Labels(int row)
+{
+    return Connectors(row) + 105;
+}
+// The left edge of a terminal label centred under `port` of the figure at `figureLeft`.
+constexpr int LabelLeft(int figureLeft, int port)
+{
+    return figureLeft + port - 427;
+}
+} // namespace quadgrid

@@ -5,25 +5,14 @@
 namespace {
 enum Cable { kBToC = 1, kAToD = 2 };
 
-// A relay figure's top-left corners: A top left, B top right, D bottom left, C bottom right.
-constexpr int kLeftColumn = 480;
-constexpr int kRightColumn = 4560;
+using namespace quadgrid;
+
 constexpr int kTopRow = 1620;
 constexpr int kBottomRow = 5160;
-// Under a figure: where its connectors end, and where the labels under them start.
-constexpr int kTopConnectors = kTopRow + 2775;
-constexpr int kBottomConnectors = kBottomRow + 2775;
-constexpr int kTopLabels = kTopConnectors + 105;
-constexpr int kBottomLabels = kBottomConnectors + 105;
-// A port's connector centre from the figure's left, and a label centred under it.
-constexpr int kPort1 = 967;
-constexpr int kCom = 1687;
-constexpr int kPort2 = 2407;
-constexpr int kLabelHalfWidth = 427;
-constexpr int LabelLeft(int figureLeft, int port)
-{
-    return figureLeft + port - kLabelHalfWidth;
-}
+constexpr int kTopConnectors = Connectors(kTopRow);
+constexpr int kBottomConnectors = Connectors(kBottomRow);
+constexpr int kTopLabels = Labels(kTopRow);
+constexpr int kBottomLabels = Labels(kBottomRow);
 
 void DesignSchematic(ConfigurationLayout &layout)
 {

@@ -12,21 +12,14 @@ enum Cable { kA1ToD1 = 1, kB2ToC2 = 2, kA2ToB1 = 3, kC1ToD2 = 4 };
 const QColor kIn1PathColor = ColorFromBgr(0x008000);
 const QColor kIn2PathColor = Colors::Green;
 
-// A relay figure's top-left corners: A top left, B top right, D bottom left, C bottom right.
-constexpr int kLeftColumn = 480;
-constexpr int kRightColumn = 4560;
+using namespace quadgrid;
+
 constexpr int kTopRow = 1200;
 constexpr int kBottomRow = 4800;
-// Under a figure: where its connectors end, and where the labels under them start.
-constexpr int kTopConnectors = kTopRow + 2775;
-constexpr int kBottomConnectors = kBottomRow + 2775;
-constexpr int kTopLabels = kTopConnectors + 105;
-constexpr int kBottomLabels = kBottomConnectors + 105;
-// A port's connector centre from the figure's left, and a label centred under it.
-constexpr int kPort1 = 967;
-constexpr int kCom = 1687;
-constexpr int kPort2 = 2407;
-constexpr int kComLabel = kCom - 427;
+constexpr int kTopConnectors = Connectors(kTopRow);
+constexpr int kBottomConnectors = Connectors(kBottomRow);
+constexpr int kTopLabels = Labels(kTopRow);
+constexpr int kBottomLabels = Labels(kBottomRow);
 
 void DesignSchematic(ConfigurationLayout &layout)
 {
@@ -75,10 +68,10 @@ void DesignSchematic(ConfigurationLayout &layout)
           {kLeftColumn + kPort2, kBottomConnectors}}},
     };
     layout.terminals = {
-        {"Label2_13", "IN1", kLeftColumn + kComLabel, kTopLabels, true, Com('A'), kIn1PathColor},
-        {"Label2_12", "OUT2", kRightColumn + kComLabel, kTopLabels, false, Com('B')},
-        {"Label2_10", "OUT1", kLeftColumn + kComLabel, kBottomLabels, false, Com('D')},
-        {"Label2_14", "IN2", kRightColumn + kComLabel, kBottomLabels, true, Com('C'), kIn2PathColor},
+        {"Label2_13", "IN1", LabelLeft(kLeftColumn, kCom), kTopLabels, true, Com('A'), kIn1PathColor},
+        {"Label2_12", "OUT2", LabelLeft(kRightColumn, kCom), kTopLabels, false, Com('B')},
+        {"Label2_10", "OUT1", LabelLeft(kLeftColumn, kCom), kBottomLabels, false, Com('D')},
+        {"Label2_14", "IN2", LabelLeft(kRightColumn, kCom), kBottomLabels, true, Com('C'), kIn2PathColor},
     };
     layout.legend = QPoint(2400, 8400);
     layout.note = {"Label25", " Switches A-D  move together as one.", {960, 10200, 3495, 255}};

@@ -1,5 +1,6 @@
 #include "TestForm.h"
 
+#include "BlockingPause.h"
 #include "BoxIdentity.h"
 #include "CenterOnScreen.h"
 #include "CheckBoxControl.h"
@@ -11,6 +12,7 @@
 #include "EventPump.h"
 #include "FormRegistry.h"
 #include "HubRouting.h"
+#include "IdentityLabels.h"
 #include "PanelWaits.h"
 #include "PowerSupplyFrame.h"
 #include "RelayFigure.h"
@@ -41,11 +43,6 @@ PanelQuirks TwoRelayQuirks()
     quirks.demoCounters = {2, {{1, TestForm::kDemoHighlightedCount}}};
     quirks.usbTerminations = {{"-A26"}, {"-40", "-50"}, {}};
     return quirks;
-}
-
-bool IsBlank(const std::string &text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
 }
 
 QString Text(const std::string &text)
@@ -130,14 +127,12 @@ void TestForm::loadUsb()
         return;
     const bool demo = Module1().DemoMode != 0;
     if (ok != 0 && !demo) {
-        std::string model;
-        std::string serial;
-        usb.Read_ModelName(model);
-        if (!model.empty())
-            SetModelText(Text(model));
-        usb.Read_SN(serial);
-        if (!serial.empty())
-            SetSerialText(Text(serial));
+        ReadIdentityInto(ModelLabel, Dev_Read_ModelName);
+        if (!alive.stillHere())
+            return;
+        ReadIdentityInto(SerialLabel, [](std::string &serial) { return Dev_Read_SN(serial); });
+        if (!alive.stillHere())
+            return;
     }
     if (ok == 0 && !demo) {
         Dialogs().messageBox(QString::fromLatin1(kNotFoundMessage), MsgButtons::OK, MsgIcon::Information);
@@ -164,7 +159,7 @@ int16_t TestForm::connectUsbBox()
     // A demonstration touches no box, not even to list it.
     if (Module1().DemoMode == 0) {
         for (int attempt = 0; attempt < kListingAttempts && found == 0; ++attempt) {
-            PanelPause(PanelWaitTimes().listingPauseMs);
+            BlockingPause(PanelWaitTimes().listingPauseMs);
             found = usb.Get_Available_SN_List(list);
             if (!alive.stillHere())
                 return 0;
@@ -263,15 +258,12 @@ void TestForm::activateUsb()
     std::string name;
     usb.Read_ModelName(name);
     Ethernet_Command->setVisible(name.find("VK") != std::string::npos);
-    std::string serial;
-    usb.Read_SN(serial);
-    if (!IsBlank(serial))
-        SetSerialText(Text(serial));
-    std::string model;
-    usb.Read_ModelName(model);
+    ReadIdentityInto(SerialLabel, [](std::string &serial) { return Dev_Read_SN(serial); });
+    const std::optional<QString> readModel = ReadIdentityText(Dev_Read_ModelName);
     usb.Read_SN(shared.SelectedSN);
-    if (shared.DemoMode != 1 && !IsBlank(model))
-        SetModelText(Text(model));
+    if (shared.DemoMode != 1 && readModel)
+        SetModelText(*readModel);
+    std::string model = readModel ? readModel->toStdString() : std::string();
     if (shared.DemoMode > 0)
         model = kDemoModelStays; // a demonstration always stays as the two-relay panel
 

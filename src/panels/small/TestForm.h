@@ -1,5 +1,6 @@
 #pragma once
 #include "FreeControlPanel.h"
+#include "WindowNames.h"
 
 #include <QString>
 #include <string>
@@ -19,7 +20,7 @@ class TestForm : public FreeControlPanel {
     Q_OBJECT
     Q_PROPERTY(QString SN_Selected MEMBER SN_Selected)
 public:
-    static constexpr char kName[] = "TestForm";
+    static constexpr auto &kName = WindowNames::kHubPanel;
     static constexpr char kDesignCaption[] = "Quorvane -  ZO Zureve Ruverevido    (Ver C0)";
     static constexpr char kNotFoundMessage[] =
         "USB Device is not found!\r\nPlease Reconnect the USB Device and Run the Program again.";

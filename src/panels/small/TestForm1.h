@@ -16,8 +16,8 @@ public:
     TestForm1();
 
     // Design names of the shared controls.
-    QLabel *Label6 = nullptr; // model name
-    QLabel *Label8 = nullptr; // serial number
+    QLabel *Label6 = nullptr;        // model name
+    QLabel *Label8 = nullptr;        // serial number
     QPushButton *Command3 = nullptr; // "User Sequence"
 
 protected:

@@ -6,6 +6,8 @@
 #include "PanelContract.h"
 #include "ReentryGuard.h"
 #include "Twips.h"
+#include "WidgetKit.h"
+#include "WindowNames.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +17,6 @@
 #include <optional>
 
 namespace {
-constexpr char kFirmwareWindow[] = "FirmwareInfoForm";
 constexpr char kOut1Caption[] = "S Port -> Out 1";
 constexpr char kOut2Caption[] = "S Port -> Out 2";
 
@@ -150,16 +151,13 @@ TestForm_1to2::TestForm_1to2() : ConfigurationPanel(Design())
 
 void TestForm_1to2::buildControls()
 {
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(9.75);
-    arial.setBold(true);
     auto *frame = new QGroupBox(QStringLiteral("Connection"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     Place(frame, {6360, 2280, 3735, 975});
     Check1_0 = new CheckBoxControl(QString::fromLatin1(kOut1Caption), this);
     Check1_0->setObjectName(QStringLiteral("Check1_0"));
     Check1_0->setGraphical(true);
-    Check1_0->setFont(arial);
+    Check1_0->setFont(DesignFont(9.75, FontStyle::Bold));
     Check1_0->setBackColor(Colors::White);
     Place(Check1_0, {6600, 2640, 3255, 495});
     connect(Check1_0, &CheckBoxControl::Click, this, [this] {
@@ -177,18 +175,14 @@ void TestForm_1to2::buildControls()
     AddressFrame = new QGroupBox(QStringLiteral("Address (1 to 255):"), this);
     AddressFrame->setObjectName(QStringLiteral("AddressFrame"));
     Place(AddressFrame, {6360, 1440, 3735, 735});
-    AddressTextbox = new QLineEdit(QStringLiteral("1"), AddressFrame);
-    AddressTextbox->setObjectName(QStringLiteral("AddressTextbox"));
+    AddressTextbox = MakeTextBox(AddressFrame, QStringLiteral("AddressTextbox"), QStringLiteral("1"),
+                                 TwipsRect(480, 240, 1215, 375));
     AddressTextbox->setMaxLength(3);
     AddressTextbox->setAlignment(Qt::AlignCenter);
-    AddressTextbox->setGeometry(TwipsRect(480, 240, 1215, 375));
-    SetAddressButton = new QPushButton(QStringLiteral("Set"), AddressFrame);
-    SetAddressButton->setObjectName(QStringLiteral("SetAddressButton"));
-    SetAddressButton->setGeometry(TwipsRect(2040, 240, 1215, 375));
+    SetAddressButton = MakeButton(AddressFrame, QStringLiteral("SetAddressButton"), QStringLiteral("Set"),
+                                  TwipsRect(2040, 240, 1215, 375));
 
-    QFont ports(QStringLiteral("Arial"));
-    ports.setPointSizeF(12);
-    ports.setBold(true);
+    const QFont ports = DesignFont(12, FontStyle::Bold);
     for (const TextSpec &text : {TextSpec{"Label1", "Out 1", {5880, 4260, 855, 375}},
                                  TextSpec{"Label2", "Out 2", {5880, 4875, 855, 375}},
                                  TextSpec{"Label3", "S Port", {5880, 6315, 855, 375}}})
@@ -207,7 +201,7 @@ void TestForm_1to2::ToggleOutput()
 
 void TestForm_1to2::LabelFW_Click()
 {
-    OpenFromPanel(this, QString::fromLatin1(kFirmwareWindow));
+    OpenFromPanel(this, QString::fromLatin1(WindowNames::kFirmware));
 }
 
 void TestForm_1to2::ShowToggle(int, bool on)

@@ -1,4 +1,5 @@
 #include "TestForm_2.h"
+#include "WindowNames.h"
 
 namespace {
 constexpr int kBToA = 1; // Line5, Line6, Line14
@@ -9,7 +10,7 @@ ConfigurationPanelSpec MakeSpec()
     design.name = TestForm_2::kName;
 
     ConfigurationFramePolicy &policy = design.policy;
-    policy.parent = "TestForm";
+    policy.parent = WindowNames::kHubPanel;
     policy.widthTwips = 12885;
     policy.heightTwips = 8115;
     policy.reset = LoadReset::PickBoxThenClear;

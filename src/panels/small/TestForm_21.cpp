@@ -1,4 +1,5 @@
 #include "TestForm_21.h"
+#include "WindowNames.h"
 
 namespace {
 ConfigurationPanelSpec MakeSpec()
@@ -7,7 +8,7 @@ ConfigurationPanelSpec MakeSpec()
     design.name = TestForm_21::kName;
 
     ConfigurationFramePolicy &policy = design.policy;
-    policy.parent = "TestForm";
+    policy.parent = WindowNames::kHubPanel;
     policy.widthTwips = 12450;
     policy.heightTwips = 7845;
     policy.reset = LoadReset::ReconnectAndClearQuietly;

@@ -91,7 +91,8 @@ void TestForm_3::buildConfigurationButtons()
     Frame1 = made.frame;
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         buttons[i].button = made.buttons[i];
-        connect(made.buttons[i], &QPushButton::clicked, this, BoxAction([this, handler = buttons[i].handler] { (this->*handler)(); }));
+        connect(made.buttons[i], &QPushButton::clicked, this,
+                BoxAction([this, handler = buttons[i].handler] { (this->*handler)(); }));
     }
     Place(Frame1, 7200, 4150, 4300, ConfigurationFrameHeight(int(entries.size())));
 }

@@ -20,8 +20,8 @@ public:
     TestForm_3();
 
     // Design names of the shared controls.
-    QLabel *Label6 = nullptr; // model name
-    QLabel *Label8 = nullptr; // serial number
+    QLabel *Label6 = nullptr;        // model name
+    QLabel *Label8 = nullptr;        // serial number
     QPushButton *Command7 = nullptr; // "User Sequence"
 
     // "Standard Switch Configurations:" and its buttons, top to bottom.

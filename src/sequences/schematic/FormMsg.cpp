@@ -2,6 +2,7 @@
 
 #include "PlainText.h"
 #include "Twips.h"
+#include "WidgetKit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -21,17 +22,13 @@ FormMsg::FormMsg()
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setGeometry(TwipsRect(120, 240, 2895, 255));
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), {}, TwipsRect(120, 240, 2895, 255));
     const char *captions[] = {"YES", "NO"};
     const int lefts[] = {240, 2160};
     for (int i = 0; i < 2; ++i) {
-        auto *button = new QPushButton(QString::fromLatin1(captions[i]), this);
-        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        button->setGeometry(TwipsRect(lefts[i], 600, 615, 375));
-        button->setAutoDefault(false);
+        QPushButton *button =
+            MakeButton(this, QStringLiteral("Command1_%1").arg(i), QString::fromLatin1(captions[i]),
+                       TwipsRect(lefts[i], 600, 615, 375));
         connect(button, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1[std::size_t(i)] = button;
     }

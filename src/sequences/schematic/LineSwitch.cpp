@@ -1,6 +1,7 @@
 #include "LineSwitch.h"
 
 #include "Colors.h"
+#include "FigureCanvas.h"
 #include "PortConn.h"
 #include "SwitchFigure.h"
 #include "Twips.h"
@@ -47,9 +48,7 @@ void LineSwitch::DrawLine(Point P1, Point P2, const QString &)
     drawn_ = true;
     const QRectF bounds = PathOf(shape_).boundingRect();
     const QRect pixels = TwipsRect(bounds.left(), bounds.top(), bounds.width(), bounds.height());
-    setGeometry(pixels.adjusted(-kMarginPixels, -kMarginPixels, kMarginPixels, kMarginPixels));
-    show();
-    update();
+    ShowFigureOver(*this, pixels, kMarginPixels);
 }
 
 void LineSwitch::DrawPortConn()
@@ -72,9 +71,7 @@ void LineSwitch::paintEvent(QPaintEvent *)
     if (!drawn_)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(-x(), -y());
-    p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    PaintInViewTwips(p, *this);
     p.setPen(QPen(WindowTextColor(), kLineWidth, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(PathOf(shape_));

@@ -41,7 +41,7 @@ public:
     static QPointer<SwitchView> loadedView();
 
 private:
-    RunTimeViews runTime_; // the multi-throw boxes' views
+    RunTimeViews runTime_;        // the multi-throw boxes' views
     std::array<int, 9> states_{}; // switches 1 to 8
     bool topMost_ = false;
 };

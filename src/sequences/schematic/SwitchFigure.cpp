@@ -1,6 +1,7 @@
 #include "SwitchFigure.h"
 
 #include "Colors.h"
+#include "FigureCanvas.h"
 #include "SharedState.h"
 #include "SpdtRelayPainter.h"
 #include "Twips.h"
@@ -94,10 +95,7 @@ void SwitchFigure::DrawSwitch(int x1, int y1, int w, int h, const QString &UpLow
     J1_LineNo = J2_LineNo = IN_LineNo = 0;
     drawn_ = true;
     armDrawn_ = false;
-    const QRect box = TwipsRect(x1, y1, w, h);
-    setGeometry(box.adjusted(-kMarginPixels, -kMarginPixels, kMarginPixels, kMarginPixels));
-    show();
-    update();
+    ShowFigureOver(*this, TwipsRect(x1, y1, w, h), kMarginPixels);
 }
 
 void SwitchFigure::Clear()
@@ -112,9 +110,7 @@ void SwitchFigure::paintEvent(QPaintEvent *)
     if (!drawn_)
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(-x(), -y());
-    p.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel);
+    PaintInViewTwips(p, *this);
     paintFrame(p);
     if (armDrawn_)
         paintState(p);

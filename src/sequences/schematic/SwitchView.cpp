@@ -3,6 +3,7 @@
 
 #include "CheckBoxControl.h"
 #include "Colors.h"
+#include "DesignFonts.h"
 #include "FormRegistry.h"
 #include "LabelBox.h"
 #include "LineSwitch.h"
@@ -54,11 +55,8 @@ QPixmap HelpPicture()
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(15);
-    font.setBold(true);
     QPainterPath mark;
-    mark.addText(3.5, 14, font, QStringLiteral("?"));
+    mark.addText(3.5, 14, DesignPixelFont(15, FontStyle::Bold), QStringLiteral("?"));
     p.setPen(QPen(Colors::Black, 1));
     p.setBrush(Colors::Yellow);
     p.drawPath(mark);
@@ -202,7 +200,7 @@ void SwitchView::Form_QueryUnload(UnloadMode mode, bool &cancel)
     }
     // Code may not take the view away under a running sequence: the run does it between steps.
     if (editor && editor->Command7Enabled) {
-        editor->RunControlTag = QStringLiteral("3");
+        editor->RunControlTag = RunControl::SchematicClosed;
         cancel = true;
     }
 }

@@ -5,9 +5,9 @@
 //    reading puts the box's state back;
 //  - the pause before a second Telnet open holds the input and hands it over when the pause
 //    ends, without waiting for more input.
+#include "BoxActions.h"
 #include "BoxModel.h"
 #include "BoxServers.h"
-#include "BoxActions.h"
 #include "CheckBoxControl.h"
 #include "DeviceNotice.h"
 #include "EthernetDriver.h"
@@ -30,17 +30,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
-#define SKIP_WITHOUT_X11()                                                                         \
-    if (!X11DisplayAvailable())                                                                     \
+#define SKIP_WITHOUT_X11()                                                                                   \
+    if (!X11DisplayAvailable())                                                                              \
     GTEST_SKIP() << "needs a real X server: " << X11DisplayProblem().toStdString()
 
 // The operator acts from outside, `after` from now, while the test's own thread waits on the box.
 class Operator {
 public:
-    template <class Act> Operator(std::chrono::milliseconds after, Act act) : thread_([after, act] {
-        std::this_thread::sleep_for(after);
-        act();
-    })
+    template <class Act>
+    Operator(std::chrono::milliseconds after, Act act)
+        : thread_([after, act] {
+              std::this_thread::sleep_for(after);
+              act();
+          })
     {
     }
     ~Operator() { thread_.join(); }
@@ -72,7 +74,7 @@ protected:
         driver.DeviceTelnetPort = std::to_string(servers_->ports().telnet);
         driver.DeviceHttpPort = "";
         driver.DevicePWD = "";
-        driver.PreferedProtocol = 1;
+        driver.PreferedProtocol = EthernetProtocol::Telnet;
         driver.TelNetIsOpen = false;
         SetDeviceMessageHandler([this](const std::string &text) { messages_.push_back(text); });
         InstallEventLoopPump();
@@ -113,7 +115,8 @@ TEST_F(TelnetInputTest, AKeyTypedDuringASlowReplyShowsBeforeTheReplyEnds)
         replyAt = clock.elapsed();
     }
     EXPECT_EQ(edit.text(), QStringLiteral("k"));
-    EXPECT_TRUE(duringTheExchange) << "the key was shown at " << shownAt << " ms, the reply came at " << replyAt;
+    EXPECT_TRUE(duringTheExchange) << "the key was shown at " << shownAt << " ms, the reply came at "
+                                   << replyAt;
     EXPECT_LT(shownAt, replyAt);
     EXPECT_GE(replyAt, 1400) << "the box answered late, as set";
     EXPECT_FALSE(serial.empty());
@@ -145,7 +148,7 @@ TEST_F(TelnetInputTest, AClickDuringThePauseBeforeASecondOpenIsHandledWhenThePau
     EXPECT_GE(clickedAt, kPauseMs - 50) << "the pause holds the click";
     EXPECT_LE(clickedAt, returnedAt);
     EXPECT_FALSE(serial.empty()) << "the second open got through";
-    EXPECT_EQ(EthernetSwitch().PreferedProtocol, 1);
+    EXPECT_EQ(EthernetSwitch().PreferedProtocol, EthernetProtocol::Telnet);
 }
 
 // A free-control panel on Telnet, its poll run by hand while the box is slow.

@@ -53,8 +53,9 @@ bool StartX11Display()
             continue;
         const QByteArray name = ":" + QByteArray::number(number);
         xvfb = std::make_unique<QProcess>();
-        xvfb->start(program, {QString::fromLatin1(name), QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        xvfb->start(program,
+                    {QString::fromLatin1(name), QStringLiteral("-screen"), QStringLiteral("0"),
+                     QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!xvfb->waitForStarted(5000))
             continue;
         for (int tries = 0; tries < 100 && xvfb->state() == QProcess::Running; ++tries) {

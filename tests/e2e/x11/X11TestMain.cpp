@@ -30,8 +30,9 @@ int main(int argc, char **argv)
     {
         QApplication app(argc, argv);
         ApplyDesignFonts();
-        SetProgramEndHandler([](const std::string &message) {
-            ADD_FAILURE() << "the program was ended without a recorder: " << message;
+        SetProgramEndHandler([](int exitStatus, const std::string &message) {
+            ADD_FAILURE() << "the program was ended (status " << exitStatus
+                          << ") without a recorder: " << message;
         });
         status = RUN_ALL_TESTS();
     }

@@ -7,6 +7,7 @@
 #include "DeviceNotice.h"
 #include "PanelRules.h"
 #include "PanelWaits.h"
+#include "ProgramEnd.h"
 #include "ProgramEndRecorder.h"
 #include "ScriptedDialogs.h"
 #include "SharedDrivers.h"
@@ -186,7 +187,9 @@ protected:
         ethernet.DeviceHttpPort = std::to_string(ports.http);
         ethernet.DeviceTelnetPort = std::to_string(ports.telnet);
         ethernet.DeviceSSHPort = ports.ssh;
-        ethernet.PreferedProtocol = road == Road::Telnet ? 1 : road == Road::Ssh ? 5 : 0;
+        ethernet.PreferedProtocol = road == Road::Telnet ? EthernetProtocol::Telnet
+                                    : road == Road::Ssh  ? EthernetProtocol::Ssh
+                                                         : EthernetProtocol::Http;
         if (road == Road::Ssh) {
             ethernet.DeviceSSH_User = "ssh_user";
             ethernet.DeviceSSH_PWD = "secret";
@@ -322,6 +325,9 @@ TEST_P(UsbWatchdogTest, OneTick)
     EXPECT_EQ(dialogs.pendingAnswers(), 0u);
     EXPECT_EQ(ends.count(), c.ends ? 1 : 0);
     if (c.ends) {
+        EXPECT_EQ(ends.lastStatus(), kProgramEndOnError) << "a connection given up on is no normal end";
+    }
+    if (c.ends) {
         EXPECT_EQ(USBSwitch().GetConnectionStatus(), 0) << "Cancel disconnects";
     } else {
         EXPECT_EQ(USBSwitch().GetConnectionStatus(), 1);
@@ -420,6 +426,9 @@ TEST_P(EthernetWatchdogTest, OneTick)
     EXPECT_EQ(host.calls, expected);
     EXPECT_EQ(dialogs.pendingAnswers(), 0u);
     EXPECT_EQ(ends.count(), c.ends ? 1 : 0);
+    if (c.ends) {
+        EXPECT_EQ(ends.lastStatus(), kProgramEndOnError) << "a connection given up on is no normal end";
+    }
     EXPECT_EQ(Module1().SwitchCounters[0], Holds(expected, "counters") ? kBoxCounter : 0);
     for (const std::string &text : received())
         EXPECT_NE(text.rfind("SET", 0), 0u) << "the poll sent " << text;

@@ -209,7 +209,7 @@ TEST_F(FreeControlPanelTest, AnEmptyEthernetFirmwareTextReadsNoCountersAndDoesNo
     ETR_RF_Switch &ethernet = EthernetSwitch();
     ethernet.DeviceIPAddress = "127.0.0.1";
     ethernet.DeviceHttpPort = std::to_string(servers.ports().http);
-    ethernet.PreferedProtocol = 0;
+    ethernet.PreferedProtocol = EthernetProtocol::Http;
     Module1().EthernetMode = -1;
     QPointer<ProbePanel> panel = open();
 
@@ -225,7 +225,7 @@ TEST_F(FreeControlPanelTest, AnErrorInTheEthernetPollIsShownAndEndsTheProgram)
     ETR_RF_Switch &ethernet = EthernetSwitch();
     ethernet.DeviceIPAddress = "127.0.0.1\r\nSETA=1"; // would change the text sent: refused by the driver
     ethernet.DeviceHttpPort = "9";
-    ethernet.PreferedProtocol = 0;
+    ethernet.PreferedProtocol = EthernetProtocol::Http;
     Module1().EthernetMode = -1;
     QPointer<ProbePanel> panel = open();
     dialogs.answer(MsgResult::OK);

@@ -51,7 +51,7 @@ TEST(PanelRules, TheConnectionLabelNamesTheTransportAndItsPort)
     ethernet.DeviceTelnetPort = "2323";
     ethernet.DeviceSSHPort = 2222;
     const struct {
-        int16_t protocol;
+        int16_t code; // as the start window keeps it
         const char *caption;
     } cases[] = {
         {1, "   Ethernet Control - Telnet - 10.0.0.5:2323   "},
@@ -60,8 +60,8 @@ TEST(PanelRules, TheConnectionLabelNamesTheTransportAndItsPort)
         {3, "   Ethernet Control - HTTP - 10.0.0.5:8080   "},
     };
     for (const auto &c : cases) {
-        ethernet.PreferedProtocol = c.protocol;
-        EXPECT_EQ(EthernetControlCaption(), c.caption) << "protocol " << c.protocol;
+        ethernet.PreferedProtocol = ProtocolFromCode(c.code);
+        EXPECT_EQ(EthernetControlCaption(), c.caption) << "protocol code " << c.code;
     }
     ResetSharedDriversForTests();
 }

@@ -19,6 +19,7 @@
 #include "PanelRules.h"
 #include "PortButton.h"
 #include "PortFigure.h"
+#include "WindowNames.h"
 
 #include <QEventLoop>
 #include <QLineEdit>
@@ -314,10 +315,10 @@ void PrintTo(const CloseCase &c, std::ostream *out)
 
 // clang-format off
 const CloseCase kCloses[] = {
-    {"EightDuringPoll", kEight, Running::Poll, {"?STATE", "STORECOUNTERS"}, "ChooseDemoForm"},
-    {"EightDuringActivation", kEight, Running::Activation, {"?ADDR", "STORECOUNTERS"}, "ChooseDemoForm"},
-    {"TransferSwitchDuringActivation", kTransfer, Running::Activation, {"?ADDR", "STORECOUNTERS"}, "ChooseDemoForm"},
-    {"DualSp6tDuringPoll", kDualSp6t, Running::Poll, {"?SP6T:A", "STORECOUNTERS"}, "ChooseDemoForm"},
+    {"EightDuringPoll", kEight, Running::Poll, {"?STATE", "STORECOUNTERS"}, WindowNames::kStart},
+    {"EightDuringActivation", kEight, Running::Activation, {"?ADDR", "STORECOUNTERS"}, WindowNames::kStart},
+    {"TransferSwitchDuringActivation", kTransfer, Running::Activation, {"?ADDR", "STORECOUNTERS"}, WindowNames::kStart},
+    {"DualSp6tDuringPoll", kDualSp6t, Running::Poll, {"?SP6T:A", "STORECOUNTERS"}, WindowNames::kStart},
     // A configuration panel goes back to its parent, which loads and activates anew.
     {"OctalConfigurationDuringPress", kOctalConfiguration, Running::Press,
      {"A=0", "?POWERUP", "?ADDR", "?STATE", "?COUNTERS"}, "TestForm_8"},

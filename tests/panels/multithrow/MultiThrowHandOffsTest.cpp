@@ -12,6 +12,7 @@
 #include "StartRouting.h"
 #include "TestForm_2SP4T.h"
 #include "TestForm_2SP4T_Dual.h"
+#include "WindowNames.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -142,7 +143,7 @@ TEST_P(GangedPanel, ClosingReturnsToTheDualPanelWithoutStoringCounters)
     EXPECT_EQ(drawn(dual), "22") << "the dual panel reads the box again";
     const Tokens sent = commands();
     EXPECT_TRUE(std::find(sent.begin(), sent.end(), "STORECOUNTERS") == sent.end());
-    const QPointer<QWidget> start = Forms().loaded(QStringLiteral("ChooseDemoForm"));
+    const QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(WindowNames::kStart));
     EXPECT_FALSE(start && start->isVisible());
 }
 
@@ -323,7 +324,7 @@ TEST_P(OperatorClose, StoresTheCountersAndShowsTheStartWindow)
     closeByOperator();
     EXPECT_EQ(commands(), Tokens{"STORECOUNTERS"});
     EXPECT_FALSE(Forms().isLoaded(QString::fromLatin1(c.panel.name)));
-    const QPointer<QWidget> start = Forms().loaded(QStringLiteral("ChooseDemoForm"));
+    const QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(WindowNames::kStart));
     ASSERT_TRUE(start);
     EXPECT_TRUE(start->isVisible());
     EXPECT_TRUE(start->property("EndProg").toBool());

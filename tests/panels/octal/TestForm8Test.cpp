@@ -1,6 +1,6 @@
 // The eight-relay panel TestForm_8 where it differs from the other free-control panels: the
 // crossed rows of one model, the termination pictures by model, the demonstration counters, the
-// relays a box reports at load, and the nine configuration buttons.
+// relays a box reports at load, and the nine configuration buttons and the windows they open.
 #include "CheckBoxControl.h"
 #include "FormRegistry.h"
 #include "OctalPanels.h"
@@ -10,10 +10,12 @@
 #include "TestForm_8.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -164,6 +166,10 @@ struct DiagramCase {
     const char *caption; // as shown: "&&" is one "&"
     const char *window;
 };
+void PrintTo(const DiagramCase &c, std::ostream *out)
+{
+    *out << c.button;
+}
 const DiagramCase kDiagrams[] = {
     {"DiagramA", "Use as SP8T &&  SPDT Switches", "TestForm8_82"},
     {"DiagramB", "Use as SP6T && SP4T Switches", "TestForm8_6_4"},
@@ -193,23 +199,32 @@ TEST_F(EightRelayTest, ConfigurationButtonsNameTheirWindowsTopToBottom)
     EXPECT_EQ(TestForm_8::ConfigurationWindow(9), nullptr);
 }
 
-// A configuration window that is not there leaves this panel open and the box as it was.
-TEST_F(EightRelayTest, ConfigurationButtonWithoutItsWindowKeepsThePanel)
+// Each configuration button hands the box to the window its row names: that window is the one
+// shown, no other configuration window is, and the eight-relay panel has made way.
+class EightRelayDiagram : public EightRelayTest, public ::testing::WithParamInterface<DiagramCase> {};
+
+TEST_P(EightRelayDiagram, OpensTheWindowItsRowNames)
 {
-    for (const DiagramCase &d : kDiagrams) {
-        if (Forms().hasCreator(QString::fromLatin1(d.window)))
-            continue;
-        ASSERT_TRUE(openModel(Road::Usb, "VK-8SPDT-A18")) << d.button;
-        dialogs.answer(MsgResult::OK);
-        eight()->findChild<QPushButton *>(d.button)->click();
-        settle();
-        EXPECT_TRUE(panel()) << d.button;
-        EXPECT_TRUE(commands().empty()) << d.button;
-        ASSERT_FALSE(dialogs.calls().empty()) << d.button;
-        EXPECT_EQ(dialogs.calls().back().text,
-                  QString::fromLatin1(d.window) + ": this model's panel is not available yet");
-        return; // one such window is enough to show the rule
+    const DiagramCase &d = GetParam();
+    ASSERT_TRUE(openModel(Road::Usb, "VK-8SPDT-A18"));
+    QPushButton *button = eight()->findChild<QPushButton *>(d.button);
+    ASSERT_TRUE(button);
+    button->click();
+    const QPointer<QWidget> opened = waitForWindow(QString::fromLatin1(d.window));
+    ASSERT_TRUE(opened) << d.button << " did not show " << d.window;
+    EXPECT_EQ(opened->objectName(), d.window);
+    for (const DiagramCase &other : kDiagrams) {
+        if (std::string_view(other.window) != d.window) {
+            EXPECT_FALSE(Forms().isLoaded(QString::fromLatin1(other.window)))
+                << d.button << " opened " << other.window;
+        }
     }
+    EXPECT_FALSE(Forms().isLoaded(QString::fromLatin1(TestForm_8::kName)))
+        << "the eight-relay panel stays behind";
+    EXPECT_TRUE(dialogs.calls().empty()) << d.button;
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, EightRelayDiagram, ::testing::ValuesIn(kDiagrams),
+                         [](const auto &info) { return std::string(info.param.button); });
 
 } // namespace

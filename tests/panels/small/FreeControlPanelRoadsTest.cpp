@@ -7,6 +7,7 @@
 #include "OctalPanels.h"
 #include "PanelRoadFixture.h"
 #include "StartRouting.h"
+#include "WindowNames.h"
 
 #include <QStringList>
 
@@ -22,11 +23,8 @@ namespace {
 using namespace paneltest;
 
 const PanelKind kPanels[] = {
-    {"TestForm", 2, "VK-2SPDT-A18"},
-    {"TestForm1", 1, "VK-1SPDT-A18"},
-    {"TestForm_3", 3, "VK-3SPDT-A18"},
-    {"TestForm_4", 4, "VK-4SPDT-A18"},
-    {"TestForm_8", 8, "VK-8SPDT-A18"},
+    {"TestForm", 2, "VK-2SPDT-A18"},   {"TestForm1", 1, "VK-1SPDT-A18"},  {"TestForm_3", 3, "VK-3SPDT-A18"},
+    {"TestForm_4", 4, "VK-4SPDT-A18"}, {"TestForm_8", 8, "VK-8SPDT-A18"},
 };
 
 // The road to every panel of the table: the eight-relay panel is registered beside the small ones.
@@ -201,7 +199,7 @@ TEST_P(PanelAction, SendsItsOneCommand)
         break;
     case Action::CloseByOperator: {
         EXPECT_FALSE(Forms().isLoaded(QString::fromLatin1(panel.name)));
-        const QPointer<QWidget> start = Forms().loaded(QStringLiteral("ChooseDemoForm"));
+        const QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(WindowNames::kStart));
         EXPECT_TRUE(start && start->isVisible()) << "the start window comes back";
         break;
     }

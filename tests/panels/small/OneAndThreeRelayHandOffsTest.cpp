@@ -9,6 +9,7 @@
 #include "SharedDrivers.h"
 #include "SharedState.h"
 #include "SmallPanelCases.h"
+#include "WindowNames.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -25,8 +26,8 @@ using paneltest::kAllRoads;
 using paneltest::kEthernetRoads;
 using paneltest::PanelRoadTest;
 
-constexpr char kHub[] = "TestForm";
-constexpr char kStartWindow[] = "ChooseDemoForm";
+constexpr auto &kHub = WindowNames::kHubPanel;
+constexpr auto &kStartWindow = WindowNames::kStart;
 constexpr char kEditor[] = "UserSeq2";
 constexpr std::array<const char *, 4> kConfigurationPanels{"TestForm_31", "TestForm_32", "Aalone_B_IN",
                                                            "C_IN"};

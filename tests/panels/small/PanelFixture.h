@@ -9,18 +9,19 @@
 #include "EventWaits.h"
 #include "FormRegistry.h"
 #include "HeatAlarm.h"
+#include "PanelRoadFixture.h"
 #include "PanelWaits.h"
 #include "ProgramEndRecorder.h"
 #include "ScriptedDialogs.h"
 #include "SharedDrivers.h"
 #include "SharedState.h"
+#include "SimBoxRoad.h"
 #include "SimHidBus.h"
 #include "SmallPanels.h"
 #include "StartForms.h"
 #include "TestForm.h"
 #include "UsbProtocol.h"
 #include "UsbSettings.h"
-#include "WindowTestState.h"
 #include "WindowTimings.h"
 
 #include <QCoreApplication>
@@ -43,33 +44,8 @@ class PanelTest : public ::testing::Test {
 protected:
     static constexpr int kQuietMs = 3'600'000; // timers the test drives by hand
 
-    void SetUp() override
-    {
-        windowState_.enter(bus, boxsim::SimHidBus::kVendorId);
-        USBSwitch().setWaits({/*exchangeMs=*/40, /*serialStepMs=*/2, /*serialPauseMs=*/1});
-        EthernetTimings quick = ShortWindowTimings(); // shorter still where these tests allow
-        quick.httpStageMs = 1000;
-        quick.telnetCommandWaitMs = 500;
-        quick.sshTimeoutMs = 2000;
-        EthernetSwitch().SetTimings(quick);
-        EthernetPollSwitch().SetTimings(quick);
-        EthernetSwitch().SetSshKnownHostsFile(QDir(folder.path()).filePath("known_hosts").toStdString());
-        EthernetPollSwitch().SetSshKnownHostsFile(QDir(folder.path()).filePath("known_hosts").toStdString());
-        SetDeviceMessageHandler([this](const std::string &message) { deviceMessages.push_back(message); });
-
-        Module1() = SharedState{};
-        PanelWaitTimes() = PanelWaits{0, 0};
-        Forms().clear();
-        RegisterStartForms();
-        RegisterSmallPanels();
-    }
-
-    void TearDown() override
-    {
-        windowState_.leave();
-        PanelWaitTimes() = PanelWaits{};
-        SetDeviceMessageHandler({});
-    }
+    void SetUp() override { paneltest::EnterPanelTest(sim_, bus, folder.path(), deviceMessages); }
+    void TearDown() override { paneltest::LeavePanelTest(sim_); }
 
     // Opens the hub as the start window's "USB" does, and lets its activation run.
     QPointer<TestForm> openHub()
@@ -146,5 +122,5 @@ protected:
     std::vector<std::string> deviceMessages;
 
 private:
-    WindowTestState windowState_;
+    simbox::SimBoxRoad sim_; // the drivers' set-up; the tests plug their boxes in themselves
 };

@@ -3,6 +3,7 @@
 #include "ClickableLabel.h"
 #include "PanelContract.h"
 #include "PanelFixture.h"
+#include "WindowNames.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -173,14 +174,14 @@ TEST_F(PanelTest, UserSequenceHandsTheBoxToTheEditorAndStoresNothing)
 
 TEST_F(PanelTest, TheSettingsAndFirmwareWindowsDisableThePanelWhoseTimersRunOn)
 {
-    for (const char *window : {"EthernetForm", "FirmwareInfoForm"})
+    for (const char *window : {"EthernetForm", WindowNames::kFirmware})
         Forms().registerForm<StubWindow>(window);
     bus.addBox(Box());
     QPointer<TestForm> panel = openHub();
     ASSERT_TRUE(panel);
 
     QTest::mouseClick(panel->LabelFW, Qt::LeftButton);
-    ASSERT_TRUE(Loaded("FirmwareInfoForm"));
+    ASSERT_TRUE(Loaded(WindowNames::kFirmware));
     EXPECT_FALSE(panel->isEnabled());
     EXPECT_EQ(Module1().CallingForm.data(), panel.data());
     EXPECT_TRUE(panel->PSTimer->isActive());

@@ -28,28 +28,6 @@
 
 namespace paneltest {
 
-const char *RoadName(Road road)
-{
-    switch (road) {
-    case Road::Usb:
-        return "USB";
-    case Road::Http:
-        return "HTTP";
-    case Road::Telnet:
-        return "Telnet";
-    case Road::Ssh:
-        return "SSH";
-    case Road::Demo:
-        return "Demo";
-    }
-    return "?";
-}
-
-bool IsEthernet(Road road)
-{
-    return road == Road::Http || road == Road::Telnet || road == Road::Ssh;
-}
-
 boxsim::BoxState BoxFor(const std::string &model, const std::string &serial)
 {
     boxsim::BoxState state;
@@ -62,62 +40,48 @@ boxsim::BoxState BoxFor(const std::string &model, const std::string &serial)
     return state;
 }
 
-// Holds the timer events of every timer inside a free-control or configuration panel: the poll
-// and the heat alarm tick only when a test calls their handlers.
-class PanelRoadTest::TimerHold : public QObject {
-public:
-    TimerHold() { QCoreApplication::instance()->installEventFilter(this); }
-    ~TimerHold() override { QCoreApplication::instance()->removeEventFilter(this); }
-    TimerHold(const TimerHold &) = delete;
-    TimerHold &operator=(const TimerHold &) = delete;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Timer || !qobject_cast<QTimer *>(watched))
-            return false;
-        for (QObject *owner = watched->parent(); owner; owner = owner->parent())
-            if (qobject_cast<FreeControlPanel *>(owner) || owner->inherits("ConfigurationPanel"))
-                return true;
-        return false;
-    }
-};
-
 PanelRoadTest::PanelRoadTest() = default;
 PanelRoadTest::~PanelRoadTest() = default;
 
-void PanelRoadTest::SetUp()
+void EnterPanelTest(simbox::SimBoxRoad &sim, boxsim::SimHidBus &bus, const QString &folder,
+                    std::vector<std::string> &deviceMessages)
 {
-    windowState_.enter(bus, boxsim::SimHidBus::kVendorId);
-    USBSwitch().setWaits({/*exchangeMs=*/40, /*serialStepMs=*/2, /*serialPauseMs=*/1});
     EthernetTimings quick = ShortWindowTimings();
     quick.httpStageMs = 1000;
     quick.telnetCommandWaitMs = 500;
     quick.sshTimeoutMs = 2000;
-    EthernetSwitch().SetTimings(quick);
-    EthernetPollSwitch().SetTimings(quick);
-    const std::string knownHosts = QDir(folder.path()).filePath("known_hosts").toStdString();
-    EthernetSwitch().SetSshKnownHostsFile(knownHosts);
-    EthernetPollSwitch().SetSshKnownHostsFile(knownHosts);
-    SetDeviceMessageHandler([this](const std::string &message) { deviceMessages.push_back(message); });
+    sim.enter(bus, folder, quick);
+    SetDeviceMessageHandler(
+        [&deviceMessages](const std::string &message) { deviceMessages.push_back(message); });
 
-    Module1() = SharedState{};
     PanelWaitTimes() = PanelWaits{0, 0};
     Forms().clear();
     RegisterStartForms();
     RegisterSmallPanels();
+}
+
+void LeavePanelTest(simbox::SimBoxRoad &sim)
+{
+    sim.leave();
+    PanelWaitTimes() = PanelWaits{};
+    SetDeviceMessageHandler({});
+}
+
+void PanelRoadTest::SetUp()
+{
+    EnterPanelTest(sim_, bus, folder.path(), deviceMessages);
     RegisterQuadPanels();
     registerPanels();
-    timers_ = std::make_unique<TimerHold>();
+    // The poll and heat alarm of a free-control or configuration panel.
+    timers_ = std::make_unique<simbox::TimerHold>([](const QObject &owner) {
+        return qobject_cast<const FreeControlPanel *>(&owner) || owner.inherits("ConfigurationPanel");
+    });
 }
 
 void PanelRoadTest::TearDown()
 {
-    windowState_.leave();
+    LeavePanelTest(sim_);
     timers_.reset();
-    servers_.reset();
-    PanelWaitTimes() = PanelWaits{};
-    SetDeviceMessageHandler({});
 }
 
 QPointer<FreeControlPanel> PanelRoadTest::open(Road road, const QString &panelName, boxsim::BoxState state)
@@ -156,17 +120,10 @@ QPointer<QWidget> PanelRoadTest::waitForWindow(const QString &windowName)
 
 void PanelRoadTest::startRoad(Road road, boxsim::BoxState state)
 {
-    road_ = road;
-    if (road == Road::Ssh && state.net.password.empty())
-        state.net.password = kSshPassword;
-    box_ = std::make_shared<boxsim::BoxModel>(std::move(state));
-    if (IsEthernet(road))
-        servers_ = std::make_unique<boxsim::BoxServers>(
-            *box_, boxsim::ServerPorts{.http = 0, .telnet = 0, .ssh = 0});
-    else
-        bus.addBox(box_);
-
-    openOnStartWindow(road, box_->snapshot());
+    const boxsim::BoxModel &box = sim_.start(road, std::move(state));
+    if (!IsEthernet(road))
+        sim_.plugIn(); // the demonstration's box too: anything that reaches it shows in the log
+    openOnStartWindow(road, box.snapshot());
 }
 
 QPointer<FreeControlPanel> PanelRoadTest::showAnew(const QString &panelName)
@@ -189,7 +146,7 @@ QPointer<FreeControlPanel> PanelRoadTest::adoptShown(const QString &panelName)
     settle();
     panel_ = qobject_cast<FreeControlPanel *>(Forms().loaded(panelName).data());
     if (!shown()) {
-        ADD_FAILURE() << RoadName(road_) << ": " << panelName.toStdString()
+        ADD_FAILURE() << RoadName(road()) << ": " << panelName.toStdString()
                       << " is not shown; the windows shown: " << shownPanels().toStdString();
         panel_.clear();
         return {};
@@ -227,7 +184,7 @@ void PanelRoadTest::connectEthernet(Road road, const boxsim::BoxState &state)
 {
     auto *start = qobject_cast<ChooseDemoForm *>(Forms().loaded(QString::fromLatin1(ChooseDemoForm::kName)));
     ASSERT_TRUE(start);
-    const boxsim::ServerPorts ports = servers_->ports();
+    const boxsim::ServerPorts ports = sim_.servers()->ports();
     start->Text5->setText(QStringLiteral("127.0.0.1"));
     start->Option1[road == Road::Http ? 0 : (road == Road::Telnet ? 1 : 2)]->setChecked(true);
     start->Text2->setText(QString::number(ports.http));
@@ -246,21 +203,6 @@ QString PanelRoadTest::shownPanels() const
         if (window->isVisible())
             names << QString::fromLatin1(window->metaObject()->className());
     return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
-}
-
-void PanelRoadTest::mark()
-{
-    mark_ = box_->commandLogMark();
-}
-
-Tokens PanelRoadTest::log() const
-{
-    return box_->commandLogSince(mark_);
-}
-
-Tokens PanelRoadTest::commands() const
-{
-    return boxsim::CommandsOnly(log());
 }
 
 void PanelRoadTest::clickRelay(int index)

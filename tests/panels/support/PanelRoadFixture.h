@@ -14,8 +14,8 @@
 #include "FreeControlPanel.h"
 #include "ProgramEndRecorder.h"
 #include "ScriptedDialogs.h"
+#include "SimBoxRoad.h"
 #include "SimHidBus.h"
-#include "WindowTestState.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,20 +32,13 @@
 
 namespace paneltest {
 
-enum class Road { Usb, Http, Telnet, Ssh, Demo };
-
-inline constexpr std::array<Road, 5> kAllRoads{Road::Usb, Road::Http, Road::Telnet, Road::Ssh, Road::Demo};
-inline constexpr std::array<Road, 4> kBoxRoads{Road::Usb, Road::Http, Road::Telnet, Road::Ssh};
-inline constexpr std::array<Road, 3> kEthernetRoads{Road::Http, Road::Telnet, Road::Ssh};
-
-const char *RoadName(Road road); // "USB", "HTTP", "Telnet", "SSH", "Demo"
-bool IsEthernet(Road road);
-inline std::ostream &operator<<(std::ostream &out, Road road)
-{
-    return out << RoadName(road);
-}
-
-using Tokens = boxsim::CommandTokens;
+using simbox::IsEthernet;
+using simbox::kAllRoads;
+using simbox::kBoxRoads;
+using simbox::kEthernetRoads;
+using simbox::Road;
+using simbox::RoadName;
+using simbox::Tokens;
 
 // A free-control panel under test: its registry name, its relays and a model name that the
 // program routes to it on every road (a demonstration model, so "Start Demo" offers it).
@@ -58,6 +51,13 @@ struct PanelKind {
 // The box a panel test starts from: model name and serial number, firmware "E9" over
 // Ethernet and 19 over USB, the 24 V supply present and every relay at rest.
 boxsim::BoxState BoxFor(const std::string &model, const std::string &serial = "11501010001");
+
+// What every panel test starts from: the drivers on `bus` with Ethernet waits shorter still than
+// the other window tests', the device layer's messages gathered in `deviceMessages`, no panel
+// pauses, and the start windows and small panels registered. LeavePanelTest puts it all back.
+void EnterPanelTest(simbox::SimBoxRoad &sim, boxsim::SimHidBus &bus, const QString &folder,
+                    std::vector<std::string> &deviceMessages);
+void LeavePanelTest(simbox::SimBoxRoad &sim);
 
 // What a panel shows, read in one go. Strings hold one character per relay.
 struct PanelDisplay {
@@ -78,7 +78,7 @@ struct PanelDisplay {
 
 class PanelRoadTest : public ::testing::Test {
 protected:
-    static constexpr char kSshPassword[] = "ssh-secret"; // the SSH road needs a password
+    static constexpr const char *kSshPassword = simbox::SimBoxRoad::kSshPassword;
 
     PanelRoadTest();
     ~PanelRoadTest() override;
@@ -109,15 +109,15 @@ protected:
     QPointer<QWidget> waitForWindow(const QString &windowName);
 
     FreeControlPanel *panel() const { return panel_.data(); }
-    Road road() const { return road_; }
-    boxsim::BoxModel &box() { return *box_; }
-    boxsim::BoxServers *servers() { return servers_.get(); }
+    Road road() const { return sim_.road(); }
+    boxsim::BoxModel &box() { return sim_.box(); }
+    boxsim::BoxServers *servers() { return sim_.servers(); }
 
     // The box's log from now on.
-    void mark();
+    void mark() { sim_.mark(); }
     // Tokens since the mark: everything, or the commands alone (queries dropped).
-    Tokens log() const;
-    Tokens commands() const;
+    Tokens log() const { return sim_.log(); }
+    Tokens commands() const { return sim_.commands(); }
 
     // The operator clicks relay i's check box; the events it causes run.
     void clickRelay(int index);
@@ -129,7 +129,7 @@ protected:
     void clickPowerUp();
     void closeByOperator();
     // Changes the box as a test would from outside (a relay moved by another client...).
-    void changeBox(const std::function<void(boxsim::BoxState &)> &change) { box_->with(change); }
+    void changeBox(const std::function<void(boxsim::BoxState &)> &change) { sim_.box().with(change); }
 
     PanelDisplay display() const;
 
@@ -147,7 +147,6 @@ protected:
     std::vector<std::string> deviceMessages; // what the device layer told the operator
 
 private:
-    class TimerHold;
     void openOnStartWindow(Road road, const boxsim::BoxState &state);
     void chooseDemo(const std::string &model);
     void connectEthernet(Road road, const boxsim::BoxState &state);
@@ -156,13 +155,9 @@ private:
     void startRoad(Road road, boxsim::BoxState state);
     QString shownPanels() const;
 
-    WindowTestState windowState_;
-    std::unique_ptr<TimerHold> timers_;
-    std::shared_ptr<boxsim::BoxModel> box_ = std::make_shared<boxsim::BoxModel>();
-    std::unique_ptr<boxsim::BoxServers> servers_;
+    simbox::SimBoxRoad sim_;
+    std::unique_ptr<simbox::TimerHold> timers_;
     QPointer<FreeControlPanel> panel_;
-    Road road_ = Road::Usb;
-    std::size_t mark_ = 0;
 };
 
 } // namespace paneltest

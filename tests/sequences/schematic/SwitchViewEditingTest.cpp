@@ -100,7 +100,8 @@ TEST_F(SchematicTest, ALineIsDeletedByDraggingItAwayOrByARightClickAnsweredYes)
                 if (!msg || !msg->isVisible())
                     return;
                 answerer.stop();
-                asked = {true, msg->windowTitle(), msg->Label1->text(), msg->frameGeometry(), msg->windowFlags()};
+                asked = {true, msg->windowTitle(), msg->Label1->text(), msg->frameGeometry(),
+                         msg->windowFlags()};
                 QTest::mouseClick(msg->Command1[*c.answer == MsgResult::Yes ? 0 : 1], Qt::LeftButton);
             });
             answerer.start();
@@ -122,7 +123,8 @@ TEST_F(SchematicTest, ALineIsDeletedByDraggingItAwayOrByARightClickAnsweredYes)
             EXPECT_FALSE(asked.flags.testFlag(Qt::WindowMinMaxButtonsHint)) << c.what;
             EXPECT_TRUE(asked.flags.testFlag(Qt::Tool)) << c.what;
             const QPointer<QWidget> kept = Forms().loaded(QString::fromLatin1(FormMsg::kName));
-            EXPECT_TRUE(kept && !kept->isVisible()) << c.what << ": answered, it hides and stays for the next question";
+            EXPECT_TRUE(kept && !kept->isVisible())
+                << c.what << ": answered, it hides and stays for the next question";
         }
         EXPECT_FALSE(view()->Frame1->isVisible()) << c.what << ": the drag marker goes with the release";
     }

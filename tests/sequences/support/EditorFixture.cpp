@@ -53,42 +53,14 @@ std::string ModelFor(int16_t kind)
     }
 }
 
-// Holds the timer events of every timer inside the editor: its poll and heat alarm tick only when a
-// test calls them. The run's dwell waits use timers of their own, which run.
-class EditorTest::TimerHold : public QObject {
-public:
-    TimerHold() { QCoreApplication::instance()->installEventFilter(this); }
-    ~TimerHold() override { QCoreApplication::instance()->removeEventFilter(this); }
-    TimerHold(const TimerHold &) = delete;
-    TimerHold &operator=(const TimerHold &) = delete;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Timer || !qobject_cast<QTimer *>(watched))
-            return false;
-        for (QObject *owner = watched->parent(); owner; owner = owner->parent())
-            if (qobject_cast<UserSeq2 *>(owner) || qobject_cast<FreeControlPanel *>(owner))
-                return true;
-        return false;
-    }
-};
-
 EditorTest::EditorTest() = default;
 EditorTest::~EditorTest() = default;
 
 void EditorTest::SetUp()
 {
-    windowState_.enter(bus, boxsim::SimHidBus::kVendorId);
-    USBSwitch().setWaits({/*exchangeMs=*/40, /*serialStepMs=*/2, /*serialPauseMs=*/1});
     EthernetTimings quick = ShortWindowTimings();
     quick.telnetCommandWaitMs = 500;
-    EthernetSwitch().SetTimings(quick);
-    EthernetPollSwitch().SetTimings(quick);
-    const std::string knownHosts = QDir(folder.path()).filePath("known_hosts").toStdString();
-    EthernetSwitch().SetSshKnownHostsFile(knownHosts);
-    EthernetPollSwitch().SetSshKnownHostsFile(knownHosts);
-    Module1() = SharedState{};
+    sim_.enter(bus, folder.path(), quick);
     Module1().WorkDir = workDir.path().toStdString();
     PanelWaitTimes() = PanelWaits{0, 0};
     UserSeq2::MeLeft = -1;
@@ -102,14 +74,17 @@ void EditorTest::SetUp()
     RegisterSequenceWindows();
     InstallSchematicViews();
     dialogs.answerOkBoxes(true);
-    timers_ = std::make_unique<TimerHold>();
+    // The editor's poll and heat alarm (and a panel's); the run's dwell waits use timers of their
+    // own, which run.
+    timers_ = std::make_unique<simbox::TimerHold>([](const QObject &owner) {
+        return qobject_cast<const UserSeq2 *>(&owner) || qobject_cast<const FreeControlPanel *>(&owner);
+    });
 }
 
 void EditorTest::TearDown()
 {
-    windowState_.leave();
+    sim_.leave();
     timers_.reset();
-    servers_.reset();
     PanelWaitTimes() = PanelWaits{};
     SetSequenceViewsFactory({});
 }
@@ -122,18 +97,15 @@ QPointer<UserSeq2> EditorTest::open(Road road, int16_t kind, const std::string &
 
 QPointer<UserSeq2> EditorTest::open(Road road, int16_t kind, boxsim::BoxState state)
 {
-    road_ = road;
     if (state.modelName == boxsim::BoxState{}.modelName)
         state.modelName = ModelFor(kind);
-    if (road == Road::Ssh && state.net.password.empty())
-        state.net.password = kSshPassword;
-    box_ = std::make_shared<boxsim::BoxModel>(state);
+    state = sim_.start(road, std::move(state)).snapshot();
     SharedState &shared = Module1();
     shared.MainCaption = kTestCaption;
     shared.DemoMode = 0;
     shared.EthernetMode = 0;
     if (road == Road::Usb) {
-        bus.addBox(box_);
+        sim_.plugIn();
         EXPECT_EQ(USBSwitch().Connect(""), 1);
     } else if (road == Road::Demo) {
         shared.DemoMode = 1;
@@ -148,7 +120,7 @@ QPointer<UserSeq2> EditorTest::open(Road road, int16_t kind, boxsim::BoxState st
 
 QPointer<UserSeq2> EditorTest::showEditor(int16_t kind)
 {
-    const boxsim::BoxState state = box_->snapshot();
+    const boxsim::BoxState state = sim_.box().snapshot();
     QPointer<QWidget> window = Forms().load(QString::fromLatin1(UserSeq2::kName));
     editor_ = qobject_cast<UserSeq2 *>(window.data());
     if (!editor_) {
@@ -172,34 +144,19 @@ QPointer<UserSeq2> EditorTest::showEditor(int16_t kind)
 
 void EditorTest::connectEthernet(Road road, const boxsim::BoxState &state)
 {
-    servers_ =
-        std::make_unique<boxsim::BoxServers>(*box_, boxsim::ServerPorts{.http = 0, .telnet = 0, .ssh = 0});
-    const boxsim::ServerPorts ports = servers_->ports();
+    const boxsim::ServerPorts ports = sim_.servers()->ports();
     ETR_RF_Switch &ethernet = EthernetSwitch();
     ethernet.DeviceIPAddress = "127.0.0.1";
     ethernet.DeviceHttpPort = std::to_string(ports.http);
     ethernet.DeviceTelnetPort = std::to_string(ports.telnet);
     ethernet.DeviceSSHPort = ports.ssh;
-    ethernet.PreferedProtocol = road == Road::Telnet ? 1 : (road == Road::Ssh ? 5 : 0);
+    ethernet.PreferedProtocol = road == Road::Telnet ? EthernetProtocol::Telnet
+                                : road == Road::Ssh  ? EthernetProtocol::Ssh
+                                                     : EthernetProtocol::Http;
     ethernet.DeviceSSH_User = state.net.sshLoginName;
     ethernet.DeviceSSH_PWD = state.net.password;
     ethernet.DevicePWD = state.net.usePassword ? "PWD=" + state.net.password + ";" : "";
     Module1().EthernetMode = -1;
-}
-
-void EditorTest::mark()
-{
-    mark_ = box_->commandLogMark();
-}
-
-Tokens EditorTest::log() const
-{
-    return box_->commandLogSince(mark_);
-}
-
-Tokens EditorTest::commands() const
-{
-    return boxsim::CommandsOnly(log());
 }
 
 void EditorTest::addSteps(int rows)

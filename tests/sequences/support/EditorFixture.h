@@ -12,9 +12,9 @@
 #include "ProgramEndRecorder.h"
 #include "RecordingProcessStarter.h"
 #include "ScriptedDialogs.h"
+#include "SimBoxRoad.h"
 #include "SimHidBus.h"
 #include "UserSeq2.h"
-#include "WindowTestState.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -39,8 +39,6 @@ std::string ModelFor(int16_t kind);
 
 class EditorTest : public ::testing::Test {
 protected:
-    static constexpr char kSshPassword[] = "ssh-secret";
-
     EditorTest();
     ~EditorTest() override;
     void SetUp() override;
@@ -53,12 +51,12 @@ protected:
     // Opens the editor again for the same box, as the panel of the box kind would.
     QPointer<UserSeq2> showEditor(int16_t kind);
     UserSeq2 *editor() const { return editor_.data(); }
-    boxsim::BoxModel &box() { return *box_; }
-    Road road() const { return road_; }
+    boxsim::BoxModel &box() { return sim_.box(); }
+    Road road() const { return sim_.road(); }
 
-    void mark();
-    Tokens log() const;
-    Tokens commands() const;
+    void mark() { sim_.mark(); }
+    Tokens log() const { return sim_.log(); }
+    Tokens commands() const { return sim_.commands(); }
 
     // Builds a table through the editor's controls: `rows` steps ("Add"), then each cell typed,
     // cycled (switch columns) or chosen (units). A row lists every column after "Step".
@@ -92,18 +90,13 @@ protected:
     boxsim::SimHidBus bus;
 
 private:
-    class TimerHold;
     void connectEthernet(Road road, const boxsim::BoxState &state);
 
-    WindowTestState windowState_;
-    std::unique_ptr<TimerHold> timers_;
-    std::shared_ptr<boxsim::BoxModel> box_ = std::make_shared<boxsim::BoxModel>();
-    std::unique_ptr<boxsim::BoxServers> servers_;
+    simbox::SimBoxRoad sim_;
+    std::unique_ptr<simbox::TimerHold> timers_;
     QPointer<UserSeq2> editor_;
     std::unique_ptr<QTimer> commandWatch_;
     std::vector<Dwell> dwells_;
-    Road road_ = Road::Usb;
-    std::size_t mark_ = 0;
 };
 
 } // namespace seqtest

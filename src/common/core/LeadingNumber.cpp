@@ -6,7 +6,10 @@
 
 namespace {
 
-bool isSkippable(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSkippable(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // The characters of the text without the blanks the number reader ignores.
 std::string withoutBlanks(std::string_view text)

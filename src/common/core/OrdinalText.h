@@ -8,4 +8,7 @@ inline int OrdinalCompare(std::string_view a, std::string_view b)
     const int c = a.compare(b); // std::char_traits<char> compares as unsigned char
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
-inline bool OrdinalAtLeast(std::string_view a, std::string_view b) { return OrdinalCompare(a, b) >= 0; }
+inline bool OrdinalAtLeast(std::string_view a, std::string_view b)
+{
+    return OrdinalCompare(a, b) >= 0;
+}
