@@ -196,7 +196,7 @@ bool ChooseDemoForm::vendorIdConfigured()
 void ChooseDemoForm::Command3_Click()
 {
     SharedState &shared = Module1();
-    shared.ConnectionType = 1;
+    shared.ConnectionType = ConnectionKind::Usb;
     if (!vendorIdConfigured())
         return;
     const AliveCheck alive(*this);
@@ -240,7 +240,7 @@ void ChooseDemoForm::offerFirmwareRecovery()
 
 void ChooseDemoForm::Command2_Click()
 {
-    Module1().ConnectionType = 3;
+    Module1().ConnectionType = ConnectionKind::Ethernet;
     const AliveCheck alive(*this);
     try {
         connectEthernet();
@@ -382,7 +382,7 @@ void ChooseDemoForm::Command5_Click()
 void ChooseDemoForm::SetButton_Click()
 {
     SharedState &shared = Module1();
-    shared.ConnectionType = 0;
+    shared.ConnectionType = ConnectionKind::Demonstration;
     shared.EthernetMode = 0;
     shared.DemoMode = 1;
     shared.DemoModelName = DemoList->currentText().toStdString();

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr int16_t kConnectionDemo = 0;
-constexpr int16_t kConnectionEthernet = 3;
 constexpr int kOctetChars = 3;
 constexpr int kPortChars = 5;
 constexpr int kNameChars = 20;
@@ -255,7 +253,7 @@ void EthernetForm::Form_Load()
     CenterOnScreen(this);
     ShowSSHFields(false);
     Frame1->hide();
-    const bool fromBox = Module1().ConnectionType != kConnectionDemo;
+    const bool fromBox = Module1().ConnectionType != ConnectionKind::Demonstration;
     if (fromBox) {
         const AliveCheck alive(*this);
         try {
@@ -275,7 +273,7 @@ void EthernetForm::Form_Load()
 
 std::unique_ptr<NetworkSettingsDriver> EthernetForm::selectedDriver() const
 {
-    if (Module1().ConnectionType == kConnectionEthernet)
+    if (Module1().ConnectionType == ConnectionKind::Ethernet)
         return NetworkSettingsOver(EthernetSwitch());
     return NetworkSettingsOver(USBSwitch());
 }
@@ -403,9 +401,10 @@ void EthernetForm::applyFieldStates()
         IPText[i]->setEnabled(staticEditable && usable(static_cast<Setting>(IPAddress + i / 4)));
     Command3->setEnabled(staticEditable && inUseRead_);
     PortText->setEnabled(usable(HttpPort));
-    TelnetPortText->setEnabled(fieldUsed_[TelnetPort] ? read_.test(TelnetPort)
-                                                      : Module1().ConnectionType == kConnectionDemo);
-    if (Module1().ConnectionType != kConnectionDemo) {
+    TelnetPortText->setEnabled(fieldUsed_[TelnetPort]
+                                   ? read_.test(TelnetPort)
+                                   : Module1().ConnectionType == ConnectionKind::Demonstration);
+    if (Module1().ConnectionType != ConnectionKind::Demonstration) {
         Text2->setEnabled(read_.test(SshPort));
         Text3->setEnabled(!fieldUsed_[SshLogin] || read_.test(SshLogin));
     }

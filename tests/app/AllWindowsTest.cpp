@@ -122,7 +122,7 @@ protected:
         LanSearchConfig().listenAddress = QHostAddress::LocalHost;
         SharedState &shared = Module1();
         shared.DemoMode = 1; // every window opens on a demonstration, without a box
-        shared.ConnectionType = 0;
+        shared.ConnectionType = ConnectionKind::Demonstration;
         shared.DemoModelName = "VK-2SPDT-50";
         shared.WorkDir = workDir_.path().toStdString();
         dialogs.answerOkBoxes(true);

@@ -95,7 +95,7 @@ TEST_F(ChooseDemoFormTest, StartDemoWithThePreselectedModelOpensTheHubInDemoMode
     const SharedState &shared = Module1();
     EXPECT_EQ(shared.DemoMode, 1);
     EXPECT_EQ(shared.EthernetMode, 0);
-    EXPECT_EQ(shared.ConnectionType, 0);
+    EXPECT_EQ(shared.ConnectionType, ConnectionKind::Demonstration);
     EXPECT_EQ(shared.DemoModelName, "VK-2SPDT-50");
 }
 
@@ -155,7 +155,7 @@ TEST_F(ChooseDemoFormTest, UsbWithNoBoxHandsOverToTheHub)
     EXPECT_TRUE(panelShown(WindowNames::kHubPanel));
     EXPECT_FALSE(start);
     EXPECT_FALSE(ends.ended());
-    EXPECT_EQ(Module1().ConnectionType, 1);
+    EXPECT_EQ(Module1().ConnectionType, ConnectionKind::Usb);
     EXPECT_EQ(Module1().DemoMode, 0);
     EXPECT_EQ(Module1().EthernetMode, 0);
 }
@@ -246,7 +246,7 @@ TEST_F(ChooseDemoFormTest, EthernetChecksRefuseBadFieldsWithTheirMessages)
         chooseProtocol(*start, c.option, QString::fromLatin1(c.port));
         QTest::mouseClick(start->Command2, Qt::LeftButton);
         EXPECT_EQ(dialogs.messages(), QStringList(QString::fromLatin1(c.message))) << c.name;
-        EXPECT_EQ(Module1().ConnectionType, 3) << c.name;
+        EXPECT_EQ(Module1().ConnectionType, ConnectionKind::Ethernet) << c.name;
         EXPECT_EQ(Module1().EthernetMode, 0) << c.name;
         EXPECT_TRUE(start->isVisible()) << c.name;
         EXPECT_EQ(start->Text5->text(), QString::fromLatin1(c.address)) << c.name;

@@ -166,7 +166,7 @@ protected:
     boxsim::SimBox plugUsb(const BoxState &state)
     {
         boxsim::SimBox box = bus.addBox(state);
-        Module1().ConnectionType = 1;
+        Module1().ConnectionType = ConnectionKind::Usb;
         EXPECT_EQ(USBSwitch().Connect(""), 1);
         return box;
     }
@@ -175,7 +175,7 @@ protected:
     void connectEthernet(const boxsim::BoxServers &servers, const std::string &password = "PW1")
     {
         EthernetSwitch().DevicePWD = "PWD=" + password + ";";
-        Module1().ConnectionType = 3;
+        Module1().ConnectionType = ConnectionKind::Ethernet;
         Module1().EthernetMode = -1;
         EthernetSwitch().DeviceIPAddress = "127.0.0.1";
         EthernetSwitch().DeviceHttpPort = std::to_string(servers.ports().http);
@@ -281,7 +281,7 @@ TEST_F(EthernetFormTest, GatesDecideWhichFieldsAreRead)
 TEST_F(EthernetFormTest, DemonstrationReadsNothing)
 {
     boxsim::SimBox box = bus.addBox(networkBox());
-    Module1().ConnectionType = 0;
+    Module1().ConnectionType = ConnectionKind::Demonstration;
     auto window = openFromPanel();
     ASSERT_TRUE(window);
     EXPECT_TRUE(bus.writes(box.path).empty());
@@ -296,7 +296,7 @@ TEST_F(EthernetFormTest, DemonstrationReadsNothing)
 TEST_F(EthernetFormTest, DemonstrationStoreReachesNoBoxAndShowsNothingAsRead)
 {
     boxsim::SimBox box = bus.addBox(networkBox());
-    Module1().ConnectionType = 0;
+    Module1().ConnectionType = ConnectionKind::Demonstration;
     AdminWaitConfig().configPollCount = 3;
     auto window = openFromPanel();
     window->Command7->click();

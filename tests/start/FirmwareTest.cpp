@@ -83,7 +83,7 @@ protected:
         state.firmwareLetters = letters;
         state.firmwareNumber = firmware;
         boxsim::SimBox box = bus.addBox(state);
-        Module1().ConnectionType = 1;
+        Module1().ConnectionType = ConnectionKind::Usb;
         EXPECT_EQ(USBSwitch().Connect(""), 1);
         return box;
     }

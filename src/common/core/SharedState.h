@@ -10,14 +10,17 @@ struct PortPoints {
     std::array<int32_t, 12> xy{};
 };
 
+// How the start window reached the box (the codes its settings always used).
+enum class ConnectionKind : int16_t { Demonstration = 0, Usb = 1, Ethernet = 3 };
+
 // What the windows of the program share. Plain values, no notification: a window writes
 // one and others read it at their own events. Everything starts at zero or empty and
 // keeps its last value for the program's life. One user-interface thread, no lock.
 struct SharedState {
     // Connection mode chosen in the start window.
-    int16_t EthernetMode = 0;   // -1: the box is driven through EthernetSwitch
-    int16_t DemoMode = 0;       // 1: demonstration without a box
-    int16_t ConnectionType = 0; // 0 demonstration, 1 USB, 3 Ethernet
+    int16_t EthernetMode = 0; // -1: the box is driven through EthernetSwitch
+    int16_t DemoMode = 0;     // 1: demonstration without a box
+    ConnectionKind ConnectionType = ConnectionKind::Demonstration;
     std::string DemoModelName;
     std::string MainCaption;
 

@@ -50,7 +50,7 @@ protected:
     // Opens the hub as the start window's "USB" does, and lets its activation run.
     QPointer<TestForm> openHub()
     {
-        Module1().ConnectionType = 1;
+        Module1().ConnectionType = ConnectionKind::Usb;
         Module1().MainCaption = ChooseDemoForm::kTitle;
         Forms().show(QString::fromLatin1(TestForm::kName));
         QPointer<TestForm> panel = hub();
