@@ -3,11 +3,11 @@
 // "this model's panel is not available yet" at that step.
 #include "AllWindows.h"
 #include "FormRegistry.h"
-#include "LanSearchNetwork.h"
 #include "ProgramEndRecorder.h"
 #include "RecordingProcessStarter.h"
 #include "ScriptedDialogs.h"
 #include "SharedState.h"
+#include "SilentLanSearch.h"
 #include "SimHidBus.h"
 #include "StartRouting.h"
 #include "StepTable.h"
@@ -16,11 +16,11 @@
 #include "WindowNames.h"
 #include "WindowTestState.h"
 
-#include <QHostAddress>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,15 +111,7 @@ protected:
     void SetUp() override
     {
         state_.enter(bus_, 0x1234);
-        savedSearch_ = LanSearchConfig();
-        // No address to send to: opening the search window sends nothing anywhere.
-        LanSearchConfig().targets = [](std::string &error) {
-            error = "no search in this test";
-            return std::vector<std::string>{};
-        };
-        LanSearchConfig().queryBindPort = 0;
-        LanSearchConfig().replyPort = 0;
-        LanSearchConfig().listenAddress = QHostAddress::LocalHost;
+        search_.emplace();
         SharedState &shared = Module1();
         shared.DemoMode = 1; // every window opens on a demonstration, without a box
         shared.ConnectionType = ConnectionKind::Demonstration;
@@ -132,7 +124,7 @@ protected:
     void TearDown() override
     {
         state_.leave();
-        LanSearchConfig() = savedSearch_;
+        search_.reset();
     }
 
     ScriptedDialogs dialogs;
@@ -142,7 +134,7 @@ protected:
 private:
     boxsim::SimHidBus bus_;
     WindowTestState state_;
-    LanSearchNetwork savedSearch_;
+    std::optional<SilentLanSearch> search_;
     QTemporaryDir workDir_;
 };
 

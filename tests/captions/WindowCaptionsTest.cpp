@@ -6,7 +6,7 @@
 // A window is one row. Windows open in a demonstration where the program offers one, otherwise
 // on USB against boxsim's simulated bus. The LAN search has no address to send to, so it sends
 // nothing.
-#include "AdminForms.h"
+#include "AllWindows.h"
 #include "CaptionCheck.h"
 #include "CheckBoxControl.h"
 #include "ChooseDemoForm.h"
@@ -17,15 +17,11 @@
 #include "FirmwareCapabilities.h"
 #include "FormMsg.h"
 #include "FormRegistry.h"
-#include "LanSearchNetwork.h"
-#include "MultiThrowPanels.h"
-#include "OctalPanels.h"
 #include "ResetSwitchesCountersForm.h"
 #include "SaveRecallSeq.h"
-#include "SchematicViews.h"
 #include "SequenceViews.h"
-#include "SequenceWindows.h"
 #include "SharedState.h"
+#include "SilentLanSearch.h"
 #include "StartRouting.h"
 #include "TestForm_2SP4T.h"
 #include "TestTemperatures.h"
@@ -37,6 +33,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -178,30 +175,12 @@ class WindowCaptionsTest : public ConfigurationRoadTest, public ::testing::WithP
 protected:
     static constexpr int kModalWaitMs = 8000;
 
-    void registerPanels() override
-    {
-        RegisterAdminForms();
-        RegisterMultiThrowPanels();
-        RegisterOctalPanels();
-        RegisterSequenceWindows();
-        InstallSchematicViews();
-        Forms().registerForm<TestTemperatures>(QString::fromLatin1(TestTemperatures::kName));
-        Forms().registerForm<ResetSwitchesCountersForm>(
-            QString::fromLatin1(ResetSwitchesCountersForm::kName));
-    }
+    void registerPanels() override { RegisterAllWindows(); }
 
     void SetUp() override
     {
         ConfigurationRoadTest::SetUp();
-        savedSearch_ = LanSearchConfig();
-        // No address to send to: opening the search window sends nothing anywhere.
-        LanSearchConfig().targets = [](std::string &error) {
-            error = "no search in this test";
-            return std::vector<std::string>{};
-        };
-        LanSearchConfig().queryBindPort = 0;
-        LanSearchConfig().replyPort = 0;
-        LanSearchConfig().listenAddress = QHostAddress::LocalHost;
+        search_.emplace();
         Module1().WorkDir = workDir_.path().toStdString();
         UserSeq2::MeLeft = -1;
         UserSeq2::MeTop = -1;
@@ -214,7 +193,7 @@ protected:
     {
         ConfigurationRoadTest::TearDown();
         SetSequenceViewsFactory({});
-        LanSearchConfig() = savedSearch_;
+        search_.reset();
     }
 
     // Opens the row's window and looks at it (from inside its modal loop when it is modal).
@@ -430,7 +409,7 @@ private:
     }
 
     QTemporaryDir workDir_;
-    LanSearchNetwork savedSearch_;
+    std::optional<SilentLanSearch> search_;
 };
 
 TEST_P(WindowCaptionsTest, EveryCaptionCanBeRead)

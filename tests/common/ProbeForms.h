@@ -89,6 +89,10 @@ P *LoadProbe(const QString &name, ProbeHooks hooks = {}, QStringList *log = null
 inline void Settle()
 {
     QTest::qWait(20);
+    // On a loaded machine the wait may end after one pass; the chain an activation starts (the
+    // platform's event, then the handler it schedules) still finishes here.
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
 }
 
 // Forgets every window between tests and lets their deferred deletions happen.
