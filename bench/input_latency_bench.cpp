@@ -10,7 +10,8 @@
 // input) each key handled within 100 ms of the end of the exchange it arrived in; during the
 // pause, paints at most 100 ms apart. The exit code is 0 whatever the figures.
 //
-// Without DISPLAY, an Xvfb of its own is started on a free display and stopped at the end.
+// Without DISPLAY, an Xvfb of its own is started on a free display and stopped at the end
+// (X11Display).
 #include "BenchStats.h"
 #include "BoxServers.h"
 #include "ETR_RF_Switch.h"
@@ -18,6 +19,7 @@
 #include "EventPump.h"
 #include "EventPumps.h"
 #include "SharedDrivers.h"
+#include "X11Display.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,10 +30,6 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,7 +43,6 @@
 #include <mutex>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -85,11 +82,6 @@ constexpr double kTelnetMaxGoalMs = 150;
 constexpr double kAfterExchangeGoalMs = 100;
 constexpr double kPaintGapGoalMs = 100;
 
-// Our own Xvfb goes on the first free display of these.
-constexpr int kFirstDisplay = 91;
-constexpr int kLastDisplay = 99;
-constexpr int kXvfbStartMs = 10000;
-
 double MsBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -101,9 +93,7 @@ double Max(const std::vector<double> &values)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The X server and the keyboard
-
-bool DisplayAnswers(const std::string &name);
+// The keyboard
 
 // Types keys through XTest on a display connection of its own, so that the program learns of
 // each key from the X server, as it learns of an operator's.
@@ -122,104 +112,6 @@ public:
 private:
     _XDisplay *display_ = nullptr;
     unsigned key_ = 0;
-};
-
-std::string FindOnPath(const std::string &program)
-{
-    const char *path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "/usr/bin:/bin");
-    for (std::string folder; std::getline(folders, folder, ':');)
-        if (!folder.empty() && ::access((folder + "/" + program).c_str(), X_OK) == 0)
-            return folder + "/" + program;
-    return {};
-}
-
-bool DisplayTaken(int number)
-{
-    const std::string n = std::to_string(number);
-    return std::filesystem::exists("/tmp/.X11-unix/X" + n) ||
-           std::filesystem::exists("/tmp/.X" + n + "-lock");
-}
-
-// The X server the window lives on: DISPLAY's, or an Xvfb of our own on a free display.
-class XServer {
-public:
-    XServer()
-    {
-        if (const char *given = std::getenv("DISPLAY"); given && *given) {
-            display_ = given;
-            return;
-        }
-        const std::string xvfb = FindOnPath("Xvfb");
-        if (xvfb.empty()) {
-            problem_ = "DISPLAY is not set and Xvfb is not installed";
-            return;
-        }
-        for (int number = kFirstDisplay; number <= kLastDisplay && display_.empty(); ++number)
-            if (!DisplayTaken(number))
-                tryXvfb(xvfb, ":" + std::to_string(number));
-        if (display_.empty())
-            problem_ = "no Xvfb could be started on :" + std::to_string(kFirstDisplay) +
-                       " to :" + std::to_string(kLastDisplay);
-    }
-    ~XServer()
-    {
-        if (xvfb_ <= 0)
-            return;
-        ::kill(xvfb_, SIGTERM);
-        ::waitpid(xvfb_, nullptr, 0);
-    }
-    XServer(const XServer &) = delete;
-    XServer &operator=(const XServer &) = delete;
-
-    bool ready() const { return !display_.empty(); }
-    bool ownXvfb() const { return xvfb_ > 0; }
-    const std::string &display() const { return display_; }
-    const std::string &problem() const { return problem_; }
-
-private:
-    void tryXvfb(const std::string &program, const std::string &name)
-    {
-        // -noreset: else it starts afresh whenever its last client leaves, and the probe below
-        // would leave it in the middle of that.
-        std::vector<std::string> args = {program,        name,        "-screen", "0",
-                                         "1280x1024x24", "-nolisten", "tcp",     "-noreset"};
-        std::vector<char *> argv;
-        for (std::string &arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            // It ends with us, even when we crash.
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, STDOUT_FILENO);
-            ::dup2(quiet, STDERR_FILENO);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        if (pid < 0)
-            return;
-        const auto deadline = Clock::now() + std::chrono::milliseconds(kXvfbStartMs);
-        while (Clock::now() < deadline) {
-            // It gives up at once when someone else took the display meanwhile.
-            if (::waitpid(pid, nullptr, WNOHANG) == pid)
-                return;
-            if (DisplayAnswers(name)) {
-                xvfb_ = pid;
-                display_ = name;
-                ::setenv("DISPLAY", name.c_str(), 1);
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ::kill(pid, SIGTERM);
-        ::waitpid(pid, nullptr, 0);
-    }
-
-    pid_t xvfb_ = -1;
-    std::string display_;
-    std::string problem_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -764,18 +656,28 @@ extern "C" const char *__lsan_default_suppressions()
     return "leak:libdbus\n";
 }
 
+int RunOnDisplay(int argc, char **argv, const std::string &display);
+
 int main(int argc, char **argv)
 {
-    XServer x;
-    if (!x.ready()) {
-        std::printf("input_latency_bench skipped: %s\n", x.problem().c_str());
+    if (!StartX11Display()) {
+        std::printf("input_latency_bench skipped: %s\n", qPrintable(X11DisplayProblem()));
         return 0;
     }
-    std::printf("X display %s%s\n", x.display().c_str(), x.ownXvfb() ? " (an Xvfb started here)" : "");
-    KeyTyper typer(x.display());
+    const std::string display = qEnvironmentVariable("DISPLAY").toStdString();
+    std::printf("X display %s%s\n", display.c_str(),
+                X11DisplayStartedHere() ? " (an Xvfb started here)" : "");
+    const int status = RunOnDisplay(argc, argv, display);
+    StopX11Display();
+    return status;
+}
+
+int RunOnDisplay(int argc, char **argv, const std::string &display)
+{
+    KeyTyper typer(display);
     if (!typer.ready()) {
         std::printf("input_latency_bench skipped: %s display %s\n",
-                    typer.connected() ? "no XTest on" : "cannot connect to", x.display().c_str());
+                    typer.connected() ? "no XTest on" : "cannot connect to", display.c_str());
         return 0;
     }
     qputenv("QT_QPA_PLATFORM", "xcb");
@@ -799,15 +701,6 @@ int main(int argc, char **argv)
 #include <X11/keysym.h>
 
 namespace {
-
-bool DisplayAnswers(const std::string &name)
-{
-    Display *display = XOpenDisplay(name.c_str());
-    if (!display)
-        return false;
-    XCloseDisplay(display);
-    return true;
-}
 
 KeyTyper::KeyTyper(const std::string &displayName) : display_(XOpenDisplay(displayName.c_str()))
 {

@@ -55,9 +55,14 @@ bool StartX11Display()
         xvfb = std::make_unique<QProcess>();
         xvfb->start(program,
                     {QString::fromLatin1(name), QStringLiteral("-screen"), QStringLiteral("0"),
-                     QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-        if (!xvfb->waitForStarted(5000))
+                     QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                     // Else it starts afresh whenever its last client leaves, and the probe
+                     // below would leave it in the middle of that.
+                     QStringLiteral("-noreset")});
+        if (!xvfb->waitForStarted(5000)) {
+            xvfb.reset();
             continue;
+        }
         for (int tries = 0; tries < 100 && xvfb->state() == QProcess::Running; ++tries) {
             if (displayAnswers(name)) {
                 qputenv("DISPLAY", name);
@@ -68,6 +73,7 @@ bool StartX11Display()
         }
         xvfb->kill();
         xvfb->waitForFinished(2000);
+        xvfb.reset();
     }
     problem = QStringLiteral("Xvfb did not start on any display :140 to :199");
     return false;
@@ -86,6 +92,11 @@ void StopX11Display()
 bool X11DisplayAvailable()
 {
     return available;
+}
+
+bool X11DisplayStartedHere()
+{
+    return xvfb != nullptr;
 }
 
 QString X11DisplayProblem()
