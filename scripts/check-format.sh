@@ -3,7 +3,13 @@
 # repository's .clang-format; `bash scripts/check-format.sh --fix` rewrites those files instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
+# The files git tracks; where git cannot tell (no checkout, another owner), the source folders'.
+if ! list=$(git ls-files '*.cpp' '*.h' 2>/dev/null) || [ -z "$list" ]; then
+    list=$(find src tests tools bench fuzz cmake \( -name '*.cpp' -o -name '*.h' \) -type f | sort)
+fi
+mapfile -t files <<<"$list"
+# With no files clang-format would read standard input and pass.
+[ -n "$list" ] || { echo "check-format: no C++ files found" >&2; exit 1; }
 if [[ ${1:-} == --fix ]]; then
     clang-format -i "${files[@]}"
     exit 0
@@ -11,7 +17,9 @@ fi
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 if ! clang-format --dry-run --Werror "${files[@]}" 2>"$report"; then
-    grep -o '^[^:]*\.\(cpp\|h\)' "$report" | sort -u | sed 's/^/not formatted: /'
+    # clang-format's own failure (not a file out of format) is shown as it stands.
+    grep -oE '^[^: ]+\.(cpp|h):[0-9]+:' "$report" | cut -d: -f1 | sort -u | sed 's/^/not formatted: /' ||
+        cat "$report" >&2
     echo "run: bash scripts/check-format.sh --fix"
     exit 1
 fi

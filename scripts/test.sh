@@ -15,7 +15,7 @@ echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 # tables (-g1) keep the reports readable. Clang builds it in about a quarter of the processor
 # time GCC takes with the sanitizers (GCC's large precompiled headers and instrumented test
 # tables). The benchmarks are built too, so they keep compiling.
-CC=clang CXX=clang++ bash "$root/scripts/build.sh" "$root/build-asan" -DRFSW_SANITIZE=ON \
+bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_CXX_COMPILER=clang++ -DRFSW_SANITIZE=ON \
     -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"

@@ -11,9 +11,6 @@
 #include "SshTransport.h"
 #include "TelnetTransport.h"
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 constexpr const char *kConnectionErrorMessage =

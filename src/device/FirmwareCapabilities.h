@@ -6,7 +6,8 @@
 
 // The box answers the 24 V supply query; older firmware counts as supplied.
 inline constexpr int kFirmwareWith24VCheck = 5;
-// The windows show the supply frame with the box's own reading; below it the frame is hidden.
+// The windows show the supply frame with the box's own reading, and the watchdog polls the
+// supply; below it the frame is hidden (a demonstration shows it fixed ON whatever the number).
 inline constexpr int kFirmwareShowsSupply = 9;
 // The box keeps switch counters (read, store, reset).
 inline constexpr int kFirmwareWithCounters = 17;

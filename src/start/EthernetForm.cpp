@@ -10,7 +10,6 @@
 #include "NetworkSettingsDriver.h"
 #include "NetworkSettingsGates.h"
 #include "PanelContract.h"
-#include "PlainText.h"
 #include "SharedDrivers.h"
 #include "SharedState.h"
 #include "Twips.h"

@@ -8,7 +8,6 @@
 #include "FirmwareCapabilities.h"
 #include "FormTimers.h"
 #include "IdentityLabels.h"
-#include "PlainText.h"
 #include "ProgramEnd.h"
 #include "SharedDrivers.h"
 #include "Twips.h"
