@@ -13,10 +13,13 @@
 // one, and runs its windows on it. Listing the tests needs none.
 int main(int argc, char **argv)
 {
-    ::testing::InitGoogleTest(&argc, argv);
+    // Looked for before GoogleTest takes its own flags out of argv.
+    bool listing = false;
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
-            return RUN_ALL_TESTS();
+        listing = listing || std::strcmp(argv[i], "--gtest_list_tests") == 0;
+    ::testing::InitGoogleTest(&argc, argv);
+    if (listing)
+        return RUN_ALL_TESTS();
 
     QTemporaryDir configHome;
     if (configHome.isValid())
