@@ -109,8 +109,16 @@ private:
     bool connected_ = false;
 };
 
-// The editor, shown and ready for a table.
-QPointer<UserSeq2> OpenEditor()
+// Skips the benchmark, with the reason, when the simulated box did not connect.
+bool SkippedWithoutBox(const BenchBox &box, benchmark::State &state)
+{
+    if (!box.connected())
+        state.SkipWithError("no box");
+    return !box.connected();
+}
+
+// The editor, shown and holding `steps`.
+QPointer<UserSeq2> OpenEditor(const SequenceContent &steps)
 {
     QPointer<UserSeq2> editor = Forms().form<UserSeq2>(QString::fromLatin1(UserSeq2::kName));
     editor->setProperty("NoOfSwitch", 2);
@@ -119,20 +127,18 @@ QPointer<UserSeq2> OpenEditor()
     wait.start();
     while (!editor->gridInitialized() && wait.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    editor->takeRecalled(steps);
     return editor;
 }
 
 void BM_ContinuousRun(benchmark::State &state)
 {
     BenchBox box;
-    if (!box.connected()) {
-        state.SkipWithError("no box");
+    if (SkippedWithoutBox(box, state))
         return;
-    }
 
     for (auto _ : state) {
-        QPointer<UserSeq2> editor = OpenEditor();
-        editor->takeRecalled(Steps(MixedDwells()));
+        QPointer<UserSeq2> editor = OpenEditor(Steps(MixedDwells()));
         editor->Check1->setTicked(true);
         editor->Text5->setText(QStringLiteral("1"));
 
@@ -172,15 +178,12 @@ void BM_StopAndTimeLimit(benchmark::State &state)
     constexpr int kStopAfterMs = 200;
     constexpr double kTimeLimitMs = 1000;
     BenchBox box;
-    if (!box.connected()) {
-        state.SkipWithError("no box");
+    if (SkippedWithoutBox(box, state))
         return;
-    }
 
     for (auto _ : state) {
         // "Stop" in the middle of a 10 s dwell.
-        QPointer<UserSeq2> editor = OpenEditor();
-        editor->takeRecalled(Steps({10'000}));
+        QPointer<UserSeq2> editor = OpenEditor(Steps({10'000}));
         DwellWait::Clock::time_point stoppedAt{};
         QTimer::singleShot(kStopAfterMs, editor.data(), [&stoppedAt, editor] {
             stoppedAt = DwellWait::Clock::now();
@@ -191,8 +194,7 @@ void BM_StopAndTimeLimit(benchmark::State &state)
         Forms().deleteAll();
 
         // A time limit of one second over steps of 100 ms.
-        editor = OpenEditor();
-        editor->takeRecalled(Steps({100, 100}));
+        editor = OpenEditor(Steps({100, 100}));
         editor->Check2->setTicked(true);
         editor->Text6->setText(QStringLiteral("1"));
         const auto start = DwellWait::Clock::now();

@@ -56,6 +56,13 @@ namespace {
 // button width hides them).
 constexpr int kWideContent = 1000;
 
+// The width a style adds around a control's contents of the given height.
+int StyleMargins(QStyle::ContentsType type, const QStyleOption &option, int height, const QWidget *widget)
+{
+    return widget->style()->sizeFromContents(type, &option, QSize(kWideContent, height), widget).width() -
+           kWideContent;
+}
+
 // A caption as it is painted: its text where the control lays it out (in the control's own
 // coordinates, not yet clipped), and the room it has against the room it needs.
 struct Caption {
@@ -241,10 +248,7 @@ Caption PushCaption(QAbstractButton *button)
     const QFontMetrics metrics(button->font());
     const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
     const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const int margins =
-        style->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kWideContent, text.height()), button)
-            .width() -
-        kWideContent;
+    const int margins = StyleMargins(QStyle::CT_PushButton, option, text.height(), button);
     Caption caption;
     caption.widget = button;
     caption.text = button->text();
@@ -325,13 +329,9 @@ std::optional<Caption> ToolCaption(QToolButton *button)
     option.text = button->text();
     option.toolButtonStyle = button->toolButtonStyle();
     option.subControls = QStyle::SC_ToolButton;
-    QStyle *style = button->style();
     const QFontMetrics metrics(button->font());
     const QSize text = metrics.size(Qt::TextShowMnemonic, button->text());
-    const int margins =
-        style->sizeFromContents(QStyle::CT_ToolButton, &option, QSize(kWideContent, text.height()), button)
-            .width() -
-        kWideContent;
+    const int margins = StyleMargins(QStyle::CT_ToolButton, option, text.height(), button);
     Caption caption;
     caption.widget = button;
     caption.text = button->text();

@@ -55,21 +55,25 @@ double LeadingNumber(std::string_view text)
         return 0;
     }
 
+    // Copies the digits from `at` on into `into`; true when there was at least one.
+    const auto takeDigits = [&s](size_t &at, std::string &into) {
+        const size_t first = at;
+        while (at < s.size() && std::isdigit(static_cast<unsigned char>(s[at])))
+            into.push_back(s[at++]);
+        return at > first;
+    };
+    const auto takeSign = [&s](size_t &at, std::string &into) {
+        if (at < s.size() && (s[at] == '+' || s[at] == '-'))
+            into.push_back(s[at++]);
+    };
+
     size_t pos = 0;
     std::string number;
-    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-'))
-        number.push_back(s[pos++]);
-    bool anyDigit = false;
-    while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]))) {
-        number.push_back(s[pos++]);
-        anyDigit = true;
-    }
+    takeSign(pos, number);
+    bool anyDigit = takeDigits(pos, number);
     if (pos < s.size() && s[pos] == '.') {
         number.push_back(s[pos++]);
-        while (pos < s.size() && std::isdigit(static_cast<unsigned char>(s[pos]))) {
-            number.push_back(s[pos++]);
-            anyDigit = true;
-        }
+        anyDigit = takeDigits(pos, number) || anyDigit;
     }
     if (!anyDigit)
         return 0;
@@ -77,14 +81,8 @@ double LeadingNumber(std::string_view text)
     if (pos < s.size() && (s[pos] == 'e' || s[pos] == 'E' || s[pos] == 'd' || s[pos] == 'D')) {
         size_t expPos = pos + 1;
         std::string exponent = "e";
-        if (expPos < s.size() && (s[expPos] == '+' || s[expPos] == '-'))
-            exponent.push_back(s[expPos++]);
-        bool expDigit = false;
-        while (expPos < s.size() && std::isdigit(static_cast<unsigned char>(s[expPos]))) {
-            exponent.push_back(s[expPos++]);
-            expDigit = true;
-        }
-        if (expDigit)
+        takeSign(expPos, exponent);
+        if (takeDigits(expPos, exponent))
             number += exponent;
     }
     const double value = std::strtod(number.c_str(), nullptr);
