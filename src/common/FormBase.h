@@ -37,8 +37,8 @@ public:
     bool isUnloaded() const { return unloaded_; }
     bool isLoading() const { return loading_; }
 
-    // Runs the activation handler now, as the original called a window's activation
-    // directly (a panel after a reconnect). The tracker uses the same entry. An activation asked
+    // Runs the activation handler now, for code that must redo what a window does on activation
+    // (a panel re-reads its box after a reconnect). The tracker uses the same entry. An activation asked
     // for while one runs is the same return to the window: it is not run a second time.
     void RunActivate();
     bool isActivating() const { return activateDepth_ > 0; }
