@@ -2,9 +2,9 @@
 #include <QCheckBox>
 
 // A check box whose Click signal fires whenever its value changes, whoever changes it: the
-// operator's click and code calling setValue() take the same path, as in the original
-// runtime, where setting a check box from code ran its click handler. Setting the value it
-// already has fires nothing.
+// operator's click and code calling setValue() take the same path, so a window writes its
+// reaction to a new value once, in its click handler, whoever set the value. Setting the value
+// it already has fires nothing.
 //
 // Convention for every window:
 //   connect(Check1[i], &CheckBoxControl::Click, this, [this, i] { Check1_Click(i); });

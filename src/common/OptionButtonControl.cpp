@@ -14,7 +14,8 @@ void OptionButtonControl::setValue(bool selected)
         setChecked(selected);
         return;
     }
-    // Qt refuses to clear the selected option of an exclusive group; the original allowed it.
+    // Qt refuses to clear the selected option of an exclusive group; setValue(false) clears it
+    // all the same, leaving the group with no option selected.
     const bool exclusive = autoExclusive();
     setAutoExclusive(false);
     setChecked(false);

@@ -23,7 +23,7 @@ bool isDigit(char c)
 }
 
 // The pieces of `text` with `separator` appended, split at every separator (the last piece is
-// what follows the last separator of the original text, possibly empty).
+// what follows the last separator of `text`, possibly empty).
 std::vector<std::string_view> splitAppended(std::string_view text, char separator)
 {
     std::vector<std::string_view> pieces;

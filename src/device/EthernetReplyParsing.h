@@ -8,7 +8,8 @@
 
 // Reading the reply texts of a box on Ethernet. Pure functions over text, so they can be
 // tested and fuzzed on their own. Where a read stops part-way, the values read before the
-// failure are still handed back: the callers store them, as the boxes' controller always did.
+// failure are still handed back: the callers store them, so a reply cut short still updates
+// what it did carry.
 namespace EthernetReplyParsing {
 
 // Values read in order; `complete` is false when reading stopped before the last one.

@@ -12,7 +12,7 @@
 // To add an Ethernet driver: derive from EthernetDriver (it implements every operation over
 // HTTP, Telnet and SSH), choose its EthernetTimings, and add the operations only it offers.
 //
-// Results follow the boxes' controller: 1 done, 0 failed, -1 no value; a query whose transport
+// Results, one code for every operation: 1 done, 0 failed, -1 no value; a query whose transport
 // failed reads "-1". Operations that can throw EthernetError are listed in EthernetError.h.
 class EthernetSwitchInterface {
 public:

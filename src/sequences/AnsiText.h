@@ -3,8 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
-// Sequence files are plain text in the Windows "ANSI" code page (Windows-1252), as the boxes'
-// original controller wrote them: one byte per character.
+// Sequence files are plain text in the Windows "ANSI" code page (Windows-1252), one byte per
+// character, so the files operators already keep read and write unchanged.
 
 // Bytes to text; every byte gives one character (the five bytes Windows-1252 leaves unassigned
 // keep their own code).

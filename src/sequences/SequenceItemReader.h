@@ -4,15 +4,15 @@
 
 #include <optional>
 
-// Reads a sequence file item by item, as the original controller's sequential input did, so that
-// the files it wrote read the same here:
+// Reads a sequence file item by item. WriteSequenceFile quotes only the texts that need it, so
+// most items are bare and end at these marks:
 //  - blanks before an item are skipped;
 //  - a text item runs to the next comma or line end (CR LF, CR or LF), which is consumed with it;
 //    an empty line is an empty text;
 //  - a text item that begins with a double quote runs to the next double quote, both quotes
 //    dropped, and what follows up to the next comma or line end is passed over. Inside the
-//    quotes a doubled quote is one quote character (our writer's way to keep a quote in a quoted
-//    text; the original never wrote one);
+//    quotes a doubled quote is one quote character (how WriteSequenceFile keeps a quote inside
+//    a quoted text);
 //  - a number item runs to the next blank, comma or line end; the blanks after it and then one
 //    comma or line end are consumed;
 //  - reading past the end of the file gives nothing.

@@ -91,8 +91,8 @@ TEST(SequenceFile, TextsThatNeedQuotesAreQuotedAndNoOthers)
     EXPECT_TRUE(bytes.contains("\r\nline break\r\n")) << "a line break would split the text";
 }
 
-// Files of the original writer read the same: an unquoted comma splits, quotes are dropped.
-TEST(SequenceFile, ItemsReadAsTheOriginalReaderReadThem)
+// Items end at a comma or line end; quotes around a text keep its commas and are dropped.
+TEST(SequenceFile, ItemsEndAtCommasAndLineEndsOutsideQuotes)
 {
     const QByteArray bytes("  lead\r\n\"q,1\" tail,next\r\n\r\n 12  7 \r\nlast");
     SequenceItemReader items(bytes);
@@ -105,13 +105,13 @@ TEST(SequenceFile, ItemsReadAsTheOriginalReaderReadThem)
     EXPECT_EQ(items.readText(), "last");
     EXPECT_EQ(items.readText(), std::nullopt) << "past the end";
 
-    // A name with a comma written by the original: the rest of its line reads as the box kind.
-    const QByteArray original = Lines({"Ver2", "Burn,in", " 2 ", " 2  6 ", "", "", "", "", "", ""});
-    const SequenceReadResult read = ReadSequenceFile(original, 2);
+    // A name with a comma written without quotes: the rest of its line reads as the box kind.
+    const QByteArray unquoted = Lines({"Ver2", "Burn,in", " 2 ", " 2  6 ", "", "", "", "", "", ""});
+    const SequenceReadResult read = ReadSequenceFile(unquoted, 2);
     EXPECT_EQ(read.outcome, Outcome::OtherBoxKind);
     EXPECT_EQ(read.storedKind, 0);
     EXPECT_EQ(read.content.name, "Burn");
-    EXPECT_EQ(ReadSequenceName(original), "Burn");
+    EXPECT_EQ(ReadSequenceName(unquoted), "Burn");
 }
 
 TEST(SequenceFile, VersionOneFilesGainTheUnitsColumn)

@@ -10,7 +10,7 @@ struct PortPoints {
     std::array<int32_t, 12> xy{};
 };
 
-// How the start window reached the box (the codes its settings always used).
+// How the start window reached the box.
 enum class ConnectionKind : int16_t { Demonstration = 0, Usb = 1, Ethernet = 3 };
 
 // What the windows of the program share. Plain values, no notification: a window writes

@@ -26,7 +26,7 @@ public:
     void setTerminationsVisible(bool visible);
     bool terminationsVisible() const { return terminationsVisible_; }
 
-    // What the drawing shows, for tests and for panels that keep the original line names.
+    // Which pair of lines the drawing shows (the rest pair or the energized pair), for tests.
     bool restPairVisible() const { return !energized_; }
     bool energizedPairVisible() const { return energized_; }
 

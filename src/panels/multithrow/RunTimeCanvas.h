@@ -8,7 +8,8 @@ namespace runtimeview {
 
 // The persistent picture a run-time view draws on. Drawing goes into the picture and stays there
 // until something is drawn over it; the window only copies it to the screen. Nothing is ever
-// redrawn from a model: erasing is drawing in the back colour, as on the original's forms.
+// redrawn from a model: each step of a run draws only what it changes, over what the steps
+// before it drew, and erasing is drawing in the back colour.
 //
 // Coordinates are twips; line widths are whole pixels. A circle is outlined in the colour given
 // and, once the fill is switched on, filled with the fill colour in force.

@@ -159,7 +159,7 @@ QRectF PlaceBesideEditor(ViewKind view, const QRectF &editor, int16_t boxKind)
 
 QString SingleSp4tTitle(double windowWidthTwips, const QString &modelText)
 {
-    // Halves go to the even neighbour, as the original's rounding did.
+    // One space per kTitleSpaceTwips of width, a half rounded to the even neighbour.
     const auto spaces = static_cast<qsizetype>(std::nearbyint(windowWidthTwips / kTitleSpaceTwips));
     return QString(spaces > 0 ? spaces : 0, QLatin1Char(' ')) + modelText;
 }
