@@ -72,7 +72,7 @@ FreeControlPanel::FreeControlPanel(const PanelQuirks &quirks)
     buildSharedControls();
     PSTimer = AddFormTimer(this, "PSTimer", quirks_.watchdog.periodMs, quirks_.pollTimerOnAtCreation);
     watchdog_ = new ConnectionWatchdog(quirks_.watchdog, *this, this);
-    connect(PSTimer, &QTimer::timeout, this, &FreeControlPanel::PSTimer_Timer);
+    ConnectBoxTimer(PSTimer, this, [this] { PSTimer_Timer(); });
     if (quirks_.heatAlarm)
         Alarm = new HeatAlarm(this, *this);
 }
@@ -339,11 +339,6 @@ bool FreeControlPanel::IsEthernet() const
     return Module1().EthernetMode != 0;
 }
 
-bool FreeControlPanel::IsDemo() const
-{
-    return Module1().DemoMode == 1;
-}
-
 void FreeControlPanel::SetPollTimer(bool enabled)
 {
     SetTimerEnabled(PSTimer, enabled);
@@ -376,7 +371,7 @@ QLabel *FreeControlPanel::AddHeading(const char *name, const QString &text)
 
 QLabel *FreeControlPanel::PlaceChromeRow(const QString &heading, HeadingPlace at, QPoint ethernetConfig)
 {
-    Place(PSFrame, 120, 120, 3700, 960);
+    PSFrame->move(TwipsToPixels(120, 120));
     Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
     QLabel *shown = AddHeading("Label12", heading);
     Place(shown, at.left, 120, at.width, 540);

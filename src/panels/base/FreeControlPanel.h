@@ -128,20 +128,18 @@ protected:
     // The USB and demonstration roads' activation: captions, firmware label colour, model and
     // serial number, address, supply frame and termination pictures.
     void ActivateUsbChrome();
-    // The supply frame from the USB firmware number: 9 or more shows it; below 9 a
-    // demonstration shows it fixed at "ON", otherwise it is hidden.
+    // The supply frame from the USB firmware number: from kFirmwareShowsSupply on it shows; below,
+    // a demonstration shows it fixed at "ON", otherwise it is hidden.
     void ShowPowerFrameForFirmware(int16_t firmwareNumber);
     // Address box from a read of the box's address; a failed read leaves the text.
     void ShowAddress(std::optional<int16_t> address);
     void ApplyTerminations(const TerminationRule &rule);
-    void HideTerminationPictures() { relays_->ApplyTerminations(TerminationChange::Hide); }
     void SetDemoCounters();
     // Shows the start window again, marked so that closing it ends the program.
     void ShowStartWindowAgain();
     void SetModelText(const QString &text);
     void SetSerialText(const QString &text);
     bool IsEthernet() const;
-    bool IsDemo() const; // DemoMode = 1
     // Places a control in twips.
     static void Place(QWidget *control, int left, int top, int width, int height);
     // A plain label of the panel, by its design name.
