@@ -72,7 +72,7 @@ FreeControlPanel::FreeControlPanel(const PanelQuirks &quirks)
     buildSharedControls();
     PSTimer = AddFormTimer(this, "PSTimer", quirks_.watchdog.periodMs, quirks_.pollTimerOnAtCreation);
     watchdog_ = new ConnectionWatchdog(quirks_.watchdog, *this, this);
-    ConnectBoxTimer(PSTimer, this, [this] { PSTimer_Timer(); });
+    connect(PSTimer, &QTimer::timeout, this, &FreeControlPanel::PSTimer_Timer);
     if (quirks_.heatAlarm)
         Alarm = new HeatAlarm(this, *this);
 }
@@ -371,7 +371,7 @@ QLabel *FreeControlPanel::AddHeading(const char *name, const QString &text)
 
 QLabel *FreeControlPanel::PlaceChromeRow(const QString &heading, HeadingPlace at, QPoint ethernetConfig)
 {
-    PSFrame->move(TwipsToPixels(120, 120));
+    Place(PSFrame, 120, 120, 3700, 960);
     Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
     QLabel *shown = AddHeading("Label12", heading);
     Place(shown, at.left, 120, at.width, 540);
