@@ -9,6 +9,7 @@ constexpr uint32_t kSystemColorFlag = 0x80000000u;
 constexpr uint32_t kSystemWindowText = 0x08;
 constexpr uint32_t kSystemButtonText = 0x12;
 constexpr uint32_t kSystemButtonFace = 0x0F;
+constexpr uint32_t kSystemActiveTitleBar = 0x02;
 
 QColor paletteColor(QPalette::ColorRole role)
 {
@@ -33,6 +34,8 @@ QColor ColorFromStored(int32_t value)
         return ButtonTextColor();
     case kSystemButtonFace:
         return ButtonFaceColor();
+    case kSystemActiveTitleBar:
+        return ActiveTitleBarColor();
     default:
         return WindowTextColor();
     }
@@ -49,4 +52,10 @@ QColor ButtonTextColor()
 QColor ButtonFaceColor()
 {
     return paletteColor(QPalette::Button);
+}
+// The desktop's active title bar has no palette role of its own; the selection colour is the
+// desktop's accent colour, which title bars take.
+QColor ActiveTitleBarColor()
+{
+    return paletteColor(QPalette::Highlight);
 }

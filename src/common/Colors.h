@@ -6,14 +6,16 @@
 // (&HC00000 is dark blue, &HC0 dark red). Convert them here, once, never by hand.
 QColor ColorFromBgr(uint32_t bbggrr);
 
-// A stored colour value that may also name a system colour (&H80000008 window text,
-// &H80000012 button text, &H8000000F button face); those follow the application palette.
+// A stored colour value that may also name a system colour (&H80000002 active title bar,
+// &H80000008 window text, &H80000012 button text, &H8000000F button face); those follow the
+// application palette.
 QColor ColorFromStored(int32_t value);
 
 // The system colours the panels use, from the application palette.
 QColor WindowTextColor();
 QColor ButtonTextColor();
 QColor ButtonFaceColor();
+QColor ActiveTitleBarColor();
 
 // The fixed colours of the panels, by what they look like.
 namespace Colors {

@@ -14,8 +14,10 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -25,6 +27,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -44,6 +47,10 @@ const char *FaultName(Fault fault)
         return "covered";
     case Fault::CutByContainer:
         return "cut by container";
+    case Fault::CrossedByEdge:
+        return "crossed by an edge";
+    case Fault::CrossesTitle:
+        return "crosses a title";
     case Fault::OutsideWindow:
         return "outside window";
     }
@@ -363,10 +370,8 @@ std::optional<Caption> ButtonCaption(QAbstractButton *button)
     return PushCaption(button);
 }
 
-std::optional<Caption> GroupCaption(QGroupBox *group)
+QStyleOptionGroupBox GroupOption(QGroupBox *group)
 {
-    if (group->title().trimmed().isEmpty())
-        return std::nullopt;
     QStyleOptionGroupBox option;
     option.initFrom(group);
     option.text = group->title();
@@ -377,8 +382,20 @@ std::optional<Caption> GroupCaption(QGroupBox *group)
         option.subControls |= QStyle::SC_GroupBoxCheckBox;
     if (group->isFlat())
         option.features |= QStyleOptionFrame::Flat;
-    const QRect title =
-        group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    return option;
+}
+
+QRect GroupPart(QGroupBox *group, QStyle::SubControl part)
+{
+    const QStyleOptionGroupBox option = GroupOption(group);
+    return group->style()->subControlRect(QStyle::CC_GroupBox, &option, part, group);
+}
+
+std::optional<Caption> GroupCaption(QGroupBox *group)
+{
+    if (group->title().trimmed().isEmpty())
+        return std::nullopt;
+    const QRect title = GroupPart(group, QStyle::SC_GroupBoxLabel);
     const QFontMetrics metrics(group->font());
     const QSize text = metrics.size(Qt::TextShowMnemonic, group->title());
     Caption caption;
@@ -548,6 +565,168 @@ bool IsOpaque(const QWidget *widget)
            qobject_cast<const QAbstractSpinBox *>(widget);
 }
 
+// A plain framed rectangle (a drawn shape), not a control built on QFrame.
+bool IsShape(const QWidget *widget)
+{
+    return widget->metaObject() == &QFrame::staticMetaObject &&
+           static_cast<const QFrame *>(widget)->frameShape() != QFrame::NoFrame;
+}
+
+// Frames and shapes: what lies under them shows through, but their edges are lines drawn over it.
+bool IsOutline(const QWidget *widget)
+{
+    return qobject_cast<const QGroupBox *>(widget) || IsShape(widget);
+}
+
+// The lines a group box's style draws for its frame (not its title), found in a picture of
+// them: styles differ in where the top line runs (through the title or under it).
+std::vector<QRect> GroupEdges(QGroupBox *group)
+{
+    QImage picture(group->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        QStyleOptionGroupBox option = GroupOption(group);
+        option.rect = group->rect();
+        option.subControls = QStyle::SC_GroupBoxFrame;
+        group->style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, group);
+    }
+    constexpr int kDrawnAlpha = 32; // a faint line counts; a faintly tinted inside does not
+    const auto drawn = [&picture](int x, int y) { return qAlpha(picture.pixel(x, y)) >= kDrawnAlpha; };
+    // The first run of drawn pixels met walking from `from` in steps of `step`.
+    const auto run = [](int from, int to, int step, const std::function<bool(int)> &isDrawn) {
+        std::optional<std::pair<int, int>> found;
+        for (int at = from; at != to; at += step) {
+            if (isDrawn(at))
+                found = found ? std::pair{found->first, at} : std::pair{at, at};
+            else if (found)
+                break;
+        }
+        return found;
+    };
+    const int w = picture.width(), h = picture.height();
+    if (w < 3 || h < 3)
+        return {};
+    const int midX = w / 2, midY = h / 2;
+    std::vector<QRect> edges;
+    if (auto top = run(0, h, 1, [&](int y) { return drawn(midX, y); }))
+        edges.push_back(QRect(0, top->first, w, top->second - top->first + 1));
+    if (auto bottom = run(h - 1, -1, -1, [&](int y) { return drawn(midX, y); }))
+        edges.push_back(QRect(0, bottom->second, w, bottom->first - bottom->second + 1));
+    if (auto left = run(0, w, 1, [&](int x) { return drawn(x, midY); }))
+        edges.push_back(QRect(left->first, 0, left->second - left->first + 1, h));
+    if (auto right = run(w - 1, -1, -1, [&](int x) { return drawn(x, midY); }))
+        edges.push_back(QRect(right->second, 0, right->first - right->second + 1, h));
+    // The side lines run from the top line down, not beside the title above it.
+    if (!edges.empty())
+        for (size_t i = 2; i < edges.size(); ++i)
+            edges[i].setTop(edges[0].top());
+    return edges;
+}
+
+// The lines an outline draws, in window coordinates: a shape's four edges at its line width, a
+// group box's frame as its style draws it.
+std::vector<QRect> EdgesInWindow(const QWidget &window, QWidget *outline)
+{
+    std::vector<QRect> edges;
+    if (auto *group = qobject_cast<QGroupBox *>(outline)) {
+        edges = GroupEdges(group);
+    } else {
+        const QRect frame = outline->rect();
+        const int width = std::max(1, static_cast<QFrame *>(outline)->frameWidth());
+        edges = {QRect(0, 0, frame.width(), width), QRect(0, frame.height() - width, frame.width(), width),
+                 QRect(0, 0, width, frame.height()), QRect(frame.width() - width, 0, width, frame.height())};
+    }
+    for (QRect &edge : edges)
+        edge = InWindow(window, outline, edge);
+    return edges;
+}
+
+// A label drawn with a border: the whole box is what the operator reads, not only its text.
+bool IsBordered(const QWidget *widget)
+{
+    auto *label = qobject_cast<const QLabel *>(widget);
+    return label && label->frameShape() != QFrame::NoFrame;
+}
+
+// Where a caption must stay clear of other frames' edges: its text as shown, or its whole box
+// when it has a border.
+QRect ClearArea(const QWidget &window, const Caption &caption, const QRect &shownText)
+{
+    if (!IsBordered(caption.widget))
+        return shownText;
+    QRect box = RectInWindow(window, caption.widget);
+    for (const QWidget *up = caption.widget->parentWidget(); up && up != &window; up = up->parentWidget())
+        box &= RectInWindow(window, up);
+    return box & window.rect();
+}
+
+// A frame's or shape's edge through a caption. A caption inside the outline is its content, not
+// crossed; an opaque caption painted after the outline hides the line (a title sitting on a
+// shape's edge); an opaque outline painted over the caption is already found as covering it.
+void CheckEdges(const QWidget &window, const std::vector<QWidget *> &controls, const Caption &caption,
+                const QRect &shownText, std::vector<Finding> &findings)
+{
+    const QRect area = ClearArea(window, caption, shownText);
+    if (area.isEmpty())
+        return;
+    for (QWidget *outline : controls) {
+        if (!IsOutline(outline) || outline == caption.widget || outline->isAncestorOf(caption.widget) ||
+            caption.widget->isAncestorOf(outline))
+            continue;
+        const bool captionOnTop = PaintedOver(caption.widget, outline);
+        if ((captionOnTop && IsOpaque(caption.widget)) || (!captionOnTop && IsOpaque(outline)))
+            continue;
+        for (const QRect &edge : EdgesInWindow(window, outline)) {
+            const QRect crossed = area & edge;
+            if (crossed.isEmpty())
+                continue;
+            findings.push_back(
+                {Fault::CrossedByEdge,
+                 QStringLiteral("%1 %2 %3: an edge of %4 %5 runs through it at %6")
+                     .arg(NameOf(caption.widget), Quoted(caption.text), RectText(area), NameOf(outline),
+                          RectText(RectInWindow(window, outline)), RectText(crossed))});
+            break;
+        }
+    }
+}
+
+// Controls that show their rectangle: buttons, frames, shapes, bordered labels and whatever
+// paints its background. A label's text alone is looked at (as a caption), and a bare container
+// or a figure shows only what it holds or draws.
+bool ShowsItsBox(const QWidget *widget)
+{
+    return IsOpaque(widget) || IsBordered(widget) || IsOutline(widget) ||
+           qobject_cast<const QAbstractButton *>(widget);
+}
+
+// Controls over a frame's title, other than those that hold the frame; an opaque control
+// painted over the title is already found as covering it.
+void CheckTitle(const QWidget &window, const std::vector<QWidget *> &controls, QGroupBox *group,
+                std::vector<Finding> &findings)
+{
+    if (group->title().trimmed().isEmpty())
+        return;
+    QRect title = InWindow(window, group, GroupPart(group, QStyle::SC_GroupBoxLabel) & group->rect());
+    for (const QWidget *up = group->parentWidget(); up && up != &window; up = up->parentWidget())
+        title &= RectInWindow(window, up);
+    if (title.isEmpty())
+        return;
+    for (QWidget *other : controls) {
+        if (other == group || other->isAncestorOf(group) || !ShowsItsBox(other) ||
+            (IsOpaque(other) && PaintedOver(other, group)))
+            continue;
+        const QRect rect = RectInWindow(window, other);
+        const QRect crossed = rect & title;
+        if (crossed.isEmpty())
+            continue;
+        findings.push_back(
+            {Fault::CrossesTitle, QStringLiteral("%1 %2 lies across the title %3 of %4 %5 at %6")
+                                      .arg(NameOf(other), RectText(rect), Quoted(group->title()),
+                                           NameOf(group), RectText(title), RectText(crossed))});
+    }
+}
+
 void CheckHeader(QHeaderView *header, std::vector<Finding> &findings)
 {
     QAbstractItemModel *model = header->model();
@@ -651,6 +830,12 @@ std::vector<Finding> CheckWindow(QWidget &window)
     for (const Caption &caption : captions)
         if (std::optional<Finding> cut = CutByContainer(window, caption))
             findings.push_back(*cut);
+
+    for (size_t i = 0; i < captions.size(); ++i)
+        CheckEdges(window, controls, captions[i], shown[i], findings);
+    for (QWidget *widget : controls)
+        if (auto *group = qobject_cast<QGroupBox *>(widget))
+            CheckTitle(window, controls, group, findings);
 
     for (QWidget *widget : controls) {
         const QRect rect = RectInWindow(window, widget);

@@ -46,6 +46,7 @@ TEST(Colors, SystemColoursFollowThePalette)
     EXPECT_EQ(ColorFromStored(int32_t(0x80000008u)), WindowTextColor());
     EXPECT_EQ(ColorFromStored(int32_t(0x80000012u)), ButtonTextColor());
     EXPECT_EQ(ColorFromStored(int32_t(0x8000000Fu)), ButtonFaceColor());
+    EXPECT_EQ(ColorFromStored(int32_t(0x80000002u)), ActiveTitleBarColor());
 }
 
 TEST(StateColors, RelaysAndLines)

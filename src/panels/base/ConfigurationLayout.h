@@ -22,6 +22,15 @@ struct TextSpec {
     TwipsBox box;
 };
 
+// A rectangle drawn around a group of figures; a title may sit on its top edge (the title is
+// painted over the line).
+struct OutlineSpec {
+    const char *name = nullptr;
+    TwipsBox box;
+    int borderPixels = 1;
+    QColor color;
+};
+
 // One relay figure: its outer rectangle's corner and the names of its caption and state label.
 struct FigureSpec {
     char relay = 'A';
@@ -95,8 +104,9 @@ struct ConfigurationLayout {
     TwipsBox modelLabel;
     TwipsBox serialCaption;
     TwipsBox serialLabel;
-    std::vector<TextSpec> titles; // yellow on dark blue
-    TextSpec note;                // the rule under "Note:"
+    std::vector<OutlineSpec> outlines; // under the titles and the figures
+    std::vector<TextSpec> titles;      // yellow on dark blue
+    TextSpec note;                     // the rule under "Note:"
     const char *noteHeadingName = "Label22";
     QPoint supplyFrame;
     QPoint alarm;

@@ -70,6 +70,14 @@ void ConfigurationPanel::buildFrame()
     const ConfigurationLayout &layout = spec_.layout;
 
     buildIdentity();
+    for (const OutlineSpec &outline : layout.outlines) {
+        auto *shape = new QFrame(this);
+        shape->setObjectName(QString::fromLatin1(outline.name));
+        shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+        shape->setLineWidth(outline.borderPixels);
+        SetTextColor(shape, outline.color);
+        Place(shape, outline.box);
+    }
     for (const TextSpec &title : layout.titles) {
         QLabel *heading = AddText(title);
         heading->setAlignment(Qt::AlignCenter);

@@ -371,7 +371,7 @@ QLabel *FreeControlPanel::AddHeading(const char *name, const QString &text)
 
 QLabel *FreeControlPanel::PlaceChromeRow(const QString &heading, HeadingPlace at, QPoint ethernetConfig)
 {
-    Place(PSFrame, 120, 120, 3700, 960);
+    PSFrame->move(TwipsToPixels(120, 120));
     Place(LastStateOnPowerUp, 120, 1140, 3600, 330);
     QLabel *shown = AddHeading("Label12", heading);
     Place(shown, at.left, 120, at.width, 540);

@@ -29,12 +29,15 @@ PowerSupplyFrame::PowerSupplyFrame(QWidget *parent)
         MakeLabel(this, QStringLiteral("PSOnOff"), QStringLiteral("OFF"), TwipsRect(840, 420, 600, 300));
 
     lamp(Colors::Red, QStringLiteral("PSShape17"), this)->setGeometry(TwipsRect(1560, 330, 180, 180));
+    // The legend's texts run to the frame's right edge, no further.
+    constexpr int kLegendTextLeft = 1770;
+    constexpr int kLegendTextWidth = kWidthTwips - kLegendTextLeft - 60;
     MakeLabel(this, QStringLiteral("PSLabel24_0"), QStringLiteral(" - Disconnected"),
-              TwipsRect(1770, 300, 1850, 240));
+              TwipsRect(kLegendTextLeft, 300, kLegendTextWidth, 240));
     lamp(Colors::BrightGreen, QStringLiteral("PSShape18"), this)->setGeometry(TwipsRect(1560, 630, 180, 180));
     MakeLabel(this, QStringLiteral("PSLabel24_1"), QStringLiteral(" - Connected"),
-              TwipsRect(1770, 600, 1850, 240));
-    setFixedSize(TwipsSize(3700, 960));
+              TwipsRect(kLegendTextLeft, 600, kLegendTextWidth, 240));
+    setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
     hide();
 }
 

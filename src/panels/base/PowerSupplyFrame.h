@@ -10,6 +10,10 @@ class QLabel;
 class PowerSupplyFrame : public QGroupBox {
     Q_OBJECT
 public:
+    // The frame is the same size on every window that shows it; each window only places it.
+    static constexpr int kWidthTwips = 3495;
+    static constexpr int kHeightTwips = 855;
+
     explicit PowerSupplyFrame(QWidget *parent = nullptr);
 
     // How a USB or demonstration window shows the frame at activation: a box from

@@ -54,7 +54,8 @@ void TestForm_2SP4T::buildLayout()
     const ConfigurationFrame made = AddConfigurationFrame("Frame2", {{"Command2", "Dual SP4T"}});
     Frame2 = made.frame;
     Command2 = made.buttons.front();
-    Place(Frame2, 7900, 6900, 4300, ConfigurationFrameHeight(1));
+    // Level with the button frames: switch B's lower row of counters reaches past x 7900.
+    Place(Frame2, 7900, 7050, 4300, ConfigurationFrameHeight(1));
     connect(Command2, &QPushButton::clicked, this, BoxAction([this] { Command2_Click(); }));
 
     PlaceNote(QStringLiteral(" Switches A , B  move independently."), 120, 10000);

@@ -4,6 +4,10 @@
 
 namespace {
 
+// The titles stand over the gap between the two columns of relays, far enough right that the
+// supply frame's edge (at 3735) stays clear of their text.
+constexpr int kTitleLeft = 3600;
+
 // The frame, identity column, relay drawings and return button the three panels share: A top
 // left, B top right, D bottom left, C bottom right.
 ConfigurationPanelSpec GangedBase(const char *name, int heightTwips)
@@ -38,7 +42,7 @@ ConfigurationPanelSpec Make41()
     design.policy.initialChoices = {Choice::Master(0, false)};
     ConfigurationLayout &layout = design.layout;
     layout.figures[2].stateLabelName = "Label12";
-    layout.titles = {{"Label21", "4PDT", {3360, 360, 1335, 420}}};
+    layout.titles = {{"Label21", "4PDT", {kTitleLeft, 360, 1335, 420}}};
     layout.note = {"Label25", " Switches A,B,C,D move together as one", {960, 8880, 4500, 255}};
     layout.masters = {{"Frame1",
                        "A,B,C,D as 4PDT Switch:",
@@ -54,7 +58,7 @@ ConfigurationPanelSpec Make42()
 {
     ConfigurationPanelSpec design = GangedBase(TestForm_42::kName, 10335);
     ConfigurationLayout &layout = design.layout;
-    layout.titles = {{"Label14", "3PDT", {3360, 360, 1335, 420}}};
+    layout.titles = {{"Label14", "3PDT", {kTitleLeft, 360, 1335, 420}}};
     layout.note = {"Label25",
                    "Switches A,B,C  move as one.                 Switch D moves  independently",
                    {960, 9480, 7000, 255}};
@@ -70,8 +74,8 @@ ConfigurationPanelSpec Make43()
     ConfigurationPanelSpec design = GangedBase(TestForm_43::kName, 10260);
     design.policy.ethernetShowsSupplyFrame = true;
     ConfigurationLayout &layout = design.layout;
-    layout.titles = {{"Label14", "DPDT", {3360, 360, 1335, 420}},
-                     {"Label15", "DPDT", {3360, 4800, 1335, 420}}};
+    layout.titles = {{"Label14", "DPDT", {kTitleLeft, 360, 1335, 420}},
+                     {"Label15", "DPDT", {kTitleLeft, 4800, 1335, 420}}};
     layout.note = {"Label25",
                    "Switches A,B  move as one.                 Switches C,D  move as one.",
                    {960, 9420, 7000, 255}};

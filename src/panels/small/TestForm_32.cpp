@@ -1,5 +1,7 @@
 #include "TestForm_32.h"
 
+#include "Colors.h"
+
 namespace {
 ConfigurationPanelSpec MakeSpec()
 {
@@ -22,6 +24,8 @@ ConfigurationPanelSpec MakeSpec()
     layout.modelLabel = {8280, 840, 3375, 375};
     layout.serialCaption = {8280, 1560, 3375, 255};
     layout.serialLabel = {8280, 1800, 3375, 375};
+    // The DPDT's two relays framed as one switch, its title on the frame's top edge.
+    layout.outlines = {{"Shape9", {120, 1320, 7815, 3615}, 2, ActiveTitleBarColor()}};
     layout.titles = {{"Label21", "DPDT", {3360, 1080, 1335, 420}},
                      {"Label11", "SPDT", {3360, 5040, 1335, 420}}};
     layout.note = {"Label25",
