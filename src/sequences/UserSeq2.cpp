@@ -153,12 +153,14 @@ void UserSeq2::buildTableArea()
 {
     Shape2 = new QFrame(this);
     Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->setFrameShape(QFrame::Box);
     PlaceInTwips(Shape2, 120, 1365, 9855, 4695);
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameShape(QFrame::Box);
     PlaceInTwips(Shape1, 4200, 1425, 2295, 495);
+    for (QFrame *outline : {Shape2, Shape1}) {
+        outline->setFrameStyle(QFrame::Box | QFrame::Plain);
+        SetTextColor(outline, Colors::Grey);
+    }
 
     Label6 = control(new QLabel(QStringLiteral("Set Name:"), this), "Label6");
     Label6->setFont(DesignFont(9.75));
@@ -167,12 +169,16 @@ void UserSeq2::buildTableArea()
     Text1 = control(new QLineEdit(this), "Text1");
     PlaceInTwips(Text1, 240, 1650, 2055, 300);
 
-    Command12 = control(new QPushButton(QStringLiteral("New"), this), "Command12");
-    Command12->setToolTip(QStringLiteral("New Sequence"));
-    Command4[1] = control(new QPushButton(QStringLiteral("Recall"), this), "Command4_1");
-    Command4[1]->setToolTip(QStringLiteral("Recall Sequence"));
-    Command4[0] = control(new QPushButton(QStringLiteral("Save"), this), "Command4_0");
-    Command4[0]->setToolTip(QStringLiteral("Save Sequence"));
+    // Picture buttons: a file picture each, the action only in the tool tip.
+    const auto pictureButton = [this](const char *name, QStyle::StandardPixmap picture, const QString &tip) {
+        auto *button = control(new QPushButton(this), name);
+        button->setIcon(style()->standardIcon(picture));
+        button->setToolTip(tip);
+        return button;
+    };
+    Command12 = pictureButton("Command12", QStyle::SP_FileIcon, QStringLiteral("New Sequence"));
+    Command4[1] = pictureButton("Command4_1", QStyle::SP_DialogOpenButton, QStringLiteral("Recall Sequence"));
+    Command4[0] = pictureButton("Command4_0", QStyle::SP_DialogSaveButton, QStringLiteral("Save Sequence"));
     PlaceInTwips(Command12, 4440, 1485, 495, 375);
     PlaceInTwips(Command4[1], 5160, 1485, 495, 375);
     PlaceInTwips(Command4[0], 5880, 1485, 495, 375);

@@ -126,7 +126,7 @@ void FreeControlPanel::buildSharedControls()
     AddressFrame = new QGroupBox(QStringLiteral("Address (1 to 255):"), this);
     AddressFrame->setObjectName(QString::fromLatin1(quirks_.names.addressFrame));
     AddressText = MakeTextBox(AddressFrame, QString::fromLatin1(quirks_.names.addressText),
-                              QStringLiteral("0"), TwipsRect(240, 300, 700, 360));
+                              QString::fromLatin1(quirks_.addressAtDesign), TwipsRect(240, 300, 700, 360));
     AddressText->setMaxLength(kAddressMaxLength);
     AddressText->setAlignment(Qt::AlignCenter);
     AddressButton = MakeButton(AddressFrame, QString::fromLatin1(quirks_.names.addressButton),

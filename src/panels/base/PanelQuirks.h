@@ -90,4 +90,6 @@ struct PanelQuirks {
     const char *restCaption = kRestCaption;
     const char *energizedCaption = kEnergizedCaption;
     PanelControlNames names;
+    // The address box's text until the box's address is read (a demonstration never reads it).
+    const char *addressAtDesign = "0";
 };

@@ -68,6 +68,7 @@ PanelQuirks MultiThrowQuirks(const PortSelectorSpec &design)
     quirks.usbTerminations = {};
     quirks.ethernetTerminations = {};
     quirks.names = {"ModelName", "SN", "AddressFrame", "AddressTextbox", "SetAddressButton", "UserSeqButton"};
+    quirks.addressAtDesign = "1";
     return quirks;
 }
 

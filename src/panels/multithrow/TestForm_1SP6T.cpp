@@ -44,7 +44,8 @@ void TestForm_1SP6T::buildLayout()
 {
     setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
     PlaceTopRow(QStringLiteral("Main Control"), 3900, 7400);
-    PlaceFigure(0, 300, 2900);
+    // The schematic at its design coordinates: the figure's own origin is (840, 2400).
+    PlaceFigure(0, 840, 2400);
     PlaceButtonRow(0, 7400, 2900, 2900, 360);
     Place(SequenceButton, 7400, 8000, 4300, 450);
 }

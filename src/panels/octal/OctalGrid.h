@@ -127,7 +127,9 @@ inline constexpr int kFrameWidth = 3240;
 inline constexpr int kButtonLeft = 532;
 inline constexpr int kWideButtonLeft = 120;
 inline constexpr int kWideButtonWidth = kFrameWidth - 2 * kWideButtonLeft;
-// The note's place on the bottom strip beside the legend and the 24 V frame.
-inline constexpr TwipsBox kNoteBox{9840, 9360, 6000, 600};
+// The note's place on the bottom strip beside the legend and the 24 V frame. Each note is two
+// sentences parted by a run of blanks: the box is as wide as the longer sentence and narrower
+// than the first with the next word, so the note wraps where the first sentence ends.
+inline constexpr TwipsBox kNoteBox{9840, 9360, 3750, 600};
 
 } // namespace octalgrid

@@ -43,6 +43,7 @@ PanelQuirks EightRelayQuirks()
     quirks.demoCounters = {
         8, {{1, TestForm_8::kDemoCountB}, {7, TestForm_8::kDemoCountH}, {2, TestForm_8::kDemoCountC}}};
     quirks.ethernetConfigModels = {{}, "VK", {}};
+    quirks.addressAtDesign = "1";
     quirks.names.modelLabel = "ModelName";
     quirks.names.serialLabel = "SN";
     quirks.names.addressFrame = "AddressFrame";
