@@ -252,7 +252,7 @@ void ConfigurationPanel::PSTimer_Timer()
         return;
     if (spec_.policy.poll == PollKind::StandardWithIdentity) {
         // The box's identity and firmware number, every tick.
-        if (!Survives([this] { ReadDeviceInfo(); }))
+        if (!Survives([] { ReadDeviceInfo(); }))
             return;
     }
     watchdog_->Tick();
