@@ -1,5 +1,6 @@
 #include "DialogService.h"
 
+#include "BoxActions.h"
 #include "InstalledService.h"
 
 #include <QGuiApplication>
@@ -64,6 +65,12 @@ DialogService &Dialogs()
 
 DialogService *SetDialogService(DialogService *service)
 {
+    // An error that leaves a box action is the operator's message, in the dialogs installed.
+    if (service)
+        SetBoxActionErrorHandler(
+            [](const std::string &message) { Dialogs().messageBox(QString::fromStdString(message)); });
+    else
+        SetBoxActionErrorHandler(nullptr);
     return InstalledService<DialogService, MissingDialogService>::install(service);
 }
 

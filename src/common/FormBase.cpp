@@ -112,9 +112,10 @@ void FormBase::handleCloseEvent(QCloseEvent *event)
     }
     const UnloadMode mode = unloadingByCode_ ? UnloadMode::Code : UnloadMode::Operator;
     QPointer<QWidget> alive(self_);
-    if (mode == UnloadMode::Operator && ExchangeRunning()) {
-        // The close needs the box (counters, disconnect) and must not cut into the exchange
-        // under way: it runs right after it.
+    const bool mustWait = ExchangeRunning() || (BoxActionWouldWait() && !ReadsCloseDuringAction());
+    if (mode == UnloadMode::Operator && mustWait) {
+        // The close needs the box (counters, disconnect) and must not cut into the action or
+        // exchange under way: it runs right after it.
         event->ignore();
         if (!closeQueued_) {
             closeQueued_ = true;

@@ -59,8 +59,8 @@ public:
     }
     // A control's handler that needs the box (a command, a read, a window that talks to it):
     //   connect(Command1, &QPushButton::clicked, this, BoxAction([this] { Command1_Click(); }));
-    // It runs at once, or right after the exchange under way ends (RunBoxAction); not at all
-    // when this window has unloaded by then.
+    // It runs at once, or right after the action or exchange under way ends (RunBoxAction); not
+    // at all when this window has unloaded by then. An error it throws is the operator's message.
     template <class Handler> auto BoxAction(Handler handler)
     {
         return [this, handler] { RunBoxActionOfForm(std::function<void()>(handler)); };
@@ -94,6 +94,10 @@ protected:
     virtual void Form_Activate() {}
     virtual void Form_QueryUnload(UnloadMode /*mode*/, bool & /*cancel*/) {}
     virtual void Form_Unload() {}
+    // True while the operator's close of this window is input to the action under way (a
+    // sequence run reads it between its steps, as it reads "Stop"): the close then reaches the
+    // window at once, between exchanges, instead of waiting for the action to end.
+    virtual bool ReadsCloseDuringAction() const { return false; }
 
     // Called by Form and DialogForm from their event handlers.
     void handleShowEvent(const QShowEvent *event);

@@ -1,5 +1,7 @@
 #include "FormTimers.h"
 
+#include "BoxActions.h"
+
 #include <QTimer>
 
 QTimer *AddFormTimer(QObject *form, const char *name, int intervalMs, bool enabled)
@@ -19,4 +21,12 @@ void SetTimerEnabled(QTimer *timer, bool enabled)
         timer->stop();
     else if (!timer->isActive())
         timer->start();
+}
+
+void ConnectBoxTimer(QTimer *timer, QObject *receiver, std::function<void()> tick)
+{
+    QObject::connect(timer, &QTimer::timeout, receiver, [tick = std::move(tick)] {
+        if (!BoxTaken())
+            tick();
+    });
 }

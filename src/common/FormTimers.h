@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QObject;
 class QTimer;
 
@@ -11,3 +13,9 @@ QTimer *AddFormTimer(QObject *form, const char *name, int intervalMs, bool enabl
 // Switches a timer on or off. Switching a stopped timer on starts a full interval; switching
 // a running timer on leaves it as it is.
 void SetTimerEnabled(QTimer *timer, bool enabled);
+
+// Connects the tick of a timer that reaches the box (a poll, the heat alarm, a service window's
+// reading). A tick that comes while the box is taken (an exchange or an operator action under
+// way, or actions waiting for it) is skipped: it would find the driver busy and take the refusal
+// for a lost box. The next tick comes as usual.
+void ConnectBoxTimer(QTimer *timer, QObject *receiver, std::function<void()> tick);

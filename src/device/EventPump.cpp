@@ -1,5 +1,7 @@
 #include "EventPump.h"
 
+#include "BoxActions.h"
+
 #include "EventPumps.h"
 #include "ExchangeDeadline.h"
 
@@ -39,8 +41,11 @@ void PumpEvents(PumpKind kind)
 {
     // Copy first: the pump may install another pump while it runs.
     const auto pump = installedPump();
-    if (pump)
-        pump(kind);
+    if (!pump)
+        return;
+    // Whatever the pump runs arrived from outside the code that waits.
+    const BoxActionQueue::EventsRunning events;
+    pump(kind);
 }
 
 void PauseHoldingInput(int ms)

@@ -79,7 +79,7 @@ UserSeq2::UserSeq2() : table_(StepTable(2)), views_(MakeSequenceViews()), dwell_
     buildRunFrame();
 
     PSTimer = AddFormTimer(this, "PSTimer", kPollIntervalMs, true);
-    connect(PSTimer, &QTimer::timeout, this, &UserSeq2::PSTimer_Timer);
+    ConnectBoxTimer(PSTimer, this, [this] { PSTimer_Timer(); });
     Alarm = new HeatAlarm(this, *this);
     PlaceInTwips(Alarm->FrameAlarm, 3960, 7080, 6735, 615);
     watchdog_ =

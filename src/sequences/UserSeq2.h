@@ -168,6 +168,8 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(UnloadMode mode, bool &cancel) override;
     void Form_Unload() override;
+    // A run reads the close between its steps and closes the editor once it has stopped.
+    bool ReadsCloseDuringAction() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -250,6 +250,11 @@ void UserSeq2::Form_QueryUnload(UnloadMode, bool &cancel)
     cancel = true;
 }
 
+bool UserSeq2::ReadsCloseDuringAction() const
+{
+    return !Command9->isEnabled(); // a run goes on
+}
+
 void UserSeq2::Form_Unload()
 {
     const AliveCheck alive(*this);

@@ -74,7 +74,7 @@ ResetSwitchesCountersForm::ResetSwitchesCountersForm()
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
     Timer1 = AddFormTimer(this, "Timer1", kWatchIntervalMs, false);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    ConnectBoxTimer(Timer1, this, [this] { Timer1_Timer(); });
 }
 
 int ResetSwitchesCountersForm::findBoxes(std::string &list)

@@ -109,7 +109,7 @@ TestTemperatures::TestTemperatures() : usb_(std::make_unique<USB_RF_Switch>())
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     Timer1 = AddFormTimer(this, "Timer1", kPollIntervalMs, false);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    ConnectBoxTimer(Timer1, this, [this] { Timer1_Timer(); });
 }
 
 TestTemperatures::~TestTemperatures() = default;

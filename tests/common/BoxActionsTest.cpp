@@ -1,4 +1,4 @@
-// The queue of box actions: what runs at once, what waits for the running exchange, in which
+// The queue of box actions: what runs at once, what waits for the running action or exchange, in which
 // order the waiting ones run, and which are dropped. The exchange is marked by hand here, as the
 // device layer's ExchangeScope does (tests/device/ExchangeScopeTest.cpp covers the device side).
 #include "BoxActions.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,17 +89,69 @@ TEST_F(BoxActionsTest, AnActionOfAWindowGoneMeanwhileIsDropped)
     EXPECT_EQ(QueuedBoxActions(), 0);
 }
 
-TEST_F(BoxActionsTest, AnActionQueuedByARunningActionRunsAfterIt)
+TEST_F(BoxActionsTest, AnActionAskedForByARunningActionsOwnCodeIsPartOfIt)
 {
+    // A control the action sets raises a click of its own: that click belongs to the action
+    // (its window's guards are up now, not later), so it runs inside it, at once.
     BoxActionQueue::EnterExchange();
     RunBoxAction(&window, [this] {
         ran.push_back("outer");
-        RunBoxAction(&window, note("queued by outer"));
+        RunBoxAction(&window, note("asked for by outer"));
         ran.push_back("outer done");
     });
     RunBoxAction(&window, note("already waiting"));
     endExchange();
-    EXPECT_EQ(ran, (std::vector<std::string>{"outer", "outer done", "already waiting", "queued by outer"}));
+    EXPECT_EQ(ran,
+              (std::vector<std::string>{"outer", "asked for by outer", "outer done", "already waiting"}));
+}
+
+TEST_F(BoxActionsTest, AClickDeliveredBetweenTheExchangesOfAnActionWaitsForTheWholeAction)
+{
+    // A read-modify-write: the read's wait delivers the operator's next click. It must not run
+    // between the read and the write.
+    RunBoxAction(&window, [this] {
+        BoxActionQueue::EnterExchange();
+        ran.push_back("read");
+        endExchange();
+        {
+            const BoxActionQueue::EventsRunning delivered; // the input the read's wait held
+            RunBoxAction(&window, note("second click"));
+            EXPECT_TRUE(BoxTaken());
+        }
+        EXPECT_EQ(QueuedBoxActions(), 1);
+        BoxActionQueue::EnterExchange();
+        ran.push_back("write");
+        endExchange();
+    });
+    EXPECT_EQ(ran, (std::vector<std::string>{"read", "write", "second click"}));
+    EXPECT_FALSE(BoxTaken());
+}
+
+TEST_F(BoxActionsTest, QueueBoxActionWaitsEvenForItsOwnAction)
+{
+    RunBoxAction(&window, [this] {
+        QueueBoxAction(&window, note("after"));
+        ran.push_back("running");
+    });
+    QueueBoxAction(&window, note("box free: at once"));
+    EXPECT_EQ(ran, (std::vector<std::string>{"running", "after", "box free: at once"}));
+}
+
+TEST_F(BoxActionsTest, AnErrorLeavingAnActionIsToldOnceAndTheQueueGoesOn)
+{
+    std::vector<std::string> told;
+    SetBoxActionErrorHandler([&told](const std::string &message) { told.push_back(message); });
+    BoxActionQueue::EnterExchange();
+    RunBoxAction(&window, [] { throw std::runtime_error("reply out of range"); });
+    RunBoxAction(&window, [] { throw 42; });
+    RunBoxAction(&window, note("next click"));
+    endExchange();
+    SetBoxActionErrorHandler(nullptr);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], "reply out of range");
+    EXPECT_FALSE(told[1].empty());
+    EXPECT_EQ(ran, std::vector<std::string>{"next click"});
+    EXPECT_FALSE(BoxTaken()) << "an error leaves the box free";
 }
 
 TEST_F(BoxActionsTest, AnActionsOwnExchangeHoldsTheRestUntilItEnds)

@@ -43,7 +43,10 @@ struct BoxState {
     std::string ethernetFirmware = "E9";  // reply to "Firmware?" over Ethernet
 
     uint8_t stateWord = 0; // relay A = bit 0 ... H = bit 7; SP4T: one-hot nibbles
-    uint8_t sp6tA = 0;     // SP6T positions, 0 = disconnected
+    // Non-empty: the network reply to "swPORT?" instead of the state word (a box that answers
+    // with a number out of any state's range, say).
+    std::string stateReplyOverride;
+    uint8_t sp6tA = 0; // SP6T positions, 0 = disconnected
     uint8_t sp6tB = 0;
     std::array<uint32_t, 12> counters{};
     uint8_t supply24V = 1; // 1 = present

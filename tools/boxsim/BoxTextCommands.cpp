@@ -271,15 +271,20 @@ Outcome RestartBox(BoxState &s)
         key, false, kind, [](BoxState &s, std::string_view, bool) { return expr; }, token                    \
     }
 
+std::string StateReply(const BoxState &s)
+{
+    return s.stateReplyOverride.empty() ? std::to_string(s.stateWord) : s.stateReplyOverride;
+}
+
 // Exact texts are tried first, then the prefixes from the longest to the shortest.
 const std::vector<Entry> &CommandTable()
 {
     static const std::vector<Entry> table = [] {
         std::vector<Entry> t = {
             // Status and identity. The short spellings are the ones the box's help lists.
-            QUERY("swPORT?", "?STATE", std::to_string(s.stateWord)),
-            QUERY("SWPORT?", "?STATE", std::to_string(s.stateWord)),
-            QUERY("SW_PORT?", "?STATE", std::to_string(s.stateWord)),
+            QUERY("swPORT?", "?STATE", StateReply(s)),
+            QUERY("SWPORT?", "?STATE", StateReply(s)),
+            QUERY("SW_PORT?", "?STATE", StateReply(s)),
             QUERY(":MN?", "?MN", "MN=" + s.modelName),
             QUERY("MN?", "?MN", "MN=" + s.modelName),
             QUERY(":SN?", "?SN", "SN=" + s.serialNumber),

@@ -1,20 +1,25 @@
 #include "EventPumps.h"
 
+#include "BoxActions.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 
 void PumpPendingEvents()
 {
+    const BoxActionQueue::EventsRunning events;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PumpAllEvents()
 {
+    const BoxActionQueue::EventsRunning events;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void DeliverHeldInput()
 {
+    const BoxActionQueue::EventsRunning events;
     QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
 }
 

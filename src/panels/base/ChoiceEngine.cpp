@@ -1,5 +1,7 @@
 #include "ChoiceEngine.h"
 
+#include "BoxActions.h"
+
 #include <QPointer>
 #include <algorithm>
 
@@ -62,17 +64,25 @@ void ChoiceEngine::ShowAll()
 
 void ChoiceEngine::Submit(const Choice &choice)
 {
-    pending_.push_back(choice);
+    // A choice is a box action of its own. One that comes while another is being sent waits
+    // for it in the box-action queue, even when the running choice's own code asked for it.
+    auto runChoice = [this, choice] {
+        const QPointer<ChoiceEngine> alive(this);
+        running_ = true;
+        try {
+            run(choice);
+        } catch (...) {
+            if (alive)
+                running_ = false;
+            throw;
+        }
+        if (alive) // else the panel closed while a command was on its way
+            running_ = false;
+    };
     if (running_)
-        return; // runs when the choice being sent has ended
-    running_ = true;
-    while (!pending_.empty()) {
-        const Choice next = pending_.front();
-        pending_.pop_front();
-        if (!run(next))
-            return; // the panel closed while a command was on its way
-    }
-    running_ = false;
+        QueueBoxAction(this, std::move(runChoice));
+    else
+        RunBoxAction(this, std::move(runChoice));
 }
 
 bool ChoiceEngine::run(const Choice &choice)

@@ -3,7 +3,6 @@
 
 #include <QObject>
 #include <QString>
-#include <deque>
 #include <map>
 #include <set>
 
@@ -45,9 +44,10 @@ public:
 // failure is shown beside the panel (not in a message box: closing one re-activates the panel,
 // whose activation may send again).
 //
-// Choices are handled one at a time. A choice that arrives while another one's commands are
-// still being sent (a Telnet wait lets events run, and a timer or an activation may choose) waits
-// and runs, in arrival order, once the running one has ended; none is dropped or interleaved.
+// Each choice is one box action (BoxActions.h): one that arrives while another one's commands are
+// still being sent (a Telnet wait lets events run, and a click or an activation may choose)
+// waits in the box-action queue and runs, in arrival order, once the running one has ended; none
+// is dropped or interleaved.
 class ChoiceEngine : public QObject {
     Q_OBJECT
 public:
@@ -94,6 +94,5 @@ private:
     std::vector<bool> masters_;
     std::map<int, int> optionOfGroup_;
     std::vector<bool> toggles_;
-    std::deque<Choice> pending_;
     bool running_ = false;
 };

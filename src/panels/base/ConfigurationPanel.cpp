@@ -54,7 +54,7 @@ ConfigurationPanel::ConfigurationPanel(const ConfigurationPanelSpec &design) : s
     if (spec_.policy.poll != PollKind::None) {
         PSTimer = AddFormTimer(this, "PSTimer", WatchdogPolicy::ConfigurationFrame().periodMs, true);
         watchdog_ = new ConnectionWatchdog(WatchdogPolicy::ConfigurationFrame(), *this, this);
-        connect(PSTimer, &QTimer::timeout, this, &ConfigurationPanel::PSTimer_Timer);
+        ConnectBoxTimer(PSTimer, this, [this] { PSTimer_Timer(); });
     }
     if (spec_.policy.heatAlarm) {
         Alarm = new HeatAlarm(this, *this);

@@ -72,7 +72,7 @@ FreeControlPanel::FreeControlPanel(const PanelQuirks &quirks)
     buildSharedControls();
     PSTimer = AddFormTimer(this, "PSTimer", quirks_.watchdog.periodMs, quirks_.pollTimerOnAtCreation);
     watchdog_ = new ConnectionWatchdog(quirks_.watchdog, *this, this);
-    connect(PSTimer, &QTimer::timeout, this, &FreeControlPanel::PSTimer_Timer);
+    ConnectBoxTimer(PSTimer, this, [this] { PSTimer_Timer(); });
     if (quirks_.heatAlarm)
         Alarm = new HeatAlarm(this, *this);
 }
@@ -245,7 +245,8 @@ void FreeControlPanel::AddressSet_Click()
 void FreeControlPanel::LastStateOnPowerUp_Click()
 {
     const bool on = LastStateOnPowerUp->isTicked();
-    RunGuarded([&] { on ? Dev_OnPowerUp_LastState_ON() : Dev_OnPowerUp_LastState_OFF(); });
+    // A box error is the operator's message (BoxActions.h).
+    on ? Dev_OnPowerUp_LastState_ON() : Dev_OnPowerUp_LastState_OFF();
 }
 
 void FreeControlPanel::Ethernet_Command_Click()

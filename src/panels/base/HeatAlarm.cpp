@@ -42,7 +42,7 @@ HeatAlarm::HeatAlarm(QWidget *panel, FormBase &form) : QObject(panel), panel_(pa
 
     TimerAlarm1 = AddFormTimer(panel, "TimerAlarm1", kCheckIntervalMs, true);
     TimerAlarm2 = AddFormTimer(panel, "TimerAlarm2", kBlinkIntervalMs, false);
-    connect(TimerAlarm1, &QTimer::timeout, this, &HeatAlarm::TimerAlarm1_Timer);
+    ConnectBoxTimer(TimerAlarm1, this, [this] { TimerAlarm1_Timer(); });
     connect(TimerAlarm2, &QTimer::timeout, this, &HeatAlarm::TimerAlarm2_Timer);
 }
 

@@ -214,7 +214,7 @@ std::optional<MultiThrowPanel::Target> MultiThrowPanel::targetOf(int index) cons
 void MultiThrowPanel::Command1_Click(int index)
 {
     ++portChoices_;
-    RunGuarded([this, index] { SelectPort(index, kSelectByOperator); });
+    SelectPort(index, kSelectByOperator); // a box error is the operator's message (BoxActions.h)
 }
 
 void MultiThrowPanel::ResetDrawing(int switchIndex)

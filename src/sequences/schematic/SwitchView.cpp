@@ -205,6 +205,12 @@ void SwitchView::Form_QueryUnload(UnloadMode mode, bool &cancel)
     }
 }
 
+bool SwitchView::ReadsCloseDuringAction() const
+{
+    const QPointer<UserSeq2> editor = Editor();
+    return editor && editor->Command7Enabled; // a run goes on
+}
+
 void SwitchView::Form_Unload()
 {
     unloading_ = true;

@@ -100,6 +100,8 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(UnloadMode mode, bool &cancel) override;
     void Form_Unload() override;
+    // A run reads the view's close between its steps and runs on without it.
+    bool ReadsCloseDuringAction() const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -4,13 +4,16 @@
 // press), or closes the window then.
 //
 // What the box must see: a relay click during the poll sends nothing and the poll puts the check
-// box back; any other click is sent once, in one piece, after the exchange that was running when
-// it came; the window and the box end where the operator left them; no message but the control's
-// own. A close waits for the running exchange, then ends the window cleanly: nothing of its work
-// is sent afterwards, and nothing touches it once it is gone.
+// box back; any other click is sent once, in one piece, after the operator action or exchange
+// that was running when it came; the window and the box end where the operator left them; no message but the
+// control's own. A close waits for the running exchange, then ends the window cleanly: nothing of its work is
+// sent afterwards, and nothing touches it once it is gone.
+#include "AdminForms.h"
+#include "AdminWaits.h"
 #include "BoxActions.h"
 #include "CheckBoxControl.h"
 #include "ConfigurationRoadFixture.h"
+#include "EthernetForm.h"
 #include "EventPump.h"
 #include "FormRegistry.h"
 #include "MultiThrowPanel.h"
@@ -19,6 +22,7 @@
 #include "PanelRules.h"
 #include "PortButton.h"
 #include "PortFigure.h"
+#include "PortIndex.h"
 #include "WindowNames.h"
 
 #include <QEventLoop>
@@ -62,6 +66,7 @@ protected:
     {
         RegisterOctalPanels();
         RegisterMultiThrowPanels();
+        RegisterAdminForms(); // the network settings window
     }
     void SetUp() override
     {
@@ -74,13 +79,14 @@ protected:
         ConfigurationRoadTest::TearDown();
     }
 
-    bool openOverTelnet(const Window &window)
+    bool openOverTelnet(const Window &window) { return openOn(Road::Telnet, window); }
+    bool openOn(Road road, const Window &window)
     {
         if (!window.model)
-            return openConfiguration(Road::Telnet, Config(window.name));
+            return openConfiguration(road, Config(window.name));
         boxsim::BoxState state = BoxFor(window.model);
         state.stateWord = window.word;
-        return open(Road::Telnet, QString::fromLatin1(window.name), state);
+        return open(road, QString::fromLatin1(window.name), state);
     }
     QWidget *window() const { return config() ? static_cast<QWidget *>(config()) : panel(); }
 
@@ -88,11 +94,16 @@ protected:
     // tracker and a click start theirs; `act` runs from a timer while its first reply is awaited.
     void actDuring(Running running, const std::function<void()> &act)
     {
+        actDuring([this, running] { start(running); }, kActAfterMs, act);
+    }
+    // The same for any running work `begin` starts; `act` comes `actAfterMs` after it started.
+    void actDuring(const std::function<void()> &begin, int actAfterMs, const std::function<void()> &act)
+    {
         servers()->faults().replyDelayMs = kSlowBoxMs;
         mark();
         const std::size_t markAt = box().commandLogMark();
         QObject scope; // the timer goes with this call
-        QTimer::singleShot(kActAfterMs, &scope, [&] {
+        QTimer::singleShot(actAfterMs, &scope, [&] {
             acted = true;
             actedInExchange = ExchangeRunning();
             loggedAtAct = box().commandLogMark() - markAt;
@@ -100,7 +111,7 @@ protected:
         });
         QEventLoop loop;
         QTimer::singleShot(0, &loop, [&] {
-            start(running);
+            begin();
             loop.quit();
         });
         loop.exec();
@@ -304,7 +315,7 @@ struct CloseCase {
     const char *name;
     Window window;
     Running running;
-    Tokens sent;           // the running exchange's first token, then what the close sends
+    Tokens sent;           // what the running work sends, then what the close sends
     const char *shownNext; // the window shown afterwards
 };
 
@@ -319,9 +330,11 @@ const CloseCase kCloses[] = {
     {"EightDuringActivation", kEight, Running::Activation, {"?ADDR", "STORECOUNTERS"}, WindowNames::kStart},
     {"TransferSwitchDuringActivation", kTransfer, Running::Activation, {"?ADDR", "STORECOUNTERS"}, WindowNames::kStart},
     {"DualSp6tDuringPoll", kDualSp6t, Running::Poll, {"?SP6T:A", "STORECOUNTERS"}, WindowNames::kStart},
-    // A configuration panel goes back to its parent, which loads and activates anew.
+    // A press is one operator action: the close waits for all of its relays. The configuration
+    // panel then goes back to its parent, which loads and activates anew.
     {"OctalConfigurationDuringPress", kOctalConfiguration, Running::Press,
-     {"A=0", "?POWERUP", "?ADDR", "?STATE", "?COUNTERS"}, "TestForm_8"},
+     {"A=0", "B=0", "D=0", "E=0", "F=0", "G=0", "H=0", "A=0", "D=0", "G=0", "?POWERUP", "?ADDR", "?STATE", "?COUNTERS"},
+     "TestForm_8"},
 };
 // clang-format on
 
@@ -350,5 +363,251 @@ TEST_P(CloseDuringExchange, WaitsForItAndEndsTheWindowCleanly)
 
 INSTANTIATE_TEST_SUITE_P(Windows, CloseDuringExchange, ::testing::ValuesIn(kCloses),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// ---- Two operator actions close together -------------------------------------------------------
+//
+// A port click on the dual SP4T panel is one operator action of three exchanges: the send check
+// (the serial number), the read of both switches and the write of the word that moves one of
+// them. A second click that comes during any of them waits for the whole first action: run in
+// between, it would be undone by the first one's write, built from the word read before it.
+
+const Window kDualSp4t{"TestForm_2SP4T", "VK-2SP4T-A18", 0x42}; // A at port 2, B at port 3
+
+Control PortOf(int switchIndex, int port)
+{
+    return [switchIndex, port](QWidget &window) -> QWidget * {
+        return qobject_cast<MultiThrowPanel *>(&window)->Command1(*portindex::IndexOf(switchIndex, port, 4));
+    };
+}
+Control DualSp4tConfiguration()
+{
+    return [](QWidget &window) -> QWidget * {
+        return window.findChild<QPushButton *>(QStringLiteral("Command2"));
+    };
+}
+
+// When the second click comes: during the first action's send check, or during its read.
+enum class During { SendCheck, Read };
+int ActAfterMs(During during)
+{
+    return during == During::SendCheck ? kActAfterMs : kSlowBoxMs + kActAfterMs;
+}
+
+struct SecondActionCase {
+    const char *name;
+    Road road;
+    During during;
+    Control second;
+    Tokens sent;            // the box's whole log, or its start where `shownNext` is another window
+    const char *shownNext;  // the window shown at the end
+    std::string shownAfter; // the dual SP4T's ports, where it is still shown
+    int wordAfter;
+};
+
+void PrintTo(const SecondActionCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+// A to port 3 (word 0x44), then B to port 2 (word 0x24).
+const Tokens kBothPortActions{"?SN", "?STATE", "P=68", "?SN", "?STATE", "P=36"};
+
+// clang-format off
+const SecondActionCase kSecondActions[] = {
+    {"TelnetPortDuringSendCheck", Road::Telnet, During::SendCheck, PortOf(1, 2), kBothPortActions, "TestForm_2SP4T", "32", 0x24},
+    {"TelnetPortDuringRead", Road::Telnet, During::Read, PortOf(1, 2), kBothPortActions, "TestForm_2SP4T", "32", 0x24},
+    {"HttpPortDuringSendCheck", Road::Http, During::SendCheck, PortOf(1, 2), kBothPortActions, "TestForm_2SP4T", "32", 0x24},
+    {"HttpPortDuringRead", Road::Http, During::Read, PortOf(1, 2), kBothPortActions, "TestForm_2SP4T", "32", 0x24},
+    // The configuration button hands the panel over only once A's port is sent; the ganged
+    // panel then starts from both switches disconnected.
+    {"TelnetConfigurationDuringRead", Road::Telnet, During::Read, DualSp4tConfiguration(),
+     {"?SN", "?STATE", "P=68", "?SN", "P=0"}, "TestForm_2SP4T_Dual", "", 0},
+    {"HttpConfigurationDuringSendCheck", Road::Http, During::SendCheck, DualSp4tConfiguration(),
+     {"?SN", "?STATE", "P=68", "?SN", "P=0"}, "TestForm_2SP4T_Dual", "", 0},
+};
+// clang-format on
+
+class SecondActionDuringAction : public ExchangeReentry,
+                                 public ::testing::WithParamInterface<SecondActionCase> {};
+
+TEST_P(SecondActionDuringAction, RunsAfterTheWholeFirstAction)
+{
+    const SecondActionCase &c = GetParam();
+    ASSERT_TRUE(openOn(c.road, kDualSp4t));
+    ASSERT_EQ(shown(), "23");
+    QPointer<QWidget> first = window();
+    actDuring([&] { QTest::mouseClick(PortOf(0, 3)(*first), Qt::LeftButton); }, ActAfterMs(c.during),
+              [&] { QTest::mouseClick(c.second(*first), Qt::LeftButton); });
+    ASSERT_TRUE(acted);
+    ASSERT_TRUE(actedInExchange) << "the second click came between two actions";
+    settle(200);
+
+    const Tokens sent = log();
+    const std::string whole = "the whole log: " + ::testing::PrintToString(sent);
+    if (first && std::string(c.shownNext) == "TestForm_2SP4T") {
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(shown(), c.shownAfter) << whole;
+    } else {
+        ASSERT_GE(sent.size(), c.sent.size()) << whole;
+        EXPECT_EQ(Tokens(sent.begin(), sent.begin() + std::ptrdiff_t(c.sent.size())), c.sent) << whole;
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "P=68"), 1) << whole;
+    }
+    QWidget *next = Forms().loaded(QString::fromLatin1(c.shownNext)).data();
+    EXPECT_TRUE(next && next->isVisible()) << c.shownNext << " is not shown";
+    EXPECT_EQ(box().snapshot().stateWord, c.wordAfter) << whole;
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+    EXPECT_TRUE(deviceMessages.empty()) << ::testing::PrintToString(deviceMessages);
+    EXPECT_EQ(QueuedBoxActions(), 0);
+    EXPECT_FALSE(ends.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(DualSp4t, SecondActionDuringAction, ::testing::ValuesIn(kSecondActions),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// ---- The poll's own timer on a slow box --------------------------------------------------------
+//
+// Over HTTP and SSH the poll reads the box on the command connection, and the waits of a
+// command run the window's timers. A tick that comes during an operator action is skipped: the
+// box is fine, only busy, and no lost-box prompt may come of it.
+
+class PollTimerDuringActions : public ExchangeReentry, public ::testing::WithParamInterface<Road> {
+protected:
+    // The panel's poll ticks by itself, often; `ticksInExchange` counts the ticks that fired
+    // while an exchange was under way.
+    void runPollEvery(int ms)
+    {
+        releaseTimers();
+        QTimer *timer = panel()->PSTimer;
+        timer->setInterval(ms);
+        timer->start();
+        QObject::connect(timer, &QTimer::timeout, panel(), [this] {
+            if (ExchangeRunning())
+                ++ticksInExchange;
+        });
+    }
+    int ticksInExchange = 0;
+};
+
+TEST_P(PollTimerDuringActions, EightSlowPortClicksInARowAllLandWithNoPrompt)
+{
+    ASSERT_TRUE(openOn(GetParam(), kDualSp4t));
+    runPollEvery(40);
+    servers()->faults().replyDelayMs = 150;
+    mark();
+    // Each click and the word it writes, from A at 2 and B at 3.
+    const struct {
+        int switchIndex, port, word;
+    } clicks[] = {{0, 1, 0x41}, {1, 4, 0x81}, {0, 2, 0x82}, {1, 1, 0x12},
+                  {0, 4, 0x18}, {1, 2, 0x28}, {0, 3, 0x24}, {1, 3, 0x44}};
+    Tokens expected;
+    for (const auto &click : clicks) {
+        ASSERT_TRUE(panel()) << "the panel went away";
+        QTest::mouseClick(PortOf(click.switchIndex, click.port)(*panel()), Qt::LeftButton);
+        settle(100); // the poll's ticks between the clicks run
+        expected.push_back("P=" + std::to_string(click.word));
+    }
+    servers()->faults().replyDelayMs = 0;
+
+    const Tokens sent = log();
+    const std::string whole = "the whole log: " + ::testing::PrintToString(sent);
+    EXPECT_GT(ticksInExchange, 0) << "no tick fell inside a command's wait";
+    EXPECT_EQ(commands(), expected) << whole;
+    // Each write follows its own send check and read: no poll read cut into a click.
+    for (std::size_t i = 0; i < sent.size(); ++i)
+        if (sent[i].rfind("P=", 0) == 0) {
+            ASSERT_GE(i, 2u) << whole;
+            EXPECT_EQ(sent[i - 2], "?SN") << "before " << sent[i] << "; " << whole;
+            EXPECT_EQ(sent[i - 1], "?STATE") << "before " << sent[i] << "; " << whole;
+        }
+    EXPECT_EQ(box().snapshot().stateWord, 0x44);
+    EXPECT_EQ(shown(), "33");
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+    EXPECT_TRUE(deviceMessages.empty()) << ::testing::PrintToString(deviceMessages);
+    EXPECT_FALSE(ends.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandConnection, PollTimerDuringActions, ::testing::Values(Road::Http, Road::Ssh),
+                         [](const auto &info) { return std::string(RoadName(info.param)); });
+
+// ---- An error in a queued action ---------------------------------------------------------------
+
+TEST_F(ExchangeReentry, AQueuedActionWhoseReplyIsOutOfRangeShowsOneMessageAndTheProgramGoesOn)
+{
+    ASSERT_TRUE(openOn(Road::Telnet, kDualSp4t));
+    dialogs.answerOkBoxes(true);
+    QPointer<QWidget> panel = window();
+    // B's click comes during A's write; from then on the box answers its state out of range.
+    constexpr int kDuringTheWriteMs = 2 * kSlowBoxMs + kActAfterMs;
+    actDuring([&] { QTest::mouseClick(PortOf(0, 3)(*panel), Qt::LeftButton); }, kDuringTheWriteMs,
+              [&] {
+                  box().with([](boxsim::BoxState &s) { s.stateReplyOverride = "99999"; });
+                  QTest::mouseClick(PortOf(1, 2)(*panel), Qt::LeftButton);
+              });
+    ASSERT_TRUE(acted);
+    ASSERT_TRUE(actedInExchange);
+    settle(100);
+    EXPECT_EQ(log(), (Tokens{"?SN", "?STATE", "P=68", "?SN", "?STATE"}));
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{QStringLiteral("The box's reply to \"swPORT?\" holds a number out of range.")});
+    EXPECT_FALSE(ends.ended());
+    EXPECT_EQ(QueuedBoxActions(), 0);
+
+    // The program goes on: the next click is sent as usual.
+    box().with([](boxsim::BoxState &s) { s.stateReplyOverride.clear(); });
+    servers()->faults().replyDelayMs = 0;
+    mark();
+    ASSERT_TRUE(panel);
+    QTest::mouseClick(PortOf(1, 2)(*panel), Qt::LeftButton);
+    settle(50);
+    EXPECT_EQ(log(), (Tokens{"?SN", "?STATE", "P=36"}));
+    EXPECT_EQ(shown(), "32");
+    EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
+// ---- The network settings window over HTTP while the panel polls ------------------------------
+
+TEST_F(ExchangeReentry, AStoreOverHttpReadsTheSettingsInUseToTheEndWhileThePanelPolls)
+{
+    ASSERT_TRUE(openOn(Road::Http, kEight));
+    const AdminWaits savedWaits = AdminWaitConfig();
+    AdminWaitConfig().configPollPauseMs = 20;
+    // The box never reports its new settings in use: all the reads are made.
+    box().with([](boxsim::BoxState &s) { s.net.ipInUse = {192, 168, 9, 0}; });
+    releaseTimers();
+    panel()->PSTimer->setInterval(30);
+    panel()->PSTimer->start();
+    int ticksDuringStore = 0;
+    bool storing = false;
+    QObject::connect(panel()->PSTimer, &QTimer::timeout, panel(),
+                     [&] { ticksDuringStore += storing ? 1 : 0; });
+    servers()->faults().replyDelayMs = 40;
+
+    QTest::mouseClick(panel()->Ethernet_Command, Qt::LeftButton);
+    const QPointer<QWidget> shownForm = waitForWindow(QStringLiteral("EthernetForm"));
+    auto *form = qobject_cast<EthernetForm *>(shownForm.data());
+    ASSERT_TRUE(form);
+    mark();
+    dialogs.answer(MsgResult::No); // "Reset CPU now?"
+    storing = true;
+    QTest::mouseClick(form->Command7, Qt::LeftButton);
+    storing = false;
+    servers()->faults().replyDelayMs = 0;
+    settle(50);
+    AdminWaitConfig() = savedWaits;
+
+    const Tokens sent = log();
+    const std::string whole = "the whole log: " + ::testing::PrintToString(sent);
+    EXPECT_GT(ticksDuringStore, 0) << "the panel's poll did not tick during the store";
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "?NET:LISTEN"), AdminWaitConfig().configPollCount)
+        << whole;
+    const auto mac = std::find(sent.begin(), sent.end(), "?NET:MAC");
+    ASSERT_NE(mac, sent.end()) << "the MAC read never came; " << whole;
+    EXPECT_EQ(std::find(mac, sent.end(), "?NET:LISTEN"), sent.end()) << "the MAC is read last; " << whole;
+    EXPECT_EQ(dialogs.messages(), QStringList{QStringLiteral("Reset CPU now?")});
+    EXPECT_TRUE(deviceMessages.empty()) << ::testing::PrintToString(deviceMessages);
+    EXPECT_FALSE(ends.ended());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->IPLabel->text(), QStringLiteral("192.168.9.0"));
+}
 
 } // namespace

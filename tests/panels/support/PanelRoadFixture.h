@@ -123,6 +123,8 @@ protected:
     void clickRelay(int index);
     // One tick of the poll, by hand.
     void tick();
+    // From now on the panels' timers tick by themselves, as in the program.
+    void releaseTimers() { timers_.reset(); }
     // The operator types an address and presses "Set"; ticks "On power up - Set Last State";
     // closes the panel (its close handler runs as for the window's close button).
     void setAddress(const QString &text);
