@@ -4,7 +4,8 @@
 //  - a relay click during a panel's Ethernet poll only repaints, sends nothing, and the poll's
 //    reading puts the box's state back;
 //  - the pause before a second Telnet open holds the input and hands it over when the pause
-//    ends, without waiting for more input.
+//    ends, without waiting for more input;
+//  - a second click close behind the first on a slow box waits for the first's whole action.
 #include "BoxActions.h"
 #include "BoxModel.h"
 #include "BoxServers.h"
@@ -12,7 +13,12 @@
 #include "DeviceNotice.h"
 #include "EthernetDriver.h"
 #include "EventPump.h"
+#include "MultiThrowPanel.h"
+#include "MultiThrowPanels.h"
 #include "PanelRoadFixture.h"
+#include "PortButton.h"
+#include "PortFigure.h"
+#include "PortIndex.h"
 #include "SharedDrivers.h"
 #include "WindowTimings.h"
 #include "X11Display.h"
@@ -202,5 +208,68 @@ TEST_F(PollClickTest, ARelayClickDuringThePollOnlyRepaintsAndThePollPutsTheBoxSt
     EXPECT_FALSE(relayA->isTicked()) << "the poll's reading puts relay A back at rest";
     EXPECT_EQ(display().relays, "000");
 }
+
+// Two port clicks 150 ms apart on the dual SP4T panel of a slow box: the second waits for the
+// whole first action (its send check, read and write), and both choices end on the box and on
+// the panel.
+class TwoClicksTest : public paneltest::PanelRoadTest, public ::testing::WithParamInterface<paneltest::Road> {
+protected:
+    void registerPanels() override { RegisterMultiThrowPanels(); }
+    void SetUp() override
+    {
+        SKIP_WITHOUT_X11();
+        PanelRoadTest::SetUp();
+    }
+    void TearDown() override
+    {
+        SetEventPump(nullptr);
+        if (X11DisplayAvailable())
+            PanelRoadTest::TearDown();
+        BoxActionQueue::ResetForTests();
+    }
+    static QPoint portAt(MultiThrowPanel &panel, int switchIndex, int port)
+    {
+        QWidget *button = panel.Command1(*portindex::IndexOf(switchIndex, port, 4));
+        return button->mapToGlobal(button->rect().center());
+    }
+};
+
+TEST_P(TwoClicksTest, BothChoicesEndOnTheBoxAndOnThePanel)
+{
+    boxsim::BoxState state = paneltest::BoxFor("VK-2SP4T-A18");
+    state.stateWord = 0x42; // A at port 2, B at port 3
+    const QPointer<FreeControlPanel> opened = open(GetParam(), QStringLiteral("TestForm_2SP4T"), state);
+    auto *panel = qobject_cast<MultiThrowPanel *>(opened.data());
+    ASSERT_TRUE(panel);
+    ShowAndFocus(*panel);
+    InstallEventLoopPump();
+    const QPoint portA3 = portAt(*panel, 0, 3);
+    const QPoint portB2 = portAt(*panel, 1, 2);
+    servers()->faults().replyDelayMs = 500;
+    mark();
+    {
+        Operator person(100ms, [portA3, portB2] {
+            XTestClickAt(portA3);
+            std::this_thread::sleep_for(150ms);
+            XTestClickAt(portB2);
+        });
+        waitFor([this] { return commands().size() >= 2; }, 10000);
+    }
+    servers()->faults().replyDelayMs = 0;
+    settle(100);
+
+    const std::string whole = "the whole log: " + ::testing::PrintToString(log());
+    EXPECT_EQ(log(), (paneltest::Tokens{"?SN", "?STATE", "P=68", "?SN", "?STATE", "P=36"})) << whole;
+    EXPECT_EQ(box().snapshot().stateWord, 0x24) << whole;
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(panel->Figure[0]->connectedPort(), 3);
+    EXPECT_EQ(panel->Figure[1]->connectedPort(), 2);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+    EXPECT_FALSE(ends.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(SlowBox, TwoClicksTest,
+                         ::testing::Values(paneltest::Road::Telnet, paneltest::Road::Http),
+                         [](const auto &info) { return std::string(paneltest::RoadName(info.param)); });
 
 } // namespace
