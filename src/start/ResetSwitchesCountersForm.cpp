@@ -57,11 +57,11 @@ ResetSwitchesCountersForm::ResetSwitchesCountersForm()
         Command1[i] = MakeButton(this, QStringLiteral("Command1_%1").arg(i),
                                  QStringLiteral("Reset Switch %1").arg(QChar('A' + i)),
                                  TwipsRect(left, 3060, 1200, 600));
-        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        connect(Command1[i], &QPushButton::clicked, this, BoxAction([this, i] { Command1_Click(i); }));
     }
     Command2 = MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Reset All Switches Counters"),
                           TwipsRect(240, 3840, 4000, 480));
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command2, &QPushButton::clicked, this, BoxAction([this] { Command2_Click(); }));
 
     MakeLabel(this, {}, QStringLiteral("Approved By:"), TwipsRect(240, 4560, 2400, 300));
     Text1 = MakeTextBox(this, QStringLiteral("Text1"), {}, TwipsRect(240, 4860, 3000, 360));
@@ -71,7 +71,7 @@ ResetSwitchesCountersForm::ResetSwitchesCountersForm()
 
     Command3 = MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Re-Connect"),
                           TwipsRect(7200, 4800, 2400, 480));
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command3, &QPushButton::clicked, this, BoxAction([this] { Command3_Click(); }));
 
     Timer1 = AddFormTimer(this, "Timer1", kWatchIntervalMs, false);
     ConnectBoxTimer(Timer1, this, [this] { Timer1_Timer(); });

@@ -100,7 +100,7 @@ TestTemperatures::TestTemperatures() : usb_(std::make_unique<USB_RF_Switch>())
         Check1[k] = new CheckBoxControl(QString::fromLatin1(kAtRestCaption), this);
         Check1[k]->setObjectName(QStringLiteral("Check1_%1").arg(k));
         Check1[k]->setGeometry(TwipsRect(left + 600, top + 1860, 1800, 300));
-        connect(Check1[k], &CheckBoxControl::Click, this, [this, k] { Check1_Click(k); });
+        connect(Check1[k], &CheckBoxControl::Click, this, BoxAction([this, k] { Check1_Click(k); }));
         drawPath(k, false);
     }
 
