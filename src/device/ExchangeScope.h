@@ -4,9 +4,9 @@
 // long as it lives, and raises the driver's own busy flag meanwhile, so that a handler served by
 // the exchange's waits cannot start a second exchange on the same connection.
 //
-// When the outermost exchange ends, the box actions that waited for it run (RunBoxAction), then
-// the operator's input that its waits held is delivered: nothing the operator did stays
-// waiting once the exchange is over.
+// When the outermost exchange ends, the box actions that waited for it run (RunBoxAction; inside
+// an operator action they wait for the action's end instead), then the operator's input that its
+// waits held is delivered: nothing the operator did stays waiting once the exchange is over.
 class ExchangeScope {
 public:
     ExchangeScope();
