@@ -1,19 +1,12 @@
 #include "BoxIdentity.h"
 
+#include "FirmwareCapabilities.h"
 #include "Latin1Text.h"
 #include "OrdinalText.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int kFamilyNamed121 = 121;
-constexpr int kFamilyNamed95 = 95;
-constexpr int kOldestLetteredFirmware = 3; // below it the box reports no usable letters
-constexpr std::string_view kOldFirmwareText = "A0";
-constexpr std::string_view kFourLetterThreshold = "D0"; // from "D0" on the box reports four characters
-constexpr std::array<int, 4> kSupportedFamilies{121, 38, 28, 18};
-constexpr std::array<std::string_view, 2> kCustomModels{"WJ-741", "WJ-702"};
-
 std::string Characters(const uint8_t *bytes, std::size_t count)
 {
     return Latin1ToUtf8(std::string_view(reinterpret_cast<const char *>(bytes), count));
@@ -34,15 +27,15 @@ BoxIdentity BoxIdentity::FromReply(const device::Report &reply)
 std::string FirmwareText(const BoxIdentity &identity, FamilyNaming naming)
 {
     std::string text = Characters(identity.firmwareLetters.data(), 2);
-    const bool named = identity.familyId == kFamilyNamed95 ||
-                       (identity.familyId == kFamilyNamed121 && naming == FamilyNaming::Families121And95);
+    const bool named = identity.familyId == kFamily95 ||
+                       (identity.familyId == kFamily121 && naming == FamilyNaming::Families121And95);
     if (named)
-        return text + "-ID" + std::to_string(identity.familyId);
+        return text + std::string(kFamilyTagPrefix) + std::to_string(identity.familyId);
     if (OrdinalAtLeast(std::string_view(reinterpret_cast<const char *>(identity.firmwareLetters.data()), 2),
-                       kFourLetterThreshold))
+                       kFirmwareTextWithFourLetters))
         text += Characters(identity.firmwareLetters.data() + 2, 2);
-    if (identity.firmwareNumber < kOldestLetteredFirmware)
-        return std::string(kOldFirmwareText);
+    if (identity.firmwareNumber < kFirmwareWithLetters)
+        return std::string(kUnletteredFirmwareText);
     return text;
 }
 

@@ -50,8 +50,8 @@ int16_t Dev_Set_1SP6T_COM_To(int16_t p, SwitchTraffic traffic = SwitchTraffic::C
 
 // ---- State reads ----------------------------------------------------------------------------
 // The switch-state word (bit i = relay "A" + i energized; SP4T boxes: one-hot nibbles).
-// USB: NoSupply when the box (firmware 5 and up) reports its 24 V supply missing. Ethernet: the
-// box's "swPORT?" answer; the supply is not asked there.
+// USB: NoSupply when the box (from kFirmwareWith24VCheck on) reports its 24 V supply missing.
+// Ethernet: the box's "swPORT?" answer; the supply is not asked there.
 SwitchStatesRead Dev_GetSwitchesStatus(SwitchTraffic traffic);
 
 // Positions 0 (Disconnect) to 4 or 6 of switch "A" or "B" (exactly; another name asks nothing).
@@ -60,8 +60,8 @@ std::optional<int16_t> Dev_Get_2SP6T_State(std::string_view sw, SwitchTraffic tr
 std::optional<int16_t> Dev_Get_1SP6T_State(SwitchTraffic traffic);
 
 // Fills elements 0 to 11 of `swc` with the box's cycle counters; true when the box gave them
-// (USB: firmware 17 and up only; nothing written otherwise). Over Ethernet the keys the reply
-// holds are written even when it lacks some.
+// (USB: from kFirmwareWithCounters on only; nothing written otherwise). Over Ethernet the keys
+// the reply holds are written even when it lacks some.
 bool Dev_GetAllSwitchCounters(std::span<int32_t> swc, SwitchTraffic traffic);
 
 // ---- Identity and box settings --------------------------------------------------------------
@@ -109,7 +109,7 @@ std::optional<int16_t> FirmwareNumberFromText(std::string_view text);
 
 // The colour of a panel's firmware label: dark grey, written blue-first (&HBBGGRR) as the panels
 // keep their colours; a window turns it into a QColor with ColorFromBgr (common/Colors.h). As its
-// effect, sets FirmwareFamilyFlag to 1 when the USB box's family code is 28 or 38, else 0 (always
-// 0 over Ethernet, where nothing is sent).
+// effect, sets FirmwareFamilyFlag to 1 when the USB box's family is one of kPid38Families, else 0
+// (always 0 over Ethernet, where nothing is sent).
 inline constexpr int32_t kFirmwareLabelColor = 0x404040;
 int32_t GetFirmwareLabelColor();

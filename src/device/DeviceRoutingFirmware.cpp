@@ -1,17 +1,17 @@
 // Routing routines for the box's identity and firmware number.
 #include "DeviceRouting.h"
 
+#include "FirmwareCapabilities.h"
 #include "IntegerConversion.h"
 #include "LeadingNumber.h"
 #include "SharedState.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
 
 constexpr const char *kEthernetQueryFailed = "-1"; // the Ethernet driver's text for a failed transport
-constexpr int16_t kFamilyFlagged1 = 28;
-constexpr int16_t kFamilyFlagged2 = 38;
 
 bool onEthernet()
 {
@@ -92,6 +92,8 @@ int32_t GetFirmwareLabelColor()
         std::string firmwareText;
         USBSwitch().GetExtFirmware(firmwareNumber, family, kind1, kind2, firmwareText);
     }
-    Module1().FirmwareFamilyFlag = (family == kFamilyFlagged1 || family == kFamilyFlagged2) ? 1 : 0;
+    const bool pid38 =
+        std::find(kPid38Families.begin(), kPid38Families.end(), family) != kPid38Families.end();
+    Module1().FirmwareFamilyFlag = pid38 ? 1 : 0;
     return kFirmwareLabelColor;
 }

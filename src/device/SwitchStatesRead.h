@@ -8,7 +8,7 @@ struct SwitchStatesRead {
     enum class Outcome {
         Read,     // the box answered: `word` is its state
         NoAnswer, // no box open, no reply, or a reply without a state
-        NoSupply, // USB, firmware 5 and up: the box reports its 24 V supply missing
+        NoSupply, // USB, from kFirmwareWith24VCheck on: the box reports its 24 V supply missing
     };
 
     Outcome outcome = Outcome::NoAnswer;

@@ -206,7 +206,7 @@ int16_t USB_RF_Switch::readExtFirmware(HidHandle *request, HidHandle *reply, Fam
 {
     if (request == nullptr || reply == nullptr)
         return 0;
-    // A box that did not answer reads as zeros, so it gives the oldest firmware's text "A0".
+    // A box that did not answer reads as zeros, so it gives kUnletteredFirmwareText.
     const ExchangeOutcome outcome =
         ReportExchange(request, reply, MakeRequest(usb::kReadIdentity), waits_.exchangeMs);
     const BoxIdentity identity = BoxIdentity::FromReply(outcome.reply);

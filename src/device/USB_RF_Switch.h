@@ -70,8 +70,9 @@ public:
     int16_t Set_Switch(std::string_view SwitchName, int16_t val);
     int16_t Set_SwitchesPort(int16_t val);
     int16_t Set_Switches2Ports(int16_t val1, int16_t val2);
-    // 1 and the state word, or 0 without an answer. On firmware 5 and up a box that reports its 24 V
-    // supply missing (0) reads as the word 0: ReadSwitchStates tells that case apart.
+    // 1 and the state word, or 0 without an answer. From kFirmwareWith24VCheck on, a box that
+    // reports its 24 V supply missing (0) reads as the word 0: ReadSwitchStates tells that case
+    // apart.
     int16_t GetSwitchesStatus(int16_t &StatusRet);
     int16_t Get_24V_Indicator();
     int16_t GetHeatAlarm();

@@ -1,5 +1,7 @@
 #include "FirmwareFileName.h"
 
+#include "FirmwareCapabilities.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -45,9 +47,9 @@ std::string joinFolder(std::string_view folder, std::string_view name)
 
 FirmwareUpdatePath ChooseFirmwareUpdatePath(std::string_view freshFirmwareText, std::string_view firmwareLine)
 {
-    if (contains(freshFirmwareText, "ID121"))
+    if (contains(freshFirmwareText, kFamily121Tag))
         return FirmwareUpdatePath::ExternalWithFile;
-    if (contains(firmwareLine, "ID95"))
+    if (contains(firmwareLine, kFamily95Tag))
         return FirmwareUpdatePath::ExternalOffline;
     return FirmwareUpdatePath::InProgram;
 }

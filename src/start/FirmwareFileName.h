@@ -15,7 +15,7 @@ enum class FirmwareUpdatePath {
 FirmwareUpdatePath ChooseFirmwareUpdatePath(std::string_view freshFirmwareText,
                                             std::string_view firmwareLine);
 
-// The name rule of the chosen path. pid38Rule: the box is of family 28 or 38, or under
+// The name rule of the chosen path. pid38Rule: the box is of one of kPid38Families, or under
 // recovery. Paths use "/" between folders. Returns the message to show, or "" when the
 // name is accepted.
 std::string CheckFirmwareFileName(FirmwareUpdatePath path, bool pid38Rule, std::string_view filePath);

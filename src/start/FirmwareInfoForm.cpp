@@ -6,6 +6,7 @@
 #include "Colors.h"
 #include "DialogService.h"
 #include "FWForm.h"
+#include "FirmwareCapabilities.h"
 #include "FirmwareFileName.h"
 #include "FirmwareRecords.h"
 #include "FormRegistry.h"
@@ -123,10 +124,11 @@ void FirmwareInfoForm::ShowFirmwareInfo()
     int16_t family = 0, kind1 = 0, kind2 = 0, number = 0;
     std::string text;
     const int16_t firmware = USBSwitch().GetExtFirmware(number, family, kind1, kind2, text);
-    // A box that did not answer has no firmware text to show (its reply reads as "A0").
+    // A box that did not answer has no firmware text to show (its reply reads as
+    // kUnletteredFirmwareText).
     SetPlainText(Label7[1],
                  QStringLiteral("Firmware: ") + (firmware > 0 ? QString::fromStdString(text) : QString()));
-    Command1->setEnabled(firmware >= kFirstUpdatableFirmware);
+    Command1->setEnabled(firmware >= kFirmwareUpdatable);
 }
 
 QString FirmwareInfoForm::programFolder() const

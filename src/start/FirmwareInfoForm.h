@@ -25,7 +25,6 @@ public:
     static constexpr char kUnplugOthers[] = "Please unplug all USB Devices - except the target one";
     static constexpr char kIllegalFileName[] = "Illegal File Name";
     static constexpr char kDialogTitle[] = "Select .hex File";
-    static constexpr int kFirstUpdatableFirmware = 8;
 
     FirmwareInfoForm();
 

@@ -1,11 +1,11 @@
 #include "NetworkSettingsGates.h"
 
+#include "FirmwareCapabilities.h"
 #include "OrdinalText.h"
 
-namespace {
+#include <algorithm>
 
-constexpr int16_t kFamily95 = 95;
-constexpr int16_t kFamily121 = 121;
+namespace {
 
 bool contains(std::string_view text, std::string_view part)
 {
@@ -14,25 +14,26 @@ bool contains(std::string_view text, std::string_view part)
 
 bool isCustomModel(std::string_view model)
 {
-    return model == "WJ-702" || model == "WJ-741";
+    return std::find(kCustomModels.begin(), kCustomModels.end(), model) != kCustomModels.end();
 }
 
 } // namespace
 
 NetworkSettingsGates GatesFor(std::string_view firmwareText, int16_t boxFamilyId, std::string_view modelName)
 {
-    const bool names121 = contains(firmwareText, "121");
+    const bool names121 = contains(firmwareText, kFamily121Digits);
     NetworkSettingsGates gates;
-    gates.telnetPort = OrdinalAtLeast(firmwareText, "E9") || names121 || boxFamilyId == kFamily95 ||
-                       boxFamilyId == kFamily121 || isCustomModel(modelName);
-    gates.hostName = (names121 || boxFamilyId == kFamily121) && firmwareText.substr(0, 2) != "X0";
+    gates.telnetPort = OrdinalAtLeast(firmwareText, kFirmwareTextWithNetworkSettings) || names121 ||
+                       boxFamilyId == kFamily95 || boxFamilyId == kFamily121 || isCustomModel(modelName);
+    gates.hostName =
+        (names121 || boxFamilyId == kFamily121) && firmwareText.substr(0, 2) != kFirmwareTextWithoutHostName;
     gates.ssh = names121 || boxFamilyId == kFamily95 || boxFamilyId == kFamily121 || isCustomModel(modelName);
     return gates;
 }
 
 bool HostNameCheckApplies(std::string_view firmwareText, int16_t boxFamilyId)
 {
-    return contains(firmwareText, "121") || boxFamilyId == kFamily121;
+    return contains(firmwareText, kFamily121Digits) || boxFamilyId == kFamily121;
 }
 
 bool AsksForCpuReset(bool overEthernet, int16_t boxFamilyId, std::string_view modelName)

@@ -1,5 +1,6 @@
 #include "StartRouting.h"
 
+#include "FirmwareCapabilities.h"
 #include "LeadingNumber.h"
 
 #include <cmath>
@@ -52,8 +53,8 @@ int ModelSwitchCount(std::string_view modelName)
 // clang-format off
 const std::array<EthernetRoute, 16> kEthernetRoutes = {{
     {EthernetRoute::kAnyCount, {"WJ-553"}, {}, "TestForm_8"},
-    {EthernetRoute::kAnyCount, {"WJ-702"}, {}, "TestForm_4"},
-    {EthernetRoute::kAnyCount, {"WJ-741"}, {}, "TestForm1"},
+    {EthernetRoute::kAnyCount, {kCustomFourRelayModel}, {}, "TestForm_4"},
+    {EthernetRoute::kAnyCount, {kCustomOneRelayModel}, {}, "TestForm1"},
     {1, {"1SP4T"}, {}, "TestForm_1to4"},
     {1, {"1SP6T"}, {}, "TestForm_1SP6T"},
     {1, {}, "VK-1MTS-18", "TestForm1"},

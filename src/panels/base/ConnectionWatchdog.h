@@ -42,7 +42,7 @@ struct WatchdogPolicy {
     // read that got through), or the connection check alone.
     bool usbReadsState = true;
     bool usbRedBeforePrompt = true; // the supply lamp turns red before the lost-box prompt
-    bool usbCounters = true;        // counters on firmware 17 and later
+    bool usbCounters = true;        // counters from kFirmwareWithCounters on
     bool demoShowsCounters = true;  // a demonstration tick repaints the counters (else nothing)
 
     // ---- Ethernet -----------------------------------------------------------------------

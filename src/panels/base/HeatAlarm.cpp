@@ -1,6 +1,7 @@
 #include "HeatAlarm.h"
 
 #include "DesignFonts.h"
+#include "FirmwareCapabilities.h"
 #include "FormBase.h"
 #include "FormTimers.h"
 #include "PanelRules.h"
@@ -14,7 +15,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int kMinimumFirmware = 3; // older boxes have no heat sensor
 constexpr int kFrameExtraHeightTwips = 100;
 constexpr int kLabelTopTwips = 50;
 constexpr double kFrameRowsFromBottom = 2.5;
@@ -55,7 +55,7 @@ void HeatAlarm::TimerAlarm1_Timer()
     checking_ = true;
     QPointer<QObject> alive(this);
     USB_RF_Switch &usb = USBSwitch();
-    const bool alarm = usb.GetFirmware() >= kMinimumFirmware && usb.GetHeatAlarm() > 0;
+    const bool alarm = usb.GetFirmware() >= kFirmwareWithHeatAlarm && usb.GetHeatAlarm() > 0;
     if (!alive)
         return;
     checking_ = false;

@@ -7,8 +7,8 @@ class QLabel;
 class QTimer;
 class QWidget;
 
-// The heat alarm of a panel: every 5000 ms (TimerAlarm1) a USB box on firmware 3 or later is
-// asked for its heat alarm; while it reports one, the warning "Check fan and ambient
+// The heat alarm of a panel: every 5000 ms (TimerAlarm1) a USB box from kFirmwareWithHeatAlarm
+// on is asked for its heat alarm; while it reports one, the warning "Check fan and ambient
 // temperature !" (FrameAlarm with LabelAlarm) blinks at 500 ms (TimerAlarm2). Nothing is asked
 // over Ethernet or in demonstration (a title holding "DEMO").
 // The timers are the panel's own children, named as the firmware update looks them up.

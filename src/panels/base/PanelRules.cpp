@@ -1,15 +1,11 @@
 #include "PanelRules.h"
 
+#include "FirmwareCapabilities.h"
 #include "LeadingNumber.h"
 #include "OrdinalText.h"
 #include "SharedDrivers.h"
 
 namespace {
-constexpr std::string_view kFamily121 = "121";
-constexpr std::string_view kEthernetConfigFloor = "E9";
-constexpr std::string_view kPowerUpFloor = "D2";
-constexpr std::string_view kId95 = "ID95";
-
 bool Contains(std::string_view text, std::string_view part)
 {
     return text.find(part) != std::string_view::npos;
@@ -18,17 +14,19 @@ bool Contains(std::string_view text, std::string_view part)
 
 bool EthernetConfigAllowed(std::string_view firmwareText)
 {
-    return Contains(firmwareText, kFamily121) || OrdinalAtLeast(firmwareText, kEthernetConfigFloor);
+    return Contains(firmwareText, kFamily121Digits) ||
+           OrdinalAtLeast(firmwareText, kFirmwareTextWithNetworkSettings);
 }
 
 bool PowerUpSettingAllowed(std::string_view firmwareText)
 {
-    return OrdinalAtLeast(firmwareText.substr(0, 2), kPowerUpFloor) || Contains(firmwareText, kFamily121);
+    return OrdinalAtLeast(firmwareText.substr(0, 2), kFirmwareTextWithPowerUpSetting) ||
+           Contains(firmwareText, kFamily121Digits);
 }
 
 bool EthernetCounterRule(std::string_view firmwareText, bool acceptId95)
 {
-    if (acceptId95 && Contains(firmwareText, kId95))
+    if (acceptId95 && Contains(firmwareText, kFamily95Tag))
         return true;
     if (firmwareText.empty())
         return false;

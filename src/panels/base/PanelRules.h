@@ -8,16 +8,17 @@
 // The firmware and model tests every free-control panel applies, in one place. Firmware texts
 // compare by character code ("F0" >= "E9", "E10" < "E9"), case included.
 
-// The "Ethernet-Config" button from the firmware text: "121" in it, or the text at least "E9".
+// The "Ethernet-Config" button from the firmware text: kFamily121Digits in it, or the text at
+// least kFirmwareTextWithNetworkSettings (FirmwareCapabilities.h).
 bool EthernetConfigAllowed(std::string_view firmwareText);
 
-// The power-up setting from the firmware text: its first two characters at least "D2", or
-// "121" in it.
+// The power-up setting from the firmware text: its first two characters at least
+// kFirmwareTextWithPowerUpSetting, or kFamily121Digits in it.
 bool PowerUpSettingAllowed(std::string_view firmwareText);
 
 // Counters over Ethernet (EthernetCounterRule): the first character after "C", or "C" followed
 // by a digit above 2 ("C3", "D0", "E9" read counters; "C2", "B9", "-1" do not). The four-relay
-// panel also reads them for any text holding "ID95". An empty text reads none: it is no
+// panel also reads them for any text holding kFamily95Tag. An empty text reads none: it is no
 // firmware at all, so there is nothing to decide on (and no reason to end the program).
 bool EthernetCounterRule(std::string_view firmwareText, bool acceptId95 = false);
 

@@ -3,6 +3,7 @@
 #include "CheckBoxControl.h"
 #include "Colors.h"
 #include "DeviceRouting.h"
+#include "FirmwareCapabilities.h"
 #include "PowerSupplyFrame.h"
 #include "RelayFigure.h"
 #include "SharedState.h"
@@ -37,16 +38,17 @@ PanelQuirks FourRelayQuirks()
     quirks.boxKindCode = 4;
     quirks.pollTimerOnAtCreation = true;
     quirks.connectOnLoad = true;
-    // The family-95 boxes report their counters as "ID95" in the firmware text, and want a
+    // The family-95 boxes report their counters as kFamily95Tag in the firmware text, and want a
     // moment after a closed Telnet connection before the next one.
     quirks.watchdog.countersForId95 = true;
     quirks.watchdog.pauseBeforeEthernetRetry = true;
     quirks.demoCounters = {
         4, {{1, TestForm_4::kDemoCountB}, {3, TestForm_4::kDemoCountD}, {2, TestForm_4::kDemoCountC}}};
-    // "Ethernet-Config": over Ethernet for the WJ-702 alone, whatever its firmware; on USB also
-    // for every box from firmware 20 on.
-    quirks.ethernetConfigModels = {{}, "VK", {"WJ-702"}, 20, false};
-    quirks.powerUpExtras = {"WJ-702", 95};
+    // "Ethernet-Config": over Ethernet for the custom four-relay assembly alone, whatever its
+    // firmware; on USB also for every box from kFourRelayFirmwareWithNetworkSettings on.
+    quirks.ethernetConfigModels = {
+        {}, "VK", {kCustomFourRelayModel}, kFourRelayFirmwareWithNetworkSettings, false};
+    quirks.powerUpExtras = {kCustomFourRelayModel, kFamily95};
     quirks.usbTerminations = FourRelayTerminations();
     quirks.ethernetTerminations = FourRelayTerminations();
     quirks.names.addressButton = "Command44";

@@ -2,6 +2,7 @@
 
 #include "CheckBoxControl.h"
 #include "ClickableLabel.h"
+#include "FirmwareCapabilities.h"
 #include "PowerSupplyFrame.h"
 #include "RelayFigure.h"
 #include "Twips.h"
@@ -24,7 +25,7 @@ PanelQuirks OneRelayQuirks()
     quirks.demoClickCounts = false;
     quirks.connectOnLoad = true;
     quirks.demoCounters = {1, {}};
-    quirks.ethernetConfigModels = {{"WJ-741"}, "VK", {"WJ-741"}};
+    quirks.ethernetConfigModels = {{kCustomOneRelayModel}, "VK", {kCustomOneRelayModel}};
     quirks.usbTerminations = {{}, {"SPDT-50", "SPDT-40"}, {}};
     return quirks;
 }
