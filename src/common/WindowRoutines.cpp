@@ -1,7 +1,5 @@
 #include "WindowRoutines.h"
 
-#include "SharedState.h"
-
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QRect>
@@ -130,9 +128,7 @@ void DragControl(QWidget *control, const QMouseEvent &press)
 
 double VectorAngle(double y, double x)
 {
-    // Pi stays 0 until the schematic view first draws; an angle taken before that would come
-    // out wrong by up to a full turn.
-    const double pi = Module1().Pi != 0 ? Module1().Pi : std::numbers::pi;
+    constexpr double pi = std::numbers::pi;
     if (x == 0 || y == 0)
         return 0;
     if (x > 0)

@@ -20,8 +20,7 @@ void SetNotTopMost(QWidget *window);
 void DragControl(QWidget *control, const QMouseEvent &press);
 
 // The angle of the vector (x, y) in radians, counter-clockwise from the positive x axis, in
-// 0 to 2 pi; a vector on either axis gives 0. Uses the shared Pi, or pi itself while the
-// schematic view has not set it yet.
+// 0 to 2 pi; a vector on either axis gives 0.
 double VectorAngle(double y, double x);
 
 // The smaller or the larger of two values; on equal values both give b.

@@ -63,10 +63,3 @@ void StepGridModel::tableReset()
     beginResetModel();
     endResetModel();
 }
-
-void StepGridModel::setTable(const StepTable &table)
-{
-    beginResetModel();
-    table_ = &table;
-    endResetModel();
-}

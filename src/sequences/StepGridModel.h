@@ -23,7 +23,6 @@ public:
     void cellChanged(int tableRow, int col);
     // After steps were added or removed, or the table replaced.
     void tableReset();
-    void setTable(const StepTable &table);
 
 private:
     const StepTable *table_;

@@ -90,7 +90,6 @@ public:
     void takeRecalled(const SequenceContent &recalled);
     // The table's current cell (row 0 is the header row).
     int Row() const { return row_; }
-    int Col() const { return col_; }
     void setCurrentCell(int row, int col);
     // The panel the editor shows when it closes ("MTSForm" for a model holding "MTS"); empty for
     // a box kind without one.

@@ -109,7 +109,6 @@ void ListForm::Command1_Click()
         Dialogs().messageBox(QString::fromLatin1(kRecoveryMessage), MsgButtons::OK, MsgIcon::Critical);
         return;
     }
-    chosen_ = text;
     if (QWidget *hub = Forms().loaded(QString::fromLatin1(WindowNames::kHubPanel)))
         hub->setProperty(kHubChoiceProperty, text);
     Module1().SNSelectCancelled = 0;

@@ -24,9 +24,6 @@ public:
     void Command1_Click(); // "O.K" (and a double click on an entry)
     void Command2_Click(); // "Cancel"
 
-    // The serial number chosen by "O.K"; empty before a choice.
-    QString chosenSN() const { return chosen_; }
-
     QLabel *Label1 = nullptr;
     QListWidget *List1 = nullptr;
     QPushButton *Command1 = nullptr;
@@ -39,6 +36,4 @@ protected:
 private:
     void listSupportedBoxes(const std::string &list);
     void cancelChoice();
-
-    QString chosen_;
 };

@@ -1,5 +1,4 @@
 #include "WindowRoutines.h"
-#include "SharedState.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -34,15 +33,8 @@ TEST(VectorAngleTest, AngleFromThePositiveXAxisTurningTowardsPositiveY)
         {std::sqrt(3.0), 1, kPi / 3},
         {-1, -std::sqrt(3.0), 7 * kPi / 6},
     };
-    const double saved = Module1().Pi;
-    // Before the schematic view sets Pi (still 0) the angles must come out the same.
-    for (double shared : {std::atan(1.0) * 4, 0.0}) {
-        Module1().Pi = shared;
-        for (const auto &c : cases)
-            EXPECT_NEAR(VectorAngle(c.y, c.x), c.angle, 1e-12)
-                << "y " << c.y << " x " << c.x << " Pi " << shared;
-    }
-    Module1().Pi = saved;
+    for (const auto &c : cases)
+        EXPECT_NEAR(VectorAngle(c.y, c.x), c.angle, 1e-12) << "y " << c.y << " x " << c.x;
 }
 
 TEST(MinMaxTest, SmallerAndLargerOfTwoValues)

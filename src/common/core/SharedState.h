@@ -5,11 +5,6 @@
 #include <cstdint>
 #include <string>
 
-// Drawing points of one port of a schematic view: six points, each x then y, in twips.
-struct PortPoints {
-    std::array<int32_t, 12> xy{};
-};
-
 // How the start window reached the box.
 enum class ConnectionKind : int16_t { Demonstration = 0, Usb = 1, Ethernet = 3 };
 
@@ -49,10 +44,6 @@ struct SharedState {
 
     std::array<int32_t, 13> SwitchCounters{};
     int16_t CountersFromDual = 0;
-    std::array<PortPoints, 8> PortGeometry{};
-    std::array<PortPoints, 12> PortGeometry12{};
-    double Pi = 0;
-    int32_t SchematicBackColor = 0;
     std::string WorkDir;
 };
 

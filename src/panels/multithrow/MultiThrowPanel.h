@@ -47,8 +47,6 @@ public:
     void Command1_Click(int index);
     void SelectPort(int index, int mode);
     void ResetDrawing(int switchIndex); // ResetDrawingA (0), ResetDrawingB (1)
-    // The button index last applied to each row of buttons (LastIndexA, LastIndexB).
-    int LastIndex(int row) const { return lastIndex_[static_cast<std::size_t>(row)]; }
 
     // Command1(index): null where the index has no button.
     PortButton *Command1(int index) const;
@@ -104,7 +102,7 @@ private:
 
     PortSelectorSpec spec_;
     std::array<PortButton *, 17> buttons_{};
-    std::array<int, 2> lastIndex_{0, 10};
+    std::array<int, 2> lastIndex_{0, 10}; // the button index last applied to each row of buttons
 };
 
 // The quirks every multi-throw panel shares: no relays, one counter per port, no heat alarm,

@@ -22,7 +22,6 @@ public:
     QColor backColor() const { return back_; }
 
     void setDrawWidth(int pixels) { drawWidth_ = pixels; }
-    int drawWidth() const { return drawWidth_; }
     void setFillColor(const QColor &color) { fillColor_ = color; }
     void setFillSolid(bool solid) { fillSolid_ = solid; }
 

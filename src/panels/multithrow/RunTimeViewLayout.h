@@ -1,12 +1,16 @@
 #pragma once
-#include "SharedState.h"
-
 #include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
+
+// Drawing points of one port of a run-time view: six points, each x then y, in twips.
+struct PortPoints {
+    std::array<int32_t, 12> xy{};
+};
 
 // Where the parts of the run-time schematic views stand, in twips of the window's client area.
 // The views are drawn from a base of 895 twips (5370 / 6) and the window height 5655: the switch

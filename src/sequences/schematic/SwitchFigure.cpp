@@ -2,7 +2,6 @@
 
 #include "Colors.h"
 #include "FigureCanvas.h"
-#include "SharedState.h"
 #include "SpdtRelayPainter.h"
 #include "Twips.h"
 
@@ -87,8 +86,6 @@ void SwitchFigure::SetON_OFF(int16_t OnOff)
 
 void SwitchFigure::DrawSwitch(int x1, int y1, int w, int h, const QString &UpLow)
 {
-    Module1().SchematicBackColor =
-        int32_t(parentWidget()->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
     g_ = FigureAt(x1, y1, w, h);
     upLow_ = UpLow;
     aspect_ = ScreenAspect(*this);

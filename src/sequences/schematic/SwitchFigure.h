@@ -55,8 +55,6 @@ public:
     // The state the arm shows (that of the last SetON_OFF).
     int16_t drawnState() const { return drawnState_; }
     const FigureGeometry &figureGeometry() const { return g_; }
-    // Width over height of the screen, which makes the port circles ellipses.
-    double circleAspect() const { return aspect_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

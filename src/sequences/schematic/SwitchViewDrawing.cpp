@@ -7,7 +7,6 @@
 #include "PortConn.h"
 #include "SchematicPaths.h"
 #include "SequenceStore.h"
-#include "SharedState.h"
 #include "SwitchFigure.h"
 #include "Twips.h"
 #include "UserSeq2.h"
@@ -17,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -42,7 +40,6 @@ QString UpDown(int number)
 
 void SwitchView::InitView()
 {
-    Module1().Pi = 4 * std::atan(1.0);
     if (const QPointer<UserSeq2> editor = Editor())
         NoOfSwitch = editor->NoOfSwitch;
     loadLines();
@@ -106,7 +103,6 @@ int SwitchView::drawnSwitches() const
 
 void SwitchView::DrawSwitchs()
 {
-    Module1().Pi = 4 * std::atan(1.0);
     const int switches = std::clamp<int>(NoOfSwitch, 0, kMostSwitches);
     for (int i = 1; i <= switches; ++i) {
         SwitchFigure *figure = Switches[size_t(i)];
