@@ -42,7 +42,7 @@ protected:
     void Form_Load() override { TakeMainCaption(); }
 };
 
-class StartWindowTest : public ::testing::Test {
+class StartWindowTest : public ::testing::Test, public eventwaits::FixtureWaits<20, 3000> {
 protected:
     static constexpr uint16_t kUnusedPort = 9; // "discard": the search's query target when none listens
 
@@ -85,18 +85,6 @@ protected:
             Forms().form<ChooseDemoForm>(QString::fromLatin1(ChooseDemoForm::kName));
         start->show();
         return start;
-    }
-
-    // The shared event waits, with this folder's default lengths.
-    static void settle(int ms = 20) { eventwaits::Settle(ms); }
-    static bool waitFor(const std::function<bool()> &done, int ms = 3000)
-    {
-        return eventwaits::WaitFor(done, ms);
-    }
-    static void whileModal(std::function<bool()> ready, std::function<void()> step,
-                           const std::function<void()> &openModal, int ms = 3000)
-    {
-        eventwaits::WhileModal(std::move(ready), std::move(step), openModal, ms);
     }
 
     static QString loadedName(std::string_view panel)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace eventwaits {
 
@@ -60,5 +61,18 @@ inline void WhileModal(std::function<bool()> ready, std::function<void()> step,
     poll->start(5);
     openModal();
 }
+
+// The waits a window-test fixture offers its tests, with its folder's default lengths: a fixture
+// derives from this (class PanelTest : public ::testing::Test, public eventwaits::FixtureWaits<30,
+// 5000>) instead of wrapping the functions above itself.
+template <int kSettleMs, int kWaitMs> struct FixtureWaits {
+    static void settle(int ms = kSettleMs) { Settle(ms); }
+    static bool waitFor(const std::function<bool()> &done, int ms = kWaitMs) { return WaitFor(done, ms); }
+    static void whileModal(std::function<bool()> ready, std::function<void()> step,
+                           const std::function<void()> &openModal, int ms = kWaitMs)
+    {
+        WhileModal(std::move(ready), std::move(step), openModal, ms);
+    }
+};
 
 } // namespace eventwaits

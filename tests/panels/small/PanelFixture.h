@@ -40,7 +40,7 @@
 #include <utility>
 #include <vector>
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public ::testing::Test, public eventwaits::FixtureWaits<30, 5000> {
 protected:
     static constexpr int kQuietMs = 3'600'000; // timers the test drives by hand
 
@@ -73,18 +73,6 @@ protected:
         panel->PSTimer->setInterval(kQuietMs);
         panel->Alarm->TimerAlarm1->setInterval(kQuietMs);
         panel->Alarm->TimerAlarm2->setInterval(kQuietMs);
-    }
-
-    // The shared event waits, with this folder's default lengths.
-    static void settle(int ms = 30) { eventwaits::Settle(ms); }
-    static bool waitFor(const std::function<bool()> &done, int ms = 5000)
-    {
-        return eventwaits::WaitFor(done, ms);
-    }
-    static void whileModal(std::function<bool()> ready, std::function<void()> step,
-                           const std::function<void()> &openModal, int ms = 5000)
-    {
-        eventwaits::WhileModal(std::move(ready), std::move(step), openModal, ms);
     }
 
     static boxsim::BoxState Box(const std::string &serial = "11501010001",

@@ -273,14 +273,4 @@ PanelDisplay PanelRoadTest::display() const
     return shown;
 }
 
-void PanelRoadTest::settle(int ms)
-{
-    eventwaits::Settle(ms);
-}
-
-bool PanelRoadTest::waitFor(const std::function<bool()> &done, int ms)
-{
-    return eventwaits::WaitFor(done, ms);
-}
-
 } // namespace paneltest

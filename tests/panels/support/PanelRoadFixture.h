@@ -11,6 +11,7 @@
 #include "BoxModel.h"
 #include "BoxServers.h"
 #include "CommandTokens.h"
+#include "EventWaits.h"
 #include "FreeControlPanel.h"
 #include "ProgramEndRecorder.h"
 #include "ScriptedDialogs.h"
@@ -76,7 +77,7 @@ struct PanelDisplay {
     std::string connection; // LabelControl
 };
 
-class PanelRoadTest : public ::testing::Test {
+class PanelRoadTest : public ::testing::Test, public eventwaits::FixtureWaits<30, 5000> {
 protected:
     static constexpr const char *kSshPassword = simbox::SimBoxRoad::kSshPassword;
 
@@ -134,9 +135,6 @@ protected:
     void changeBox(const std::function<void(boxsim::BoxState &)> &change) { sim_.box().with(change); }
 
     PanelDisplay display() const;
-
-    static void settle(int ms = 30);
-    static bool waitFor(const std::function<bool()> &done, int ms = 5000);
 
     // Windows of another folder that the road leads to (the start windows and the small
     // panels, the hub among them, are always there).

@@ -252,14 +252,4 @@ void EditorTest::recordDwells()
         });
 }
 
-void EditorTest::settle(int ms)
-{
-    eventwaits::Settle(ms);
-}
-
-bool EditorTest::waitFor(const std::function<bool()> &done, int ms)
-{
-    return eventwaits::WaitFor(done, ms);
-}
-
 } // namespace seqtest

@@ -8,6 +8,7 @@
 #include "BoxModel.h"
 #include "BoxServers.h"
 #include "CommandTokens.h"
+#include "EventWaits.h"
 #include "PanelRoadFixture.h"
 #include "ProgramEndRecorder.h"
 #include "RecordingProcessStarter.h"
@@ -37,7 +38,7 @@ inline constexpr char kTestCaption[] = "RF Switch Controller";
 // A model name of each box kind (a transfer-switch box is kind 2 or 3 with "MTS" in its name).
 std::string ModelFor(int16_t kind);
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public ::testing::Test, public eventwaits::FixtureWaits<20, 5000> {
 protected:
     EditorTest();
     ~EditorTest() override;
@@ -78,9 +79,6 @@ protected:
     };
     const std::vector<Dwell> &dwells() const { return dwells_; }
     void recordDwells();
-
-    static void settle(int ms = 20);
-    static bool waitFor(const std::function<bool()> &done, int ms = 5000);
 
     QTemporaryDir workDir;
     QTemporaryDir folder;
