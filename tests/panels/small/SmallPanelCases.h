@@ -5,6 +5,7 @@
 #include "Colors.h"
 #include "CounterDisplay.h"
 #include "Form.h"
+#include "FormRegistry.h"
 #include "PanelRoadFixture.h"
 
 #include <QLabel>
@@ -78,8 +79,8 @@ inline int64_t CounterValue(const std::string &text)
     return digits.empty() ? -1 : std::stoll(digits);
 }
 
-// A window that stands in for one a panel hands the box to (configuration panels, the
-// sequence editor); it keeps what the panel hands it.
+// A window that stands in for one a panel or the hub hands the box to (configuration panels, the
+// sequence editor, the network settings and firmware windows); it keeps what it is handed.
 class StubWindow : public Form {
 public:
     StubWindow()
@@ -91,5 +92,11 @@ public:
     }
     QString label(const char *name) const { return findChild<QLabel *>(QString::fromLatin1(name))->text(); }
 };
+
+// The stand-in loaded under `name`; null when none is.
+inline StubWindow *LoadedStub(const char *name)
+{
+    return dynamic_cast<StubWindow *>(Forms().loaded(QString::fromLatin1(name)).data());
+}
 
 } // namespace smallpanels

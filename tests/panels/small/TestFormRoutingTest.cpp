@@ -3,6 +3,7 @@
 #include "ClickableLabel.h"
 #include "PanelContract.h"
 #include "PanelFixture.h"
+#include "SmallPanelCases.h"
 #include "WindowNames.h"
 
 #include <QPushButton>
@@ -11,24 +12,8 @@
 namespace {
 
 using Commands = std::vector<std::pair<int, int>>;
-
-// A window that stands in for one not built yet; it keeps what a panel hands it.
-class StubWindow : public Form {
-public:
-    StubWindow()
-    {
-        for (const char *name : {"Label9", "Label15"}) {
-            auto *label = new QLabel(this);
-            label->setObjectName(QString::fromLatin1(name));
-        }
-    }
-    QString label(const char *name) const { return findChild<QLabel *>(QString::fromLatin1(name))->text(); }
-};
-
-StubWindow *Loaded(const char *name)
-{
-    return dynamic_cast<StubWindow *>(Forms().loaded(QString::fromLatin1(name)).data());
-}
+using smallpanels::LoadedStub;
+using smallpanels::StubWindow;
 
 TEST_F(PanelTest, ABoxWithoutAModelNameIsNotTurnedIntoADemonstration)
 {
@@ -87,7 +72,7 @@ TEST_F(PanelTest, AModelIsRoutedToItsPanelWhichTakesOverTheOpenBox)
     openHub();
     settle();
     EXPECT_FALSE(hub()) << "the hub unloads after showing the model's panel";
-    StubWindow *target = Loaded("TestForm_3");
+    StubWindow *target = LoadedStub("TestForm_3");
     ASSERT_TRUE(target);
     EXPECT_TRUE(target->isVisible());
     EXPECT_EQ(USBSwitch().GetConnectionStatus(), 1) << "the box stays open for the panel";
@@ -160,7 +145,7 @@ TEST_F(PanelTest, UserSequenceHandsTheBoxToTheEditorAndStoresNothing)
     QTest::mouseClick(panel->Command3, Qt::LeftButton);
     settle();
     EXPECT_FALSE(panel);
-    StubWindow *editor = Loaded("UserSeq2");
+    StubWindow *editor = LoadedStub("UserSeq2");
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->property("NoOfSwitch").toInt(), 2);
@@ -181,7 +166,7 @@ TEST_F(PanelTest, TheSettingsAndFirmwareWindowsDisableThePanelWhoseTimersRunOn)
     ASSERT_TRUE(panel);
 
     QTest::mouseClick(panel->LabelFW, Qt::LeftButton);
-    ASSERT_TRUE(Loaded(WindowNames::kFirmware));
+    ASSERT_TRUE(LoadedStub(WindowNames::kFirmware));
     EXPECT_FALSE(panel->isEnabled());
     EXPECT_EQ(Module1().CallingForm.data(), panel.data());
     EXPECT_TRUE(panel->PSTimer->isActive());
@@ -190,7 +175,7 @@ TEST_F(PanelTest, TheSettingsAndFirmwareWindowsDisableThePanelWhoseTimersRunOn)
     EXPECT_TRUE(panel->isEnabled());
 
     panel->Ethernet_Command_Click();
-    ASSERT_TRUE(Loaded("EthernetForm"));
+    ASSERT_TRUE(LoadedStub("EthernetForm"));
     EXPECT_FALSE(panel->isEnabled());
     StopCallingFormTimers(); // a firmware update finds both timers by name
     EXPECT_FALSE(panel->PSTimer->isActive());
@@ -207,7 +192,7 @@ TEST_F(PanelTest, AConfigurationPanelTakesOverTheOpenBox)
     QTest::mouseClick(panel->Command2, Qt::LeftButton);
     settle();
     EXPECT_FALSE(panel);
-    ASSERT_TRUE(Loaded("TestForm_2"));
+    ASSERT_TRUE(LoadedStub("TestForm_2"));
     EXPECT_EQ(USBSwitch().GetConnectionStatus(), 1);
     EXPECT_EQ(writesWithCode(box.path, usb::kStoreCounters), 0);
 }
