@@ -114,6 +114,16 @@ protected:
 
     QString selfName() const { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
+    // Ends one case of a table: its windows go, its box is unplugged, the dialogs start afresh.
+    void endCase(const boxsim::SimBox &box)
+    {
+        dialogs.forget();
+        dialogs.answerOkBoxes(true);
+        Forms().deleteAll();
+        USBSwitch().Disconnect();
+        bus.unplug(box.path);
+    }
+
     QPointer<AdminStubPanel> panel;
 
 private:
@@ -142,8 +152,7 @@ TEST_F(FirmwareTest, ShowsTheBoxAndGatesTheUpdateButton)
         window->Command2->click();
         EXPECT_TRUE(panel->isEnabled()) << "Exit re-enables the panel";
         EXPECT_FALSE(ends.ended());
-        USBSwitch().Disconnect();
-        bus.unplug(box.path);
+        endCase(box);
     }
 }
 
@@ -220,11 +229,7 @@ TEST_F(FirmwareTest, InProgramNameRulesAreCheckedBeforeAnything)
         update(*window, writeFile(c.name, FirmwareText(2)));
         EXPECT_EQ(dialogs.messages(), QStringList{c.message});
         EXPECT_EQ(box.model->snapshot().cpuRestarts, 0);
-        dialogs.forget();
-        dialogs.answerOkBoxes(true);
-        window->close();
-        USBSwitch().Disconnect();
-        bus.unplug(box.path);
+        endCase(box);
     }
 }
 
@@ -259,11 +264,7 @@ TEST_F(FirmwareTest, ADamagedFileIsRefusedBeforeTheBoxIsRestarted)
         EXPECT_FALSE(ends.ended());
         EXPECT_TRUE(window->isEnabled()) << "the window is usable again";
         EXPECT_TRUE(panel->PSTimer->isActive()) << "the panel was not stopped";
-        dialogs.forget();
-        dialogs.answerOkBoxes(true);
-        window->close();
-        USBSwitch().Disconnect();
-        bus.unplug(box.path);
+        endCase(box);
     }
 }
 
@@ -338,11 +339,7 @@ TEST_F(FirmwareTest, Id95AsksTwiceThenStartsTheUpgradeProgramAlone)
             EXPECT_TRUE(starts.starts().empty());
             EXPECT_FALSE(ends.ended());
         }
-        dialogs.forget();
-        dialogs.answerOkBoxes(true);
-        Forms().deleteAll();
-        USBSwitch().Disconnect();
-        bus.unplug(box.path);
+        endCase(box);
     }
 }
 
@@ -367,11 +364,7 @@ TEST_F(FirmwareTest, Id95EnterOnEitherWarningStops)
         EXPECT_FALSE(box.model->snapshot().inLoader) << "yes first: " << yesFirst;
         EXPECT_TRUE(starts.starts().empty());
         EXPECT_FALSE(ends.ended());
-        dialogs.forget();
-        dialogs.answerOkBoxes(true);
-        Forms().deleteAll();
-        USBSwitch().Disconnect();
-        bus.unplug(box.path);
+        endCase(box);
     }
 }
 
@@ -422,10 +415,7 @@ TEST_F(FirmwareTest, TheUpdateStopsThePanelsTimers)
         if (caller->TimerAlarm1) {
             EXPECT_EQ(caller->TimerAlarm1->isActive(), !c.alarmStopped);
         }
-        dialogs.forget();
-        dialogs.answerOkBoxes(true);
-        Forms().deleteAll();
-        bus.unplug(box.path);
+        endCase(box);
     }
 }
 
