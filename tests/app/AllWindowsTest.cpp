@@ -3,6 +3,7 @@
 // "this model's panel is not available yet" at that step.
 #include "AllWindows.h"
 #include "FormRegistry.h"
+#include "HubRouting.h"
 #include "ProgramEndRecorder.h"
 #include "RecordingProcessStarter.h"
 #include "ScriptedDialogs.h"
@@ -31,8 +32,9 @@ struct AskedName {
     const char *askedBy;
 };
 
-// The names written in the windows' code (constants and hand-off tables); the routing tables
-// that are visible from outside their folder are read in AskedNames() below.
+// The names written in the windows' code (constants and hand-off buttons); the routing and
+// hand-off tables the windows use are read in AskedNames() below, so a row added to one of them
+// is checked without being copied here.
 // clang-format off
 const AskedName kAskedNames[] = {
     {WindowNames::kStart, "every panel and the sequence editor, going back to the start window"},
@@ -83,6 +85,10 @@ std::map<std::string, std::string> AskedNames()
     std::map<std::string, std::string> names;
     for (const AskedName &asked : kAskedNames)
         names.emplace(asked.name, asked.askedBy);
+    for (const HubRouteRow &route : kHubRoutes)
+        if (!route.panel.empty())
+            names.emplace(Text(route.panel),
+                          "the hub: its routing table, model " + Text(route.models.front()));
     for (const EthernetRoute &route : kEthernetRoutes)
         if (!route.panel.empty())
             names.emplace(Text(route.panel), "the start window: the Ethernet routing table");

@@ -1,18 +1,8 @@
 #include "HubRouting.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
 
-namespace {
-struct Row {
-    HubRouteKind kind;
-    std::string_view panel;
-    std::vector<std::string_view> models;
-};
-
-// In the order the names are compared.
-const std::array<Row, 12> kRows{{
+const std::array<HubRouteRow, 12> kHubRoutes{{
     {HubRouteKind::StayTwoRelay,
      {},
      {"HNX-2SPDT-A18XL", "HNX-2SPDT-A18", "WJ-516", "VK-2SPDT-A18", "VK-2SPDT-A26", "VK-2SPDT-40",
@@ -51,11 +41,10 @@ const std::array<Row, 12> kRows{{
      {"VK-1SP6T-A12", "VK-1SP6T-18LP", "VK-1SP6T-26", "VK-1SP6T-40", "VK-1SP6T-50", "VK-1SP6T-A18"}},
     {HubRouteKind::ShowPanel, "TestForm_1to2", {"WJ-511"}},
 }};
-} // namespace
 
 HubRoute RouteForModel(std::string_view modelName)
 {
-    for (const Row &row : kRows)
+    for (const HubRouteRow &row : kHubRoutes)
         if (std::find(row.models.begin(), row.models.end(), modelName) != row.models.end())
             return {row.kind, row.panel};
     if (modelName.empty())

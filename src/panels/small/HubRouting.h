@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string_view>
+#include <vector>
 
 // Where the hub sends a USB box, by its exact model name (case-sensitive, whole name).
 enum class HubRouteKind {
@@ -14,6 +16,15 @@ struct HubRoute {
     HubRouteKind kind = HubRouteKind::UnknownTwoRelay;
     std::string_view panel; // for ShowPanel
 };
+
+// One row of the hub's table: the exact model names it routes, and where.
+struct HubRouteRow {
+    HubRouteKind kind;
+    std::string_view panel; // for ShowPanel
+    std::vector<std::string_view> models;
+};
+// The hub's table, in the order the names are compared.
+extern const std::array<HubRouteRow, 12> kHubRoutes;
 
 HubRoute RouteForModel(std::string_view modelName);
 
