@@ -13,6 +13,7 @@
 #include "EventPumps.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <libssh/libssh.h>
@@ -25,7 +26,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,7 +38,8 @@ constexpr const char *kCommand = "SETP=1";
 struct Box {
     boxsim::BoxModel model;
     boxsim::BoxServers servers{model, {.http = 0, .telnet = 0, .ssh = 0}};
-    std::string knownHosts;
+    QTemporaryDir folder; // the SSH host keys the driver remembers, removed with the box
+    std::string knownHosts = folder.filePath(QStringLiteral("ssh_known_hosts")).toStdString();
 
     Box()
     {
@@ -46,10 +47,7 @@ struct Box {
             s.net.password = "secret";
             s.received.reserve(1 << 20);
         });
-        char pattern[] = "/tmp/etr-bench-XXXXXX";
-        knownHosts = std::string(::mkdtemp(pattern)) + "/ssh_known_hosts";
     }
-    ~Box() { std::filesystem::remove_all(std::filesystem::path(knownHosts).parent_path()); }
 };
 
 Box &TheBox()

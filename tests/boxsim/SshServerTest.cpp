@@ -2,10 +2,10 @@
 
 #include "NetTestClient.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <libssh/libssh.h>
 
-#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -16,19 +16,12 @@ namespace {
 // known-hosts file and SSH folder in a private temporary folder, no host key check.
 class TestSshClient {
 public:
-    TestSshClient()
-    {
-        char pattern[] = "/tmp/boxsim-ssh-XXXXXX";
-        folder_ = ::mkdtemp(pattern) ? pattern : "";
-    }
     ~TestSshClient()
     {
         channel_.reset();
         if (session_)
             ssh_disconnect(session_.get());
         session_.reset();
-        if (!folder_.empty())
-            std::filesystem::remove_all(folder_);
     }
 
     // 1 connected and logged in with a shell, -2 no connection, -3 login refused, -4 no shell.
@@ -38,8 +31,9 @@ public:
         ssh_session s = session_.get();
         bool processConfig = false;
         ssh_options_set(s, SSH_OPTIONS_PROCESS_CONFIG, &processConfig);
-        ssh_options_set(s, SSH_OPTIONS_SSH_DIR, folder_.c_str());
-        const std::string knownHosts = folder_ + "/known_hosts";
+        const std::string folder = folder_.path().toStdString();
+        ssh_options_set(s, SSH_OPTIONS_SSH_DIR, folder.c_str());
+        const std::string knownHosts = folder + "/known_hosts";
         ssh_options_set(s, SSH_OPTIONS_KNOWNHOSTS, knownHosts.c_str());
         ssh_options_set(s, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, knownHosts.c_str());
         int strict = 0;
@@ -108,7 +102,7 @@ private:
             ssh_channel_free(c);
         }
     };
-    std::string folder_;
+    QTemporaryDir folder_; // in the system's temporary folder, removed with the client
     std::unique_ptr<ssh_session_struct, SessionDeleter> session_;
     std::unique_ptr<ssh_channel_struct, ChannelDeleter> channel_;
 };
