@@ -15,8 +15,9 @@ echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
 # tables (-g1) keep the reports readable. Clang builds it in about a quarter of the processor
 # time GCC takes with the sanitizers (GCC's large precompiled headers and instrumented test
 # tables). The benchmarks are built too, so they keep compiling.
+# A warning in the project's own code fails it (-DRFSW_WERROR=ON).
 bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_CXX_COMPILER=clang++ -DRFSW_SANITIZE=ON \
-    -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1"
+    -DRFSW_WERROR=ON -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -46,10 +46,6 @@ protected:
             Forms().registerForm<StubWindow>(QString::fromLatin1(name));
         Forms().registerForm<StubWindow>(QString::fromLatin1(kEditor));
     }
-    static StubWindow *stub(const char *name)
-    {
-        return dynamic_cast<StubWindow *>(Forms().loaded(QString::fromLatin1(name)).data());
-    }
     static bool startWindowShown()
     {
         const QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(kStartWindow));
@@ -389,7 +385,7 @@ TEST_P(ConfigurationButton, HandsTheConnectedBoxToItsPanelAndComesBackAnew)
     QTest::mouseClick(button, Qt::LeftButton);
     settle();
     EXPECT_FALSE(panel()) << "TestForm_3 unloads";
-    StubWindow *target = stub(row.b.panel);
+    StubWindow *target = LoadedStub(row.b.panel);
     ASSERT_TRUE(target);
     EXPECT_TRUE(target->isVisible());
     EXPECT_EQ(commands(), Tokens{}) << "nothing stored, nothing sent";
@@ -400,8 +396,8 @@ TEST_P(ConfigurationButton, HandsTheConnectedBoxToItsPanelAndComesBackAnew)
     EXPECT_TRUE(dialogs.calls().empty());
 
     // The configuration panel moved the relays; going back loads TestForm_3 anew, which reads them.
-    const uint8_t moved = 0b110;
-    changeBox([moved](boxsim::BoxState &s) { s.stateWord = moved; });
+    constexpr uint8_t moved = 0b110;
+    changeBox([](boxsim::BoxState &s) { s.stateWord = moved; });
     ASSERT_TRUE(showAnew(QString::fromLatin1(kThreeRelay.name)));
     target->Unload();
     settle();
@@ -452,7 +448,7 @@ TEST_P(UserSequence, HandsTheBoxKindAndIdentityToTheEditorAndComesBackAnew)
     QTest::mouseClick(panel()->SequenceButton, Qt::LeftButton);
     settle();
     EXPECT_FALSE(panel()) << "the panel unloads";
-    StubWindow *editor = stub(kEditor);
+    StubWindow *editor = LoadedStub(kEditor);
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(editor->property("NoOfSwitch").toInt(), row.panel.relays);
@@ -466,8 +462,8 @@ TEST_P(UserSequence, HandsTheBoxKindAndIdentityToTheEditorAndComesBackAnew)
     EXPECT_FALSE(startWindowShown());
 
     // The editor closes and shows the panel again: a new window that reads the relays.
-    const uint8_t moved = 0b101;
-    changeBox([moved](boxsim::BoxState &s) { s.stateWord = moved; });
+    constexpr uint8_t moved = 0b101;
+    changeBox([](boxsim::BoxState &s) { s.stateWord = moved; });
     ASSERT_TRUE(showAnew(QString::fromLatin1(row.panel.name)));
     editor->Unload();
     settle();
