@@ -1,5 +1,5 @@
 // The hub's routing by model name and the panel's hand-offs to other windows, with and without
-// those windows built.
+// those windows registered.
 #include "ClickableLabel.h"
 #include "PanelContract.h"
 #include "PanelFixture.h"
