@@ -398,7 +398,7 @@ struct SecondActionCase {
     Road road;
     During during;
     Control second;
-    Tokens sent;            // the box's whole log, or its start where `shownNext` is another window
+    Tokens sent;            // the box's whole log
     const char *shownNext;  // the window shown at the end
     std::string shownAfter; // the dual SP4T's ports, where it is still shown
     int wordAfter;
@@ -411,6 +411,8 @@ void PrintTo(const SecondActionCase &c, std::ostream *out)
 
 // A to port 3 (word 0x44), then B to port 2 (word 0x24).
 const Tokens kBothPortActions{"?SN", "?STATE", "P=68", "?SN", "?STATE", "P=36"};
+// A to port 3, then the ganged panel's load and activation.
+const Tokens kPortThenGangedPanel{"?SN", "?STATE", "P=68", "?SN", "P=0", "?ADDR", "?STATE", "?COUNTERS"};
 
 // clang-format off
 const SecondActionCase kSecondActions[] = {
@@ -421,9 +423,9 @@ const SecondActionCase kSecondActions[] = {
     // The configuration button hands the panel over only once A's port is sent; the ganged
     // panel then starts from both switches disconnected.
     {"TelnetConfigurationDuringRead", Road::Telnet, During::Read, DualSp4tConfiguration(),
-     {"?SN", "?STATE", "P=68", "?SN", "P=0"}, "TestForm_2SP4T_Dual", "", 0},
+     kPortThenGangedPanel, "TestForm_2SP4T_Dual", "", 0},
     {"HttpConfigurationDuringSendCheck", Road::Http, During::SendCheck, DualSp4tConfiguration(),
-     {"?SN", "?STATE", "P=68", "?SN", "P=0"}, "TestForm_2SP4T_Dual", "", 0},
+     kPortThenGangedPanel, "TestForm_2SP4T_Dual", "", 0},
 };
 // clang-format on
 
@@ -444,13 +446,10 @@ TEST_P(SecondActionDuringAction, RunsAfterTheWholeFirstAction)
 
     const Tokens sent = log();
     const std::string whole = "the whole log: " + ::testing::PrintToString(sent);
-    if (first && std::string(c.shownNext) == "TestForm_2SP4T") {
-        EXPECT_EQ(sent, c.sent);
+    EXPECT_EQ(sent, c.sent);
+    if (!c.shownAfter.empty()) {
+        ASSERT_TRUE(first);
         EXPECT_EQ(shown(), c.shownAfter) << whole;
-    } else {
-        ASSERT_GE(sent.size(), c.sent.size()) << whole;
-        EXPECT_EQ(Tokens(sent.begin(), sent.begin() + std::ptrdiff_t(c.sent.size())), c.sent) << whole;
-        EXPECT_EQ(std::count(sent.begin(), sent.end(), "P=68"), 1) << whole;
     }
     QWidget *next = Forms().loaded(QString::fromLatin1(c.shownNext)).data();
     EXPECT_TRUE(next && next->isVisible()) << c.shownNext << " is not shown";
