@@ -225,7 +225,11 @@ void EthernetForm::buildControls()
     Command7->setFont(DesignFont(18));
     connect(Command7, &QPushButton::clicked, this, BoxAction([this] { Command7_Click(); }));
 
-    // Examples.
+    // Examples, framed as one group (made first: the lines are painted over its inside).
+    auto *examplesFrame = new QFrame(this);
+    examplesFrame->setObjectName(QStringLiteral("ExamplesFrame"));
+    examplesFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    examplesFrame->setGeometry(TwipsRect(7140, 3960, 6900, 3180));
     const QString host = QString::fromLatin1(kSampleHost);
     Label1[13] =
         MakeLabel(this, {}, QStringLiteral("Examples for  HTTP Commands:"), TwipsRect(7200, 4080, 6600, 300));
@@ -279,7 +283,7 @@ std::unique_ptr<NetworkSettingsDriver> EthernetForm::selectedDriver() const
 
 std::unique_ptr<NetworkSettingsDriver> EthernetForm::hostNameDriver() const
 {
-    if (Module1().EthernetMode != 0)
+    if (IsEthernet())
         return NetworkSettingsOver(EthernetSwitch());
     return NetworkSettingsOver(USBSwitch());
 }

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace runtimeview;
 
 namespace {
@@ -258,5 +260,12 @@ void RunTimeSwitchView::paintEvent(QPaintEvent *)
     if (canvas_.isNull())
         return;
     QPainter painter(this);
+    // A window cut to one switch of two (a single-SP6T box) leaves the other switch outside it;
+    // that switch's frame starts within the last pixel of the window, which shows none of it.
+    QRect shown = rect();
+    for (const SwitchLayout &sw : layout_.switches)
+        if (sw.frameLeft / double(kTwipsPerPixel) >= width() - 1)
+            shown.setRight(std::min(shown.right(), sw.frameLeft / kTwipsPerPixel - 1));
+    painter.setClipRect(shown);
     painter.drawImage(QPointF(0, 0), canvas_.image());
 }
