@@ -1,5 +1,7 @@
 #include "DialogForm.h"
 
+#include "BoxActions.h"
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -10,6 +12,8 @@ void DialogForm::ShowModal()
 {
     if (isUnloaded())
         return;
+    // The action that opened this window waits for it; the window's own work runs meanwhile.
+    const BoxActionQueue::ActionPaused paused;
     exec();
 }
 

@@ -174,6 +174,27 @@ TEST_F(BoxActionsTest, AnActionsOwnExchangeHoldsTheRestUntilItEnds)
     EXPECT_EQ(QueuedBoxActions(), 0);
 }
 
+TEST_F(BoxActionsTest, AModalWindowOpenedByAnActionRunsItsOwnWorkWhileWhatWaitedBeforeKeepsWaiting)
+{
+    RunBoxAction(&window, [this] {
+        ran.push_back("opens the window");
+        {
+            const BoxActionQueue::EventsRunning delivered;
+            RunBoxAction(&window, note("clicked before the window opened"));
+        }
+        {
+            const BoxActionQueue::ActionPaused modal;
+            const BoxActionQueue::EventsRunning windowsLoop;
+            RunBoxAction(&window, note("the window's activation"));
+        }
+        EXPECT_TRUE(BoxTaken()) << "the action goes on";
+        ran.push_back("window closed");
+    });
+    EXPECT_EQ(ran, (std::vector<std::string>{"opens the window", "the window's activation", "window closed",
+                                             "clicked before the window opened"}));
+    EXPECT_FALSE(BoxTaken());
+}
+
 TEST_F(BoxActionsTest, ResetForgetsWaitingActionsAndExchanges)
 {
     BoxActionQueue::EnterExchange();

@@ -487,6 +487,29 @@ TEST_F(ChooseDemoFormTest, SearchSelectFillsTheEthernetBoxes)
     EXPECT_FALSE(search) << "Select unloads the search";
 }
 
+TEST_F(ChooseDemoFormTest, TheSearchButtonOpensTheSearchAndItSearchesAtOnce)
+{
+    // The button is a box action that waits for the search window: the window's own search
+    // (its activation) runs meanwhile.
+    boxsim::BoxModel model;
+    boxsim::BoxServers servers(model, {0, 0, 0, 0});
+    LanSearchConfig().queryPort = uint16_t(servers.ports().search);
+    QPointer<EthernetFindDevicesForm> search =
+        Forms().form<EthernetFindDevicesForm>(QString::fromLatin1(EthernetFindDevicesForm::kName));
+    ASSERT_TRUE(search);
+    servers.setSearchReplyPort(search->listeningPort());
+
+    QPointer<ChooseDemoForm> start = startWindow();
+    whileModal([search] { return search && search->List1->count() > 0; },
+               [search] {
+                   if (search)
+                       search->Command2_Click();
+               },
+               [&] { QTest::mouseClick(start->Command5, Qt::LeftButton); });
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->Text5->text(), "127.0.0.1") << "the box the search found was chosen";
+}
+
 // What a panel does when the operator closes it: mark the start window so that closing it
 // ends the program, and show it; by name, through the registry, without this class.
 TEST_F(ChooseDemoFormTest, APanelHandsBackThroughTheRegistryByName)

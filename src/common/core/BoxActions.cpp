@@ -176,6 +176,34 @@ EventsRunning::~EventsRunning()
     --pumpDepth();
 }
 
+struct ActionPaused::Saved {
+    bool actionRunning;
+    int actionLevel;
+    bool draining;
+    std::deque<QueuedAction> waiting;
+};
+
+ActionPaused::ActionPaused()
+    : saved_(std::make_unique<Saved>(Saved{queue().actionRunning, queue().actionLevel, queue().draining, {}}))
+{
+    Queue &q = queue();
+    saved_->waiting.swap(q.waiting);
+    q.actionRunning = false;
+    q.draining = false;
+}
+
+ActionPaused::~ActionPaused()
+{
+    Queue &q = queue();
+    q.actionRunning = saved_->actionRunning;
+    q.actionLevel = saved_->actionLevel;
+    q.draining = saved_->draining;
+    // What waited before the pause goes first; what is still waiting from it, after.
+    for (QueuedAction &left : q.waiting)
+        saved_->waiting.push_back(std::move(left));
+    q.waiting.swap(saved_->waiting);
+}
+
 void ResetForTests()
 {
     queue() = Queue{};

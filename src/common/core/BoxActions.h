@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <functional>
+#include <memory>
 #include <string>
 
 // One operator action with the box at a time.
@@ -69,6 +70,22 @@ public:
     ~EventsRunning();
     EventsRunning(const EventsRunning &) = delete;
     EventsRunning &operator=(const EventsRunning &) = delete;
+};
+
+// A modal window that the running action opens and waits for: while it is open the action is
+// paused, so the window's own activation and box actions run (the operator can reach no other
+// window meanwhile); what waited for the action before keeps waiting, and the action goes on
+// when the window closes.
+class ActionPaused {
+public:
+    ActionPaused();
+    ~ActionPaused();
+    ActionPaused(const ActionPaused &) = delete;
+    ActionPaused &operator=(const ActionPaused &) = delete;
+
+private:
+    struct Saved;
+    std::unique_ptr<Saved> saved_;
 };
 
 // Tests: forgets every waiting action, any exchange still counted and the running action.
