@@ -7,10 +7,10 @@
 // opened outside the timed loops, and the benchmarks run repeatedly in random interleaving
 // (both defaults, overridable on the command line); the ratios of the medians are printed last.
 #include "BoxServers.h"
+#include "DeviceEventPump.h"
 #include "ETR_RF_Switch.h"
 #include "EthernetTimings.h"
-#include "EventPump.h"
-#include "EventPumps.h"
+#include "EventLoopPumps.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -14,10 +14,10 @@
 // (X11Display).
 #include "BenchStats.h"
 #include "BoxServers.h"
+#include "DeviceEventPump.h"
 #include "ETR_RF_Switch.h"
 #include "EthernetTimings.h"
-#include "EventPump.h"
-#include "EventPumps.h"
+#include "EventLoopPumps.h"
 #include "SharedDrivers.h"
 #include "X11Display.h"
 

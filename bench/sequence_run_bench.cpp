@@ -9,9 +9,9 @@
 // past a 1 s time limit the run ends (aim: within one 100 ms step).
 #include "BenchStats.h"
 #include "CheckBoxControl.h"
+#include "DeviceEventPump.h"
 #include "DialogService.h"
-#include "EventPump.h"
-#include "EventPumps.h"
+#include "EventLoopPumps.h"
 #include "FormRegistry.h"
 #include "HidBackend.h"
 #include "SequenceFile.h"

@@ -1,9 +1,9 @@
 #include "ProductionServices.h"
 
+#include "DeviceEventPump.h"
 #include "DeviceNotice.h"
 #include "DialogService.h"
-#include "EventPump.h"
-#include "EventPumps.h"
+#include "EventLoopPumps.h"
 #include "FormRegistry.h"
 #include "ProgramEnd.h"
 #include "QtDialogService.h"

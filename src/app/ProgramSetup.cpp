@@ -2,7 +2,7 @@
 
 #include "AppSettings.h"
 #include "DesignFonts.h"
-#include "EventPumps.h"
+#include "EventLoopPumps.h"
 #include "LanSearchNetwork.h"
 #include "LanSearchTargets.h"
 #include "ProductionServices.h"

@@ -1,10 +1,10 @@
 #include "EthernetDriver.h"
 
+#include "DeviceEventPump.h"
 #include "DeviceNotice.h"
 #include "EthernetError.h"
 #include "EthernetInputCheck.h"
 #include "EthernetReplyParsing.h"
-#include "EventPump.h"
 #include "ExchangeScope.h"
 #include "HttpTransport.h"
 #include "ProgramEnd.h"

@@ -1,7 +1,7 @@
 #include "ExchangeScope.h"
 
 #include "BoxActions.h"
-#include "EventPump.h"
+#include "DeviceEventPump.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -20,16 +20,15 @@ ExchangeScope::ExchangeScope()
     BoxActionQueue::EnterExchange();
 }
 
-ExchangeScope::ExchangeScope(bool &driverBusy) : driverBusy_(&driverBusy), wasBusy_(driverBusy)
+ExchangeScope::ExchangeScope(bool &driverBusy)
 {
-    driverBusy = true;
+    driverBusy_.emplace(driverBusy);
     BoxActionQueue::EnterExchange();
 }
 
 ExchangeScope::~ExchangeScope()
 {
-    if (driverBusy_)
-        *driverBusy_ = wasBusy_;
+    driverBusy_.reset(); // the busy flag as it was, before what waited for the exchange runs
     if (!BoxActionQueue::LeaveExchange())
         return;
     if (std::uncaught_exceptions() == 0) {

@@ -1,4 +1,7 @@
 #pragma once
+#include "ReentryGuard.h"
+
+#include <optional>
 
 // Marks one exchange with a box (a query, a command, opening or closing a connection) for as
 // long as it lives, and raises the driver's own busy flag meanwhile, so that a handler served by
@@ -16,6 +19,5 @@ public:
     ExchangeScope &operator=(const ExchangeScope &) = delete;
 
 private:
-    bool *driverBusy_ = nullptr;
-    bool wasBusy_ = false;
+    std::optional<ReentryGuard> driverBusy_;
 };

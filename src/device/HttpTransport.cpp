@@ -1,7 +1,7 @@
 #include "HttpTransport.h"
 
+#include "DeviceEventPump.h"
 #include "DeviceNotice.h"
-#include "EventPump.h"
 #include "ExchangeDeadline.h"
 #include "IntegerConversion.h"
 #include "LeadingNumber.h"

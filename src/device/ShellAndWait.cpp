@@ -1,7 +1,7 @@
 #include "ShellAndWait.h"
 
 #include "BlankText.h"
-#include "EventPump.h"
+#include "DeviceEventPump.h"
 #include "UniqueFd.h"
 
 #include <QProcess>

@@ -1,8 +1,8 @@
 #include "SshTransport.h"
 
+#include "DeviceEventPump.h"
 #include "DeviceNotice.h"
 #include "EthernetError.h"
-#include "EventPump.h"
 #include "ReplyLineReader.h"
 
 #include <libssh/libssh.h>

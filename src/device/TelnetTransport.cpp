@@ -1,8 +1,8 @@
 #include "TelnetTransport.h"
 
 #include "BlankText.h"
+#include "DeviceEventPump.h"
 #include "EthernetError.h"
-#include "EventPump.h"
 
 #include <fcntl.h>
 #include <netdb.h>

@@ -2,11 +2,11 @@
 #include "USB_RF_Switch.h"
 
 #include "BlankText.h"
-#include "EventPump.h"
+#include "DeviceEventPump.h"
 #include "ExchangeScope.h"
 #include "FirmwareCapabilities.h"
 #include "Latin1Text.h"
-#include "ScopedFlag.h"
+#include "ReentryGuard.h"
 #include "SharedState.h"
 #include "UsbProtocol.h"
 
@@ -22,7 +22,7 @@ USB_RF_Switch::~USB_RF_Switch() = default;
 void USB_RF_Switch::letEventsRun()
 {
     // A timer or click served by the pump cannot reach this object meanwhile.
-    const ScopedFlag busy(busy_);
+    const ReentryGuard busy(busy_);
     PumpEvents();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
+#include "ExchangeDeadline.h"
 #include "HidBackend.h"
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 
 // A request report: byte 0 = 0, byte 1 = the command code, the parameters from byte 2 on.
@@ -30,9 +29,6 @@ enum class OnWriteTimeout {
     ReadOn, // most operations read whatever the write gave
     Stop,   // GetFirmware, GetResetCause, GetSwitchesStatus give up without reading
 };
-
-// Where an exchange reads the time; tests give a clock they move by hand. Empty: the steady clock.
-using ExchangeClock = std::function<std::chrono::steady_clock::time_point()>;
 
 // Writes one request on `request` and reads reports on `reply` until one echoes the request's code or
 // the exchange's time runs out. The exchange has one deadline, waitMs after it starts, shared by the

@@ -1,7 +1,7 @@
 // "Save Sequence" and "Recall Sequence": the editor's side of the save/recall dialog.
 #include "UserSeq2.h"
 
-#include "EventPumps.h"
+#include "EventLoopPumps.h"
 #include "FormRegistry.h"
 #include "SaveRecallSeq.h"
 #include "SequenceFile.h"

@@ -4,7 +4,7 @@
 
 #include "CheckBoxControl.h"
 #include "DialogService.h"
-#include "EventPumps.h"
+#include "EventLoopPumps.h"
 #include "FormTimers.h"
 #include "ProcessStarter.h"
 #include "SequenceViews.h"

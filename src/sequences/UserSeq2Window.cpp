@@ -4,7 +4,7 @@
 #include "CenterOnScreen.h"
 #include "CheckBoxControl.h"
 #include "DeviceRouting.h"
-#include "EventPumps.h"
+#include "EventLoopPumps.h"
 #include "FormRegistry.h"
 #include "FormTimers.h"
 #include "PanelRules.h"

@@ -1,6 +1,6 @@
 #include "ProductionServices.h"
+#include "DeviceEventPump.h"
 #include "DialogService.h"
-#include "EventPump.h"
 #include "FormRegistry.h"
 #include "ProcessStarter.h"
 #include "ProgramEnd.h"

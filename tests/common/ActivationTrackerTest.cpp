@@ -1,5 +1,5 @@
 #include "ActivationTracker.h"
-#include "EventPumps.h"
+#include "EventLoopPumps.h"
 #include "ProbeForms.h"
 
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "EventPumps.h"
+#include "EventLoopPumps.h"
 #include "FormTimers.h"
 #include "ReentryGuard.h"
 

@@ -1,12 +1,12 @@
 // The Ethernet driver on Telnet: against the simulated box's Telnet server, and against a
 // scripted box where the test must control every byte.
 #include "BoxServers.h"
+#include "DeviceEventPump.h"
 #include "ETR_RF_Switch.h"
 #include "ETR_RF_Switch2.h"
 #include "EthernetError.h"
 #include "EtrScriptedTelnetBox.h"
 #include "EtrTestSupport.h"
-#include "EventPump.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the Ethernet driver tests share: short waits and recorders for the services the
 // driver calls (program end, messages, beeps, the event pump).
+#include "DeviceEventPump.h"
 #include "DeviceNotice.h"
 #include "EthernetTimings.h"
-#include "EventPump.h"
 #include "ProgramEnd.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 // (never stretched by bytes that trickle in), memory must stay flat, and events must keep
 // running all through the wait.
 #include "BoxServers.h"
+#include "DeviceEventPump.h"
 #include "ETR_RF_Switch.h"
 #include "EthernetError.h"
 #include "EthernetTransport.h"
 #include "EtrTestSupport.h"
-#include "EventPump.h"
 #include "MisbehavingPeer.h"
 
 #include <gtest/gtest.h>

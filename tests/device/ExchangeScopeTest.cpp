@@ -4,9 +4,9 @@
 #include "ExchangeScope.h"
 #include "BoxActions.h"
 #include "BoxServers.h"
+#include "DeviceEventPump.h"
 #include "ETR_RF_Switch.h"
 #include "EtrTestSupport.h"
-#include "EventPump.h"
 
 #include <QCoreApplication>
 #include <QObject>

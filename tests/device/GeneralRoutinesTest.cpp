@@ -1,4 +1,4 @@
-#include "EventPump.h"
+#include "DeviceEventPump.h"
 #include "ShellAndWait.h"
 
 #include <QTemporaryDir>

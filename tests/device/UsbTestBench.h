@@ -1,6 +1,6 @@
 #pragma once
 // A USB driver wired to a simulated HID bus, with short waits.
-#include "EventPump.h"
+#include "DeviceEventPump.h"
 #include "SharedState.h"
 #include "SimHidBus.h"
 #include "USB_RF_Switch.h"

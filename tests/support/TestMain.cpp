@@ -1,5 +1,5 @@
 #include "DesignFonts.h"
-#include "EventPumps.h"
+#include "EventLoopPumps.h"
 #include "ProgramEnd.h"
 
 #include <QApplication>

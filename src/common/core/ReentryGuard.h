@@ -1,7 +1,8 @@
 #pragma once
 
-// Keeps a handler from running inside itself while it lets events run (a timer tick that
-// talks to a box, say):
+// Raises a busy flag for as long as it lives, unless it was already raised, and leaves it as it
+// found it: a handler kept from running inside itself while it lets events run (a timer tick that
+// talks to a box, say), or a driver marked busy while it waits on a box.
 //   ReentryGuard guard(pollRunning_);
 //   if (!guard.entered()) return;
 class ReentryGuard {
@@ -19,6 +20,7 @@ public:
     ReentryGuard(const ReentryGuard &) = delete;
     ReentryGuard &operator=(const ReentryGuard &) = delete;
 
+    // This guard raised the flag (it was down when the guard was made).
     bool entered() const { return entered_; }
 
 private:

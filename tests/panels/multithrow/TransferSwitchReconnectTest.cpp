@@ -3,7 +3,7 @@
 // switch its state once. Run again and again on the same panel, so that nothing a round leaves
 // behind (a queued action, a second activation, a busy driver) shows in the next one.
 #include "BoxActions.h"
-#include "EventPump.h"
+#include "DeviceEventPump.h"
 #include "MTSForm.h"
 #include "MultiThrowFixture.h"
 #include "PanelRules.h"

@@ -4,7 +4,7 @@
 #include "CheckBoxControl.h"
 #include "ConfigRelayFigure.h"
 #include "ConfigurationRoadFixture.h"
-#include "EventPump.h"
+#include "DeviceEventPump.h"
 #include "FormRegistry.h"
 #include "PathColors.h"
 #include "PowerSupplyFrame.h"

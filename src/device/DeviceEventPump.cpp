@@ -1,8 +1,7 @@
-#include "EventPump.h"
+#include "DeviceEventPump.h"
 
 #include "BoxActions.h"
-
-#include "EventPumps.h"
+#include "EventLoopPumps.h"
 #include "ExchangeDeadline.h"
 
 #include <chrono>
@@ -68,7 +67,7 @@ void InstallEventLoopPump()
             PumpPendingEvents();
             break;
         case PumpKind::DeliverHeldInput:
-            DeliverHeldInput();
+            PumpHeldInput();
             break;
         }
     });

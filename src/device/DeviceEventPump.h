@@ -2,19 +2,22 @@
 #include <cstddef>
 #include <functional>
 
-// Letting pending events run in the middle of a device operation.
+// The device layer's installable event pump: what a wait on a box lets run meanwhile. The device
+// layer knows no event loop; the program installs one (InstallEventLoopPump, over the Qt pumps of
+// EventLoopPumps.h) and tests may install their own.
 //
 // The waits of an exchange with a box come in two kinds:
 //  - RunAll: the Telnet waits (connect, greeting, reply) run every pending event, the
-//    operator's clicks and keys included, as the box's controller always did;
+//    operator's clicks and keys included; what a click asks of the box then waits in the
+//    box-action queue (BoxActions.h) for the exchange to end;
 //  - HoldInput: the waits that hold the thread toward the box (an HTTP request, an SSH call,
 //    the pause before a second Telnet open) repaint and run timers, but hold the operator's
 //    input until the exchange ends (see ExchangeScope, which delivers it then).
 // DeliverHeldInput is the end of such an exchange: input held so far runs at once (timers
 // wait for the next turn of the event loop).
 //
-// The app installs a pump; tests may install one that counts calls or injects a timer tick.
-// With no pump installed, PumpEvents does nothing.
+// A test pump may count calls or inject a timer tick. With no pump installed, PumpEvents does
+// nothing.
 enum class PumpKind { RunAll, HoldInput, DeliverHeldInput };
 
 void SetEventPump(std::function<void(PumpKind)> pump);
@@ -28,6 +31,6 @@ void PumpEvents(PumpKind kind = PumpKind::HoldInput);
 // its timers running; the operator's input is held (PumpKind::HoldInput).
 void PauseHoldingInput(int ms);
 
-// The pump of the running program: the kinds above on the application's event loop
-// (PumpAllEvents, PumpPendingEvents, DeliverHeldInput).
+// The pump of the running program: RunAll, HoldInput and DeliverHeldInput run PumpAllEvents,
+// PumpPendingEvents and PumpHeldInput on the application's event loop.
 void InstallEventLoopPump();

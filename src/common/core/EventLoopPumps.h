@@ -1,6 +1,8 @@
 #pragma once
 
-// Letting pending events run in the middle of a long handler or a device wait.
+// The application's event loop run in the middle of a long handler or a device wait: the Qt side
+// of the device layer's installable pump (DeviceEventPump.h, whose InstallEventLoopPump maps each
+// PumpKind onto one of these). Windows that wait without a device call use them directly.
 
 // Repaints and timers run; the operator's input waits until the handler is done, so a click
 // is delivered after the device call instead of landing in the middle of it.
@@ -12,7 +14,7 @@ void PumpAllEvents();
 
 // The operator's input that PumpPendingEvents held runs now (with posted events); timers wait
 // for the next turn of the event loop, so a poll tick cannot start before that input is handled.
-void DeliverHeldInput();
+void PumpHeldInput();
 
 // Called by every main() before the application object exists. The X11 platform keeps input
 // that PumpPendingEvents held in a queue of its own; under the GLib event loop that queue is

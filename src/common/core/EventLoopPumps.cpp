@@ -1,4 +1,4 @@
-#include "EventPumps.h"
+#include "EventLoopPumps.h"
 
 #include "BoxActions.h"
 
@@ -17,7 +17,7 @@ void PumpAllEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void DeliverHeldInput()
+void PumpHeldInput()
 {
     const BoxActionQueue::EventsRunning events;
     QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
