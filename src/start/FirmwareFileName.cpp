@@ -1,6 +1,7 @@
 #include "FirmwareFileName.h"
 
 #include "FirmwareCapabilities.h"
+#include "OrdinalText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,11 +18,6 @@ constexpr std::string_view kIllegalFile = "Illegal Firmware file";
 constexpr std::string_view kIllegalHexFile = "Illegal Firmware HEX file";
 constexpr std::string_view kFlashLoaderName = "FlashLoader";
 constexpr std::string_view kWindowsSuffix = ".exe";
-
-bool contains(std::string_view text, std::string_view part)
-{
-    return text.find(part) != std::string_view::npos;
-}
 
 // The extension test upper-cases the last three characters; there is no dot test.
 bool endsInHex(std::string_view path)
@@ -47,9 +43,9 @@ std::string joinFolder(std::string_view folder, std::string_view name)
 
 FirmwareUpdatePath ChooseFirmwareUpdatePath(std::string_view freshFirmwareText, std::string_view firmwareLine)
 {
-    if (contains(freshFirmwareText, kFamily121Tag))
+    if (OrdinalContains(freshFirmwareText, kFamily121Tag))
         return FirmwareUpdatePath::ExternalWithFile;
-    if (contains(firmwareLine, kFamily95Tag))
+    if (OrdinalContains(firmwareLine, kFamily95Tag))
         return FirmwareUpdatePath::ExternalOffline;
     return FirmwareUpdatePath::InProgram;
 }
@@ -60,13 +56,13 @@ std::string CheckFirmwareFileName(FirmwareUpdatePath path, bool pid38Rule, std::
     case FirmwareUpdatePath::ExternalOffline:
         return {};
     case FirmwareUpdatePath::ExternalWithFile:
-        if (!contains(filePath, kId121Pattern) || !endsInHex(filePath))
+        if (!OrdinalContains(filePath, kId121Pattern) || !endsInHex(filePath))
             return std::string(kIllegalFile);
         return {};
     case FirmwareUpdatePath::InProgram:
         if (pid38Rule)
-            return contains(filePath, kPid38Pattern) ? std::string() : std::string(kIllegalFile);
-        if (!contains(filePath, kOtherPattern))
+            return OrdinalContains(filePath, kPid38Pattern) ? std::string() : std::string(kIllegalFile);
+        if (!OrdinalContains(filePath, kOtherPattern))
             return std::string(kIllegalFile);
         if (!endsInHex(filePath))
             return std::string(kIllegalHexFile);

@@ -7,11 +7,6 @@
 
 namespace {
 
-bool contains(std::string_view text, std::string_view part)
-{
-    return text.find(part) != std::string_view::npos;
-}
-
 bool isCustomModel(std::string_view model)
 {
     return std::find(kCustomModels.begin(), kCustomModels.end(), model) != kCustomModels.end();
@@ -21,7 +16,7 @@ bool isCustomModel(std::string_view model)
 
 NetworkSettingsGates GatesFor(std::string_view firmwareText, int16_t boxFamilyId, std::string_view modelName)
 {
-    const bool names121 = contains(firmwareText, kFamily121Digits);
+    const bool names121 = OrdinalContains(firmwareText, kFamily121Digits);
     NetworkSettingsGates gates;
     gates.telnetPort = OrdinalAtLeast(firmwareText, kFirmwareTextWithNetworkSettings) || names121 ||
                        boxFamilyId == kFamily95 || boxFamilyId == kFamily121 || isCustomModel(modelName);
@@ -33,7 +28,7 @@ NetworkSettingsGates GatesFor(std::string_view firmwareText, int16_t boxFamilyId
 
 bool HostNameCheckApplies(std::string_view firmwareText, int16_t boxFamilyId)
 {
-    return contains(firmwareText, kFamily121Digits) || boxFamilyId == kFamily121;
+    return OrdinalContains(firmwareText, kFamily121Digits) || boxFamilyId == kFamily121;
 }
 
 bool AsksForCpuReset(bool overEthernet, int16_t boxFamilyId, std::string_view modelName)

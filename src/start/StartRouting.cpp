@@ -2,6 +2,7 @@
 
 #include "FirmwareCapabilities.h"
 #include "LeadingNumber.h"
+#include "OrdinalText.h"
 
 #include <cmath>
 
@@ -15,11 +16,6 @@ int digitAt(std::string_view name, size_t position)
     return static_cast<int>(std::lround(LeadingNumber(name.substr(position, 1))));
 }
 
-bool contains(std::string_view text, std::string_view part)
-{
-    return text.find(part) != std::string_view::npos;
-}
-
 bool matches(const EthernetRoute &row, std::string_view name, int count)
 {
     if (row.switchCount != EthernetRoute::kAnyCount && row.switchCount != count)
@@ -30,11 +26,11 @@ bool matches(const EthernetRoute &row, std::string_view name, int count)
         if (part.empty())
             continue;
         anyTest = true;
-        anyFound = anyFound || contains(name, part);
+        anyFound = anyFound || OrdinalContains(name, part);
     }
     if (anyTest && !anyFound)
         return false;
-    return row.mustNotContain.empty() || !contains(name, row.mustNotContain);
+    return row.mustNotContain.empty() || !OrdinalContains(name, row.mustNotContain);
 }
 
 } // namespace
@@ -108,7 +104,7 @@ std::string_view EthernetPanelFor(std::string_view modelName)
 std::string_view DemoPanelFor(std::string_view modelName)
 {
     for (const DemoRoute &row : kDemoRoutes)
-        if (contains(modelName, row.token))
+        if (OrdinalContains(modelName, row.token))
             return row.panel;
     return {};
 }

@@ -12,3 +12,8 @@ inline bool OrdinalAtLeast(std::string_view a, std::string_view b)
 {
     return OrdinalCompare(a, b) >= 0;
 }
+// Whether `part` occurs in `text`, character for character (case counts).
+inline bool OrdinalContains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}

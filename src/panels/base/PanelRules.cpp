@@ -5,28 +5,21 @@
 #include "OrdinalText.h"
 #include "SharedDrivers.h"
 
-namespace {
-bool Contains(std::string_view text, std::string_view part)
-{
-    return text.find(part) != std::string_view::npos;
-}
-} // namespace
-
 bool EthernetConfigAllowed(std::string_view firmwareText)
 {
-    return Contains(firmwareText, kFamily121Digits) ||
+    return OrdinalContains(firmwareText, kFamily121Digits) ||
            OrdinalAtLeast(firmwareText, kFirmwareTextWithNetworkSettings);
 }
 
 bool PowerUpSettingAllowed(std::string_view firmwareText)
 {
     return OrdinalAtLeast(firmwareText.substr(0, 2), kFirmwareTextWithPowerUpSetting) ||
-           Contains(firmwareText, kFamily121Digits);
+           OrdinalContains(firmwareText, kFamily121Digits);
 }
 
 bool EthernetCounterRule(std::string_view firmwareText, bool acceptId95)
 {
-    if (acceptId95 && Contains(firmwareText, kFamily95Tag))
+    if (acceptId95 && OrdinalContains(firmwareText, kFamily95Tag))
         return true;
     if (firmwareText.empty())
         return false;
