@@ -459,8 +459,14 @@ TEST_F(ChooseDemoFormTest, CancellingTheSearchBeforeAnyAttemptEmptiesTheBoxes)
     EXPECT_TRUE(Forms().isLoaded(EthernetFindDevicesForm::kName)) << "Cancel only hides the search";
 }
 
-TEST_F(ChooseDemoFormTest, SearchSelectFillsTheEthernetBoxes)
+// The search window is opened by the start window's handler itself, or by the operator's click
+// on its button: a box action that waits for the search window, whose own search (its
+// activation) runs meanwhile.
+class SearchOpening : public ChooseDemoFormTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SearchOpening, SelectFillsTheEthernetBoxes)
 {
+    const bool byClick = GetParam();
     boxsim::BoxModel model;
     boxsim::BoxServers servers(model, {0, 0, 0, 0});
     LanSearchConfig().queryPort = uint16_t(servers.ports().search);
@@ -476,7 +482,12 @@ TEST_F(ChooseDemoFormTest, SearchSelectFillsTheEthernetBoxes)
                    if (search)
                        search->Command2_Click();
                },
-               [&] { start->Command5_Click(); });
+               [&] {
+                   if (byClick)
+                       QTest::mouseClick(start->Command5, Qt::LeftButton);
+                   else
+                       start->Command5_Click();
+               });
     ASSERT_TRUE(start);
     const boxsim::ServerPorts ports = servers.ports();
     EXPECT_EQ(start->Text5->text(), "127.0.0.1");
@@ -487,28 +498,8 @@ TEST_F(ChooseDemoFormTest, SearchSelectFillsTheEthernetBoxes)
     EXPECT_FALSE(search) << "Select unloads the search";
 }
 
-TEST_F(ChooseDemoFormTest, TheSearchButtonOpensTheSearchAndItSearchesAtOnce)
-{
-    // The button is a box action that waits for the search window: the window's own search
-    // (its activation) runs meanwhile.
-    boxsim::BoxModel model;
-    boxsim::BoxServers servers(model, {0, 0, 0, 0});
-    LanSearchConfig().queryPort = uint16_t(servers.ports().search);
-    QPointer<EthernetFindDevicesForm> search =
-        Forms().form<EthernetFindDevicesForm>(QString::fromLatin1(EthernetFindDevicesForm::kName));
-    ASSERT_TRUE(search);
-    servers.setSearchReplyPort(search->listeningPort());
-
-    QPointer<ChooseDemoForm> start = startWindow();
-    whileModal([search] { return search && search->List1->count() > 0; },
-               [search] {
-                   if (search)
-                       search->Command2_Click();
-               },
-               [&] { QTest::mouseClick(start->Command5, Qt::LeftButton); });
-    ASSERT_TRUE(start);
-    EXPECT_EQ(start->Text5->text(), "127.0.0.1") << "the box the search found was chosen";
-}
+INSTANTIATE_TEST_SUITE_P(ByHandlerAndByClick, SearchOpening, ::testing::Bool(),
+                         [](const auto &info) { return std::string(info.param ? "ByClick" : "ByHandler"); });
 
 // What a panel does when the operator closes it: mark the start window so that closing it
 // ends the program, and show it; by name, through the registry, without this class.

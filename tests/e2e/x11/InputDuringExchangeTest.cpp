@@ -157,8 +157,8 @@ TEST_F(TelnetInputTest, AClickDuringThePauseBeforeASecondOpenIsHandledWhenThePau
     EXPECT_EQ(EthernetSwitch().PreferedProtocol, EthernetProtocol::Telnet);
 }
 
-// A free-control panel on Telnet, its poll run by hand while the box is slow.
-class PollClickTest : public paneltest::PanelRoadTest {
+// A panel opened on a road to a simulated box, clicked through the X server.
+class X11PanelTest : public paneltest::PanelRoadTest {
 protected:
     void SetUp() override
     {
@@ -173,6 +173,9 @@ protected:
         BoxActionQueue::ResetForTests();
     }
 };
+
+// A free-control panel on Telnet, its poll run by hand while the box is slow.
+class PollClickTest : public X11PanelTest {};
 
 TEST_F(PollClickTest, ARelayClickDuringThePollOnlyRepaintsAndThePollPutsTheBoxStateBack)
 {
@@ -212,21 +215,9 @@ TEST_F(PollClickTest, ARelayClickDuringThePollOnlyRepaintsAndThePollPutsTheBoxSt
 // Two port clicks 150 ms apart on the dual SP4T panel of a slow box: the second waits for the
 // whole first action (its send check, read and write), and both choices end on the box and on
 // the panel.
-class TwoClicksTest : public paneltest::PanelRoadTest, public ::testing::WithParamInterface<paneltest::Road> {
+class TwoClicksTest : public X11PanelTest, public ::testing::WithParamInterface<paneltest::Road> {
 protected:
     void registerPanels() override { RegisterMultiThrowPanels(); }
-    void SetUp() override
-    {
-        SKIP_WITHOUT_X11();
-        PanelRoadTest::SetUp();
-    }
-    void TearDown() override
-    {
-        SetEventPump(nullptr);
-        if (X11DisplayAvailable())
-            PanelRoadTest::TearDown();
-        BoxActionQueue::ResetForTests();
-    }
     static QPoint portAt(MultiThrowPanel &panel, int switchIndex, int port)
     {
         QWidget *button = panel.Command1(*portindex::IndexOf(switchIndex, port, 4));
