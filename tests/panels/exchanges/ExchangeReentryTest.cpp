@@ -133,6 +133,15 @@ protected:
         return display().relays;
     }
 
+    // No message box, no device message, no program end, nothing left waiting.
+    void expectNothingToldAndNothingLeft()
+    {
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
+        EXPECT_TRUE(deviceMessages.empty()) << ::testing::PrintToString(deviceMessages);
+        EXPECT_EQ(QueuedBoxActions(), 0);
+        EXPECT_FALSE(ends.ended());
+    }
+
     bool acted = false;
     bool actedInExchange = false;
     std::size_t loggedAtAct = 0; // tokens the box had logged, since the mark, when the operator acted
@@ -355,10 +364,7 @@ TEST_P(CloseDuringExchange, WaitsForItAndEndsTheWindowCleanly)
     EXPECT_EQ(log(), c.sent);
     QWidget *next = Forms().loaded(QString::fromLatin1(c.shownNext)).data();
     EXPECT_TRUE(next && next->isVisible()) << c.shownNext << " is not shown";
-    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
-    EXPECT_TRUE(deviceMessages.empty()) << ::testing::PrintToString(deviceMessages);
-    EXPECT_EQ(QueuedBoxActions(), 0);
-    EXPECT_FALSE(ends.ended());
+    expectNothingToldAndNothingLeft();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CloseDuringExchange, ::testing::ValuesIn(kCloses),
@@ -454,10 +460,7 @@ TEST_P(SecondActionDuringAction, RunsAfterTheWholeFirstAction)
     QWidget *next = Forms().loaded(QString::fromLatin1(c.shownNext)).data();
     EXPECT_TRUE(next && next->isVisible()) << c.shownNext << " is not shown";
     EXPECT_EQ(box().snapshot().stateWord, c.wordAfter) << whole;
-    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
-    EXPECT_TRUE(deviceMessages.empty()) << ::testing::PrintToString(deviceMessages);
-    EXPECT_EQ(QueuedBoxActions(), 0);
-    EXPECT_FALSE(ends.ended());
+    expectNothingToldAndNothingLeft();
 }
 
 INSTANTIATE_TEST_SUITE_P(DualSp4t, SecondActionDuringAction, ::testing::ValuesIn(kSecondActions),
@@ -520,9 +523,7 @@ TEST_P(PollTimerDuringActions, EightSlowPortClicksInARowAllLandWithNoPrompt)
         }
     EXPECT_EQ(box().snapshot().stateWord, 0x44);
     EXPECT_EQ(shown(), "33");
-    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(" | ").toStdString();
-    EXPECT_TRUE(deviceMessages.empty()) << ::testing::PrintToString(deviceMessages);
-    EXPECT_FALSE(ends.ended());
+    expectNothingToldAndNothingLeft();
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandConnection, PollTimerDuringActions, ::testing::Values(Road::Http, Road::Ssh),
