@@ -62,11 +62,16 @@ void StyleIdentityLabel(QLabel *label)
 }
 } // namespace
 
+template <class T> T *UserSeq2::control(T *widget)
+{
+    controls_.push_back(widget);
+    return widget;
+}
+
 template <class T> T *UserSeq2::control(T *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
-    controls_.push_back(widget);
-    return widget;
+    return control(widget);
 }
 
 UserSeq2::UserSeq2() : table_(StepTable(2)), views_(MakeSequenceViews()), dwell_(new DwellWait(this))
@@ -102,35 +107,32 @@ UserSeq2::~UserSeq2()
 
 void UserSeq2::buildHeading()
 {
-    Label11 = control(new QLabel(QStringLiteral("USER SWITCHING SEQUENCE"), this), "Label11");
-    Label11->setFont(DesignFont(9.75, FontStyle::BoldUnderlined));
+    Label11 =
+        control(MakeLabel(this, QStringLiteral("Label11"), QStringLiteral("USER SWITCHING SEQUENCE"),
+                          TwipsRect(4560, 360, 5415, 375), DesignFont(9.75, FontStyle::BoldUnderlined)));
     Label11->setAlignment(Qt::AlignCenter);
     SetTextColor(Label11, Colors::Navy);
-    PlaceInTwips(Label11, 4560, 360, 5415, 375);
 
-    LabelControl = control(new QLabel(QStringLiteral("   USB Control   "), this), "LabelControl");
-    LabelControl->setFont(DesignFont(8.25, FontStyle::Bold));
+    // Sized to its text, at the design's left edge.
+    LabelControl =
+        control(MakeLabel(this, QStringLiteral("LabelControl"), QStringLiteral("   USB Control   "),
+                          TwipsRect(3720, 0, 0, 0), DesignFont(8.25, FontStyle::Bold)));
     LabelControl->setFrameShape(QFrame::Box);
     LabelControl->setAlignment(Qt::AlignCenter);
-    LabelControl->setTextFormat(Qt::PlainText);
     SetBackColor(LabelControl, Colors::LightYellow);
-    LabelControl->move(TwipsToPixels(3720, 0));
     LabelControl->adjustSize();
 
-    Label16 = control(new QLabel(QStringLiteral("Model Name:"), this), "Label16");
-    Label13 = control(new QLabel(QStringLiteral("Serial Number:"), this), "Label13");
-    for (QLabel *caption : {Label16, Label13}) {
-        caption->setFont(DesignFont(8.25, FontStyle::Bold));
+    Label16 = control(MakeLabel(this, QStringLiteral("Label16"), QStringLiteral("Model Name:"),
+                                TwipsRect(4560, 645, 2655, 255), DesignFont(8.25, FontStyle::Bold)));
+    Label13 = control(MakeLabel(this, QStringLiteral("Label13"), QStringLiteral("Serial Number:"),
+                                TwipsRect(7440, 645, 2535, 255), DesignFont(8.25, FontStyle::Bold)));
+    for (QLabel *caption : {Label16, Label13})
         caption->setAlignment(Qt::AlignCenter);
-    }
-    PlaceInTwips(Label16, 4560, 645, 2655, 255);
-    PlaceInTwips(Label13, 7440, 645, 2535, 255);
-    Label15 = control(new QLabel(this), "Label15");
-    Label9 = control(new QLabel(QStringLiteral("Not Exist"), this), "Label9");
+    Label15 = control(MakeLabel(this, QStringLiteral("Label15"), QString(), TwipsRect(4560, 885, 2655, 375)));
+    Label9 = control(MakeLabel(this, QStringLiteral("Label9"), QStringLiteral("Not Exist"),
+                               TwipsRect(7320, 885, 2655, 375)));
     StyleIdentityLabel(Label15);
     StyleIdentityLabel(Label9);
-    PlaceInTwips(Label15, 4560, 885, 2655, 375);
-    PlaceInTwips(Label9, 7320, 885, 2655, 375);
 
     PSFrame = new PowerSupplyFrame(this);
     PSFrame->setObjectName(QStringLiteral("PSFrame"));
@@ -143,9 +145,8 @@ void UserSeq2::buildHeading()
     PlaceInTwips(Commandback, 5160, 7600, 1575, 675);
     connect(Commandback, &QPushButton::clicked, this, BoxAction([this] { Commandback_Click(); }));
 
-    Command10 = control(new QPushButton(QStringLiteral("Help"), this), "Command10");
-    Command10->setFont(DesignFont(9.75, FontStyle::Bold));
-    PlaceInTwips(Command10, 120, 525, 735, 615);
+    Command10 = control(MakeButton(this, QStringLiteral("Command10"), QStringLiteral("Help"),
+                                   TwipsRect(120, 525, 735, 615), DesignFont(9.75, FontStyle::Bold)));
     connect(Command10, &QPushButton::clicked, this, &UserSeq2::Command10_Click);
 }
 
@@ -162,26 +163,25 @@ void UserSeq2::buildTableArea()
         SetTextColor(outline, Colors::Grey);
     }
 
-    Label6 = control(new QLabel(QStringLiteral("Set Name:"), this), "Label6");
-    Label6->setFont(DesignFont(9.75));
+    Label6 = control(MakeLabel(this, QStringLiteral("Label6"), QStringLiteral("Set Name:"),
+                               TwipsRect(285, 1410, 2055, 255), DesignFont(9.75)));
     SetTextColor(Label6, Colors::Navy);
-    PlaceInTwips(Label6, 285, 1410, 2055, 255);
-    Text1 = control(new QLineEdit(this), "Text1");
-    PlaceInTwips(Text1, 240, 1650, 2055, 300);
+    Text1 = control(MakeTextBox(this, QStringLiteral("Text1"), QString(), TwipsRect(240, 1650, 2055, 300)));
 
     // Picture buttons: a file picture each, the action only in the tool tip.
-    const auto pictureButton = [this](const char *name, QStyle::StandardPixmap picture, const QString &tip) {
-        auto *button = control(new QPushButton(this), name);
+    const auto pictureButton = [this](const char *name, const QRect &where, QStyle::StandardPixmap picture,
+                                      const QString &tip) {
+        auto *button = control(MakeButton(this, QString::fromLatin1(name), QString(), where));
         button->setIcon(style()->standardIcon(picture));
         button->setToolTip(tip);
         return button;
     };
-    Command12 = pictureButton("Command12", QStyle::SP_FileIcon, QStringLiteral("New Sequence"));
-    Command4[1] = pictureButton("Command4_1", QStyle::SP_DialogOpenButton, QStringLiteral("Recall Sequence"));
-    Command4[0] = pictureButton("Command4_0", QStyle::SP_DialogSaveButton, QStringLiteral("Save Sequence"));
-    PlaceInTwips(Command12, 4440, 1485, 495, 375);
-    PlaceInTwips(Command4[1], 5160, 1485, 495, 375);
-    PlaceInTwips(Command4[0], 5880, 1485, 495, 375);
+    Command12 = pictureButton("Command12", TwipsRect(4440, 1485, 495, 375), QStyle::SP_FileIcon,
+                              QStringLiteral("New Sequence"));
+    Command4[1] = pictureButton("Command4_1", TwipsRect(5160, 1485, 495, 375), QStyle::SP_DialogOpenButton,
+                                QStringLiteral("Recall Sequence"));
+    Command4[0] = pictureButton("Command4_0", TwipsRect(5880, 1485, 495, 375), QStyle::SP_DialogSaveButton,
+                                QStringLiteral("Save Sequence"));
     connect(Command12, &QPushButton::clicked, this, &UserSeq2::Command12_Click);
     connect(Command4[0], &QPushButton::clicked, this, [this] { Command4_Click(0); });
     connect(Command4[1], &QPushButton::clicked, this, [this] { Command4_Click(1); });
@@ -217,6 +217,8 @@ void UserSeq2::buildTableArea()
     GridSteps->viewport()->installEventFilter(this);
     connect(GridSteps->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeMarker(); });
 
+    // The in-cell editors and the current-step marker: placed over a cell when used, so they have
+    // no design rectangle to be made at.
     Text3 = control(new QLineEdit(this), "Text3");
     Text3->setFrame(false);
     Text3->setAlignment(Qt::AlignCenter);
@@ -234,14 +236,13 @@ void UserSeq2::buildTableArea()
     Label4->adjustSize();
     Label4->hide();
 
-    Command1 = control(new QPushButton(QStringLiteral("Add"), this), "Command1");
-    Command5 = control(new QPushButton(QStringLiteral("Insert"), this), "Command5");
-    Command2 = control(new QPushButton(QStringLiteral("Remove"), this), "Command2");
-    for (QPushButton *button : {Command1, Command5, Command2})
-        button->setFont(DesignFont(8.25, FontStyle::Bold));
-    PlaceInTwips(Command1, 1320, 5655, 1095, 315);
-    PlaceInTwips(Command5, 2760, 5655, 975, 315);
-    PlaceInTwips(Command2, 4080, 5655, 1215, 315);
+    const QFont stepButtonFont = DesignFont(8.25, FontStyle::Bold);
+    Command1 = control(MakeButton(this, QStringLiteral("Command1"), QStringLiteral("Add"),
+                                  TwipsRect(1320, 5655, 1095, 315), stepButtonFont));
+    Command5 = control(MakeButton(this, QStringLiteral("Command5"), QStringLiteral("Insert"),
+                                  TwipsRect(2760, 5655, 975, 315), stepButtonFont));
+    Command2 = control(MakeButton(this, QStringLiteral("Command2"), QStringLiteral("Remove"),
+                                  TwipsRect(4080, 5655, 1215, 315), stepButtonFont));
     connect(Command1, &QPushButton::clicked, this, &UserSeq2::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &UserSeq2::Command5_Click);
     connect(Command2, &QPushButton::clicked, this, &UserSeq2::Command2_Click);
@@ -268,44 +269,41 @@ void UserSeq2::buildRunFrame()
     Check1 = control(new CheckBoxControl(QStringLiteral("Count Limit:"), Frame1), "Check1");
     Check1->setToolTip(QStringLiteral("Check to Limit number of switching"));
     PlaceInTwips(Check1, 120, 360, 1215, 255);
-    Text5 = control(new QLineEdit(Frame1), "Text5");
+    Text5 = control(MakeTextBox(Frame1, QStringLiteral("Text5"), QString(), TwipsRect(1320, 360, 855, 285)));
     Text5->setToolTip(QStringLiteral("Limit of Switching cycles"));
     Text5->setAlignment(Qt::AlignCenter);
     Text5->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text5));
     Text5->setEnabled(false);
-    PlaceInTwips(Text5, 1320, 360, 855, 285);
     Check2 = control(new CheckBoxControl(QStringLiteral("Time Limits:"), Frame1), "Check2");
     Check2->setToolTip(QStringLiteral("Check to Limit elapse hh:mm:ss"));
     PlaceInTwips(Check2, 120, 960, 1215, 300);
-    Text6 = control(new QLineEdit(Frame1), "Text6");
+    Text6 = control(MakeTextBox(Frame1, QStringLiteral("Text6"), QString(), TwipsRect(1320, 930, 855, 300)));
     Text6->setAlignment(Qt::AlignCenter);
     Text6->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9:]*")), Text6));
     Text6->setEnabled(false);
-    PlaceInTwips(Text6, 1320, 930, 855, 300);
-    Label19 = control(new QLabel(QStringLiteral("(hh:mm:ss)"), Frame1), "Label19");
-    PlaceInTwips(Label19, 1320, 1260, 855, 255);
+    Label19 = control(MakeLabel(Frame1, QStringLiteral("Label19"), QStringLiteral("(hh:mm:ss)"),
+                                TwipsRect(1320, 1260, 855, 255)));
     connect(Check1, &CheckBoxControl::Click, this, &UserSeq2::Check1_Click);
     connect(Check2, &CheckBoxControl::Click, this, &UserSeq2::Check2_Click);
 
-    Command8 = control(new QPushButton(QStringLiteral("Current Step"), Frame1), "Command8");
-    Command9 = control(new QPushButton(QStringLiteral("Continuously"), Frame1), "Command9");
-    Command7 = control(new QPushButton(QStringLiteral("Stop"), Frame1), "Command7");
-    PlaceInTwips(Command8, 2400, 300, 1200, 420);
-    PlaceInTwips(Command9, 2400, 840, 1200, 420);
-    PlaceInTwips(Command7, 2400, 1380, 1200, 420);
+    Command8 = control(MakeButton(Frame1, QStringLiteral("Command8"), QStringLiteral("Current Step"),
+                                  TwipsRect(2400, 300, 1200, 420)));
+    Command9 = control(MakeButton(Frame1, QStringLiteral("Command9"), QStringLiteral("Continuously"),
+                                  TwipsRect(2400, 840, 1200, 420)));
+    Command7 = control(MakeButton(Frame1, QStringLiteral("Command7"), QStringLiteral("Stop"),
+                                  TwipsRect(2400, 1380, 1200, 420)));
     connect(Command8, &QPushButton::clicked, this, BoxAction([this] { Command8_Click(); }));
     connect(Command9, &QPushButton::clicked, this, BoxAction([this] { Command9_Click(); }));
     connect(Command7, &QPushButton::clicked, this, &UserSeq2::Command7_Click);
 
-    Label1 = control(new QLabel(QStringLiteral("Cycles:"), Frame1), "Label1");
-    Label2 = control(new QLabel(Frame1), "Label2");
-    Label5 = control(new QLabel(QStringLiteral("Elapsed"), Frame1), "Label5");
-    Label3 = control(new QLabel(QStringLiteral("00:00:00"), Frame1), "Label3");
-    Label7 = control(new QLabel(QStringLiteral("(hh:mm:ss)"), Frame1), "Label7");
-    PlaceInTwips(Label1, 3720, 300, 1080, 255);
-    PlaceInTwips(Label2, 3720, 555, 1080, 255);
-    PlaceInTwips(Label5, 3720, 960, 1080, 255);
-    PlaceInTwips(Label3, 3720, 1215, 1080, 255);
-    PlaceInTwips(Label7, 3720, 1470, 1080, 255);
+    // The run counters, one under the other.
+    const auto counterLabel = [this](const char *name, const QString &text, int top) {
+        return control(MakeLabel(Frame1, QString::fromLatin1(name), text, TwipsRect(3720, top, 1080, 255)));
+    };
+    Label1 = counterLabel("Label1", QStringLiteral("Cycles:"), 300);
+    Label2 = counterLabel("Label2", QString(), 555);
+    Label5 = counterLabel("Label5", QStringLiteral("Elapsed"), 960);
+    Label3 = counterLabel("Label3", QStringLiteral("00:00:00"), 1215);
+    Label7 = counterLabel("Label7", QStringLiteral("(hh:mm:ss)"), 1470);
 }

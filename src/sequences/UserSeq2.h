@@ -178,6 +178,9 @@ private:
     void buildHeading();
     void buildTableArea();
     void buildRunFrame();
+    // Registers a control for EnabelDisable; the second form names it first (a control the widget
+    // kit does not make).
+    template <class T> T *control(T *widget);
     template <class T> T *control(T *widget, const char *name);
 
     // Window (UserSeq2Window.cpp)
