@@ -4,6 +4,7 @@
 #include "FormRegistry.h"
 #include "FormTimers.h"
 #include "SharedState.h"
+#include "WindowNames.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -33,7 +34,7 @@ void StopCallingFormTimers()
     if (!panel)
         return;
     SetNamedTimerEnabled(panel, kPollTimerName, false);
-    if (panel->objectName() != QLatin1String(kSingleSp4tPanelName))
+    if (panel->objectName() != QLatin1String(WindowNames::kTestForm_1to4))
         SetNamedTimerEnabled(panel, kHeatAlarmTimerName, false);
 }
 

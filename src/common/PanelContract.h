@@ -11,8 +11,6 @@ class QWidget;
 // The poll timer every panel has, and the heat-alarm timer some have.
 inline constexpr char kPollTimerName[] = "PSTimer";
 inline constexpr char kHeatAlarmTimerName[] = "TimerAlarm1";
-// The single-SP4T panel, whose heat-alarm timer the firmware update leaves alone.
-inline constexpr char kSingleSp4tPanelName[] = "TestForm_1to4";
 
 // A panel opens a window: it disables itself, becomes CallingForm and shows the window
 // without waiting for it; its timers keep running. When the window cannot be shown, the

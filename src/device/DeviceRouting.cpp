@@ -1,6 +1,7 @@
 // Routing routines for switching, state reads and the box's settings.
 #include "DeviceRouting.h"
 
+#include "ConnectionRoad.h"
 #include "DeviceNotice.h"
 #include "SharedState.h"
 #include "SwitchPositions.h"
@@ -9,11 +10,6 @@ namespace {
 
 constexpr int16_t kAllSwitchesAtRest = 0;
 constexpr const char *kUsbConnectionFailed = "Connection to USB IO failed";
-
-bool onEthernet()
-{
-    return Module1().EthernetMode != 0;
-}
 
 // The Ethernet driver for the traffic: the poll connection for a timer on Telnet, else the
 // command instance.
@@ -49,7 +45,7 @@ template <typename Read> int16_t readText(Read read, std::string &target)
 // driver. The drivers name their operations alike, so one generic lambda serves both.
 template <typename Operation> auto onBox(Operation operation)
 {
-    if (onEthernet())
+    if (IsEthernet())
         return operation(EthernetSwitch());
     return operation(USBSwitch());
 }
@@ -57,7 +53,7 @@ template <typename Operation> auto onBox(Operation operation)
 // The same for an operation a timer may run: over Ethernet the driver for `traffic`.
 template <typename Operation> auto onBox(SwitchTraffic traffic, Operation operation)
 {
-    if (onEthernet())
+    if (IsEthernet())
         return operation(ethernetFor(traffic));
     return operation(USBSwitch());
 }
@@ -115,7 +111,7 @@ int16_t Dev_Set_1SP6T_COM_To(int16_t p, SwitchTraffic traffic)
 
 SwitchStatesRead Dev_GetSwitchesStatus(SwitchTraffic traffic)
 {
-    if (!onEthernet())
+    if (!IsEthernet())
         return USBSwitch().ReadSwitchStates();
     int16_t word = 0;
     // 1 only for a reply that holds a state (never negative).
@@ -138,14 +134,14 @@ std::optional<int16_t> Dev_Get_2SP6T_State(std::string_view sw, SwitchTraffic tr
 {
     if (!isSwitchName(sw))
         return std::nullopt;
-    if (onEthernet())
+    if (IsEthernet())
         return ethernetPosition(ethernetFor(traffic).Get_2SP6T_State(std::string(sw)));
     return USBSwitch().ReadSp6tPosition(sw);
 }
 
 std::optional<int16_t> Dev_Get_1SP6T_State(SwitchTraffic traffic)
 {
-    if (onEthernet())
+    if (IsEthernet())
         return ethernetPosition(ethernetFor(traffic).Get_1SP6T_State());
     return USBSwitch().ReadSp6tPosition("A");
 }
@@ -171,14 +167,9 @@ int16_t Dev_Read_ModelName(std::string &MN)
     });
 }
 
-int16_t Dev_Get_Address()
-{
-    return onBox([](auto &box) { return box.Get_Address(); });
-}
-
 std::optional<int16_t> Dev_ReadAddress()
 {
-    if (!onEthernet())
+    if (!IsEthernet())
         return USBSwitch().ReadAddress();
     const int16_t address = EthernetSwitch().Get_Address();
     if (address < 0)
@@ -193,7 +184,7 @@ int16_t Dev_Set_Address(int16_t Address)
 
 std::optional<bool> Dev_Get_OnPowerUp_LastState_Indicator()
 {
-    const std::optional<int16_t> indicator = onEthernet()
+    const std::optional<int16_t> indicator = IsEthernet()
                                                  ? EthernetSwitch().Get_OnPowerUp_LastState_Indicator()
                                                  : USBSwitch().ReadPowerUpIndicator();
     if (indicator != 0 && indicator != 1)
@@ -213,12 +204,33 @@ int16_t Dev_OnPowerUp_LastState_OFF()
 
 int16_t Dev_InitiateStoreSCounters()
 {
-    return onBox([](auto &box) { return box.InitiateStoreSCounters(); });
+    if (IsEthernet()) {
+        ETR_RF_Switch &ethernet = EthernetSwitch();
+        ethernet.TelNetIsOpen = false;
+        return ethernet.InitiateStoreSCounters();
+    }
+    return USBSwitch().InitiateStoreSCounters();
+}
+
+int16_t Dev_Connect(const std::string &SN)
+{
+    return IsEthernet() ? int16_t(1) : USBSwitch().Connect(SN);
+}
+
+int16_t Dev_Check_Connection()
+{
+    return IsEthernet() ? int16_t(1) : USBSwitch().Check_Connection();
+}
+
+void Dev_Disconnect()
+{
+    if (!IsEthernet())
+        USBSwitch().Disconnect();
 }
 
 void Dev_ReconnectAndClear()
 {
-    if (onEthernet()) {
+    if (IsEthernet()) {
         EthernetSwitch().Set_SwitchesPort(kAllSwitchesAtRest);
         return;
     }
@@ -226,6 +238,6 @@ void Dev_ReconnectAndClear()
     const int16_t connection = USBSwitch().Connect(Module1().SelectedSN);
     if (connection > 0)
         USBSwitch().Set_SwitchesPort(kAllSwitchesAtRest);
-    else if (Module1().DemoMode == 0)
+    else if (!IsDemo())
         ShowDeviceMessage(kUsbConnectionFailed);
 }

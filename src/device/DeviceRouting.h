@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-// Routing routines: the way a window reaches the box, whichever road it is on. EthernetMode
-// non-zero goes to the Ethernet driver, zero to USBSwitch (also in demonstration mode, where
-// no USB box is open). Where a routine takes a SwitchTraffic, Timer traffic on a Telnet
-// connection goes to the poll connection (EthernetPollSwitch) and everything else to
-// EthernetSwitch (SelectPollSwitch); USB has one connection for both.
+// Routing routines: the way a window reaches the box, whichever road it is on (CurrentRoad(),
+// ConnectionRoad.h). The Ethernet road goes to the Ethernet driver, the others to USBSwitch (also
+// the demonstration, where no USB box is open). Where a routine takes a SwitchTraffic, Timer traffic on a
+// Telnet connection goes to the poll connection (EthernetPollSwitch) and everything else to EthernetSwitch
+// (SelectPollSwitch); USB has one connection for both.
 //
 // One failure convention for every read:
 //   - a read that got no answer is an empty std::optional, a SwitchStatesRead that is not ok(),
@@ -70,10 +70,6 @@ int16_t Dev_Read_SN(std::string &SN, SwitchTraffic traffic = SwitchTraffic::Comm
 int16_t Dev_Read_ModelName(std::string &MN);
 
 std::optional<int16_t> Dev_ReadAddress(); // the address stored in the box (0 to 255)
-// The same read with the drivers' failure values, kept for its callers: USB 0, Ethernet -1 when
-// the box did not answer (0 is also what a box without an address holds). New code reads
-// Dev_ReadAddress.
-int16_t Dev_Get_Address();
 int16_t Dev_Set_Address(int16_t Address); // above 0 done
 
 // True: the box restores its last switch state at power-up; false: it powers up at rest.
@@ -82,7 +78,8 @@ std::optional<bool> Dev_Get_OnPowerUp_LastState_Indicator();
 int16_t Dev_OnPowerUp_LastState_ON();
 int16_t Dev_OnPowerUp_LastState_OFF();
 
-// The box stores its cycle counters (a panel's close).
+// The box stores its cycle counters (a panel's close by the operator, before Dev_Disconnect).
+// Ethernet first forgets its Telnet connection, so the store goes out on a connection of its own.
 int16_t Dev_InitiateStoreSCounters();
 
 // Makes sure the box is reachable and puts every switch at rest (the configuration panels call it
@@ -90,6 +87,13 @@ int16_t Dev_InitiateStoreSCounters();
 // connected, also when it already was. A failed USB connection outside demonstration mode shows
 // "Connection to USB IO failed"; nothing else is reported.
 void Dev_ReconnectAndClear();
+
+// ---- USB connection ------------------------------------------------------------------------
+// Over Ethernet there is nothing to open or check (the drivers connect on their first exchange):
+// the connection routines give 1 and the close does nothing.
+int16_t Dev_Connect(const std::string &SN); // USB: "" = the first box; 0 failed, 1 opened, 2 already open
+int16_t Dev_Check_Connection();             // USB: above 0 when the open box answers
+void Dev_Disconnect();                      // USB: closes the box
 
 // ---- Firmware ---------------------------------------------------------------------------------
 // Fills DeviceModelName, DeviceSN and DeviceFirmware from the box. A name or serial number that
@@ -100,6 +104,10 @@ void ReadDeviceInfo();
 // The box's firmware number: over USB the number the box reports (0 when it does not answer);
 // over Ethernet the number in the firmware text (FirmwareNumberFromText), 0 when it gives none.
 int16_t GetFirmwareNumber();
+
+// The Ethernet box's firmware text, over the connection for `traffic` ("-1" for a failed query);
+// empty on the other roads, where a box reports a number (GetFirmwareNumber).
+std::string Dev_GetFirmwareText(SwitchTraffic traffic);
 
 // The number in an Ethernet firmware text: the text from its second character on, when that is a
 // plain number (optional sign, digits, optional decimal part), rounded half to even ("E9" gives

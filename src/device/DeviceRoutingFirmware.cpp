@@ -1,6 +1,7 @@
 // Routing routines for the box's identity and firmware number.
 #include "DeviceRouting.h"
 
+#include "ConnectionRoad.h"
 #include "FirmwareCapabilities.h"
 #include "IntegerConversion.h"
 #include "LeadingNumber.h"
@@ -12,11 +13,6 @@
 namespace {
 
 constexpr const char *kEthernetQueryFailed = "-1"; // the Ethernet driver's text for a failed transport
-
-bool onEthernet()
-{
-    return Module1().EthernetMode != 0;
-}
 
 bool isDigit(char c)
 {
@@ -62,7 +58,7 @@ std::optional<int16_t> FirmwareNumberFromText(std::string_view text)
 void ReadDeviceInfo()
 {
     SharedState &shared = Module1();
-    if (onEthernet()) {
+    if (IsEthernet()) {
         ETR_RF_Switch &box = EthernetSwitch();
         readIdentity([&box](std::string &value) { return box.Read_ModelName(value); },
                      shared.DeviceModelName);
@@ -79,15 +75,20 @@ void ReadDeviceInfo()
 
 int16_t GetFirmwareNumber()
 {
-    if (onEthernet())
+    if (IsEthernet())
         return FirmwareNumberFromText(EthernetSwitch().GetFirmware()).value_or(0);
     return USBSwitch().GetFirmware();
+}
+
+std::string Dev_GetFirmwareText(SwitchTraffic traffic)
+{
+    return IsEthernet() ? SelectPollSwitch(traffic).GetFirmware() : std::string();
 }
 
 int32_t GetFirmwareLabelColor()
 {
     int16_t family = 0;
-    if (!onEthernet()) {
+    if (!IsEthernet()) {
         int16_t firmwareNumber = 0, kind1 = 0, kind2 = 0;
         std::string firmwareText;
         USBSwitch().GetExtFirmware(firmwareNumber, family, kind1, kind2, firmwareText);

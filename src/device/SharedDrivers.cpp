@@ -1,5 +1,6 @@
 #include "SharedDrivers.h"
 
+#include "ConnectionRoad.h"
 #include "SharedState.h"
 
 #include <memory>
@@ -47,8 +48,8 @@ ETR_RF_Switch2 &EthernetPollSwitch()
 EthernetSwitchInterface &SelectPollSwitch(SwitchTraffic traffic)
 {
     ETR_RF_Switch &commands = EthernetSwitch();
-    if (traffic != SwitchTraffic::Timer || Module1().EthernetMode == 0 ||
-        commands.PreferedProtocol != EthernetProtocol::Telnet)
+    const ConnectionRoad telnet{RoadKind::Ethernet, EthernetProtocol::Telnet};
+    if (traffic != SwitchTraffic::Timer || CurrentRoad() != telnet)
         return commands;
     ETR_RF_Switch2 &poll = EthernetPollSwitch();
     poll.PreferedProtocol = EthernetProtocol::Telnet;

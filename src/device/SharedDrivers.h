@@ -18,8 +18,8 @@ ETR_RF_Switch2 &EthernetPollSwitch();
 // Where a call comes from: the operator (a click, a load, an activation) or a timer's poll.
 enum class SwitchTraffic { Command, Timer };
 
-// The Ethernet driver for a call. Timer traffic on a Telnet connection (EthernetMode set and
-// EthernetSwitch's PreferedProtocol 1) goes to EthernetPollSwitch, after the protocol, the
+// The Ethernet driver for a call. Timer traffic on the Telnet road (CurrentRoad(), see
+// ConnectionRoad.h) goes to EthernetPollSwitch, after the protocol, the
 // address, the password prefix and the Telnet port are copied into it from EthernetSwitch on
 // every use; everything else goes to EthernetSwitch.
 EthernetSwitchInterface &SelectPollSwitch(SwitchTraffic traffic);

@@ -2,6 +2,7 @@
 #include "USB_RF_Switch.h"
 
 #include "BlankText.h"
+#include "ConnectionRoad.h"
 #include "DeviceEventPump.h"
 #include "ExchangeScope.h"
 #include "FirmwareCapabilities.h"
@@ -434,7 +435,7 @@ std::optional<int16_t> USB_RF_Switch::openForConnect(const std::string &SN)
 
 int16_t USB_RF_Switch::Connect(const std::string &SN)
 {
-    if (busy_ || Module1().DemoMode == 1)
+    if (busy_ || IsDemo())
         return 0;
     const ExchangeScope exchange; // its waits let events run
     if (const auto early = openForConnect(SN))

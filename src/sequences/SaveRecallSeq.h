@@ -9,6 +9,7 @@
 // box kind or holds counts no table of this box has is refused with a message: the table, the slot
 // and the shown name stay as they were and the dialog stays open.
 #include "DialogForm.h"
+#include "WindowNames.h"
 
 #include <QString>
 #include <cstdint>
@@ -23,7 +24,7 @@ class UserSeq2;
 class SaveRecallSeq : public DialogForm {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "SaveRecallSeq";
+    static constexpr auto &kName = WindowNames::kSaveRecallSeq;
     static constexpr int kSlots = 99;
     static constexpr char kPointerFile[] = "LastSeq";
 

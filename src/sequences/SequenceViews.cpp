@@ -3,23 +3,23 @@
 #include "FormBase.h"
 #include "FormRegistry.h"
 #include "StepTable.h"
+#include "WindowNames.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <utility>
 
 namespace {
-constexpr char kSchematic[] = "SwitchView";
 
 QString RunTimeViewName(int16_t boxKind)
 {
     switch (boxKind) {
     case StepTable::kSingleSp4t:
-        return QStringLiteral("SwitchView_1to4");
+        return QString::fromLatin1(WindowNames::kSwitchView_1to4);
     case StepTable::kDualSp4t:
-        return QStringLiteral("SwitchView_2SP4T");
+        return QString::fromLatin1(WindowNames::kSwitchView_2SP4T);
     default:
-        return QStringLiteral("SwitchView_2SP6T");
+        return QString::fromLatin1(WindowNames::kSwitchView_2SP6T);
     }
 }
 
@@ -32,9 +32,12 @@ void UnloadByName(const QString &name)
 // Shows and unloads the windows by name and draws nothing in them.
 class DefaultSequenceViews final : public SequenceViews {
 public:
-    bool schematicShown() const override { return shown(QString::fromLatin1(kSchematic)); }
-    bool showSchematic(const QString &) override { return show(QString::fromLatin1(kSchematic)); }
-    void unloadSchematic() override { UnloadByName(QString::fromLatin1(kSchematic)); }
+    bool schematicShown() const override { return shown(QString::fromLatin1(WindowNames::kSwitchView)); }
+    bool showSchematic(const QString &) override
+    {
+        return show(QString::fromLatin1(WindowNames::kSwitchView));
+    }
+    void unloadSchematic() override { UnloadByName(QString::fromLatin1(WindowNames::kSwitchView)); }
     void reloadSchematic() override {}
     void setSwitchState(int, int) override {}
     void switchOnOff() override {}

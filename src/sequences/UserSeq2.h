@@ -17,6 +17,7 @@
 #include "RunState.h"
 #include "StepPerformer.h"
 #include "StepTable.h"
+#include "WindowNames.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -50,7 +51,7 @@ class UserSeq2 : public Form, private WatchdogHost, private StepHost {
     Q_PROPERTY(QString ModelName MEMBER ModelName)
 
 public:
-    static constexpr char kName[] = "UserSeq2";
+    static constexpr auto &kName = WindowNames::kUserSeq2;
     static constexpr int kPollIntervalMs = 2000;
     // Where the editor keeps the schematic window, in twips; -1 places it again. They outlive the
     // editor window.

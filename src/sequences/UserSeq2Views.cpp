@@ -1,4 +1,5 @@
 // "View Switches": the schematic of an SPDT box, or the run-time view of a multi-throw box.
+#include "ConnectionRoad.h"
 #include "UserSeq2.h"
 
 #include "CheckBoxControl.h"
@@ -60,7 +61,7 @@ void UserSeq2::showViews()
         return;
     }
     SwitchVisible = true;
-    if (NoOfSwitch != StepTable::kSingleSp4t && Module1().DemoMode != 1)
+    if (NoOfSwitch != StepTable::kSingleSp4t && !IsDemo())
         showMultiThrowPositions();
 }
 

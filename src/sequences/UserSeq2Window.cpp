@@ -1,4 +1,5 @@
 // The editor as a window: load, activation, placement beside the schematic, poll, closing.
+#include "ConnectionRoad.h"
 #include "UserSeq2.h"
 
 #include "CenterOnScreen.h"
@@ -37,11 +38,6 @@ constexpr int kSchematicGapTwips = 300;
 constexpr int kSchematicBelowGridTopTwips = 800;
 constexpr char kWorkFolderName[] = "QVN_SwitchBox";
 
-bool IsEthernet()
-{
-    return Module1().EthernetMode != 0;
-}
-
 QString FromStd(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -51,26 +47,26 @@ QString FromStd(const std::string &text)
 QString UserSeq2::ReturnPanelFor(int16_t boxKind, const QString &modelLabel)
 {
     if (modelLabel.contains(QLatin1String("MTS")))
-        return QStringLiteral("MTSForm");
+        return QString::fromLatin1(WindowNames::kMTSForm);
     switch (boxKind) {
     case 1:
-        return QStringLiteral("TestForm1");
+        return QString::fromLatin1(WindowNames::kTestForm1);
     case 2:
         return QString::fromLatin1(WindowNames::kHubPanel);
     case 3:
-        return QStringLiteral("TestForm_3");
+        return QString::fromLatin1(WindowNames::kTestForm_3);
     case 4:
-        return QStringLiteral("TestForm_4");
+        return QString::fromLatin1(WindowNames::kTestForm_4);
     case 8:
-        return QStringLiteral("TestForm_8");
+        return QString::fromLatin1(WindowNames::kTestForm_8);
     case StepTable::kSingleSp4t:
-        return QStringLiteral("TestForm_1to4");
+        return QString::fromLatin1(WindowNames::kTestForm_1to4);
     case StepTable::kDualSp4t:
-        return QStringLiteral("TestForm_2SP4T");
+        return QString::fromLatin1(WindowNames::kTestForm_2SP4T);
     case StepTable::kDualSp6t:
-        return QStringLiteral("TestForm_2SP6T");
+        return QString::fromLatin1(WindowNames::kTestForm_2SP6T);
     case StepTable::kSingleSp6t:
-        return QStringLiteral("TestForm_1SP6T");
+        return QString::fromLatin1(WindowNames::kTestForm_1SP6T);
     default:
         return {};
     }
@@ -94,7 +90,7 @@ void UserSeq2::Form_Activate()
     SharedState &shared = Module1();
     if (shared.WorkDir.empty())
         shared.WorkDir = QDir::home().filePath(QString::fromLatin1(kWorkFolderName)).toStdString();
-    if (shared.DemoMode == 1) {
+    if (IsDemo()) {
         LabelControl->setText(QStringLiteral("DEMO Control"));
         LabelControl->adjustSize();
         SetPlainText(Label15, FromStd(shared.DemoModelName));
@@ -116,7 +112,7 @@ void UserSeq2::showConnection()
         PSFrame->show();
         return;
     }
-    const int16_t firmware = USBSwitch().GetFirmware();
+    const int16_t firmware = GetFirmwareNumber();
     if (PSFrame->showForFirmware(firmware, CaptionShowsDemo()) == PowerSupplyFrame::Shown::FixedOn)
         SetPlainText(Label15, FromStd(Module1().DemoModelName));
 }
@@ -128,7 +124,7 @@ void UserSeq2::readSelectedSerial()
     std::string serial;
     if (IsEthernet()) {
         if (QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(WindowNames::kStart)))
-            serial = start->property("SN").toString().toStdString();
+            serial = start->property(WindowProperties::kSN).toString().toStdString();
     } else {
         Dev_Read_SN(serial);
     }
@@ -280,7 +276,7 @@ void UserSeq2::showReturnPanel()
     QPointer<QWidget> start = Forms().load(QString::fromLatin1(WindowNames::kStart));
     if (!start)
         return;
-    start->setProperty("EndProg", true);
+    start->setProperty(WindowProperties::kEndProg, true);
     start->show();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "DialogForm.h"
+#include "WindowNames.h"
 
 class QLabel;
 class QListWidget;
@@ -13,7 +14,7 @@ class QUdpSocket;
 class EthernetFindDevicesForm : public DialogForm {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "EthernetFindDevicesForm";
+    static constexpr auto &kName = WindowNames::kEthernetFindDevicesForm;
     static constexpr char kTitle[] = "Search Models on the Local Network";
     static constexpr char kSelectFirstMessage[] = "Please select IP from the List";
 

@@ -3,6 +3,7 @@
 #include "CenterOnScreen.h"
 #include "CheckBoxControl.h"
 #include "Colors.h"
+#include "ConnectionRoad.h"
 #include "DialogService.h"
 #include "EthernetError.h"
 #include "IdentityLabels.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "Form.h"
+#include "WindowNames.h"
 
 #include <QString>
 #include <array>
@@ -25,7 +26,7 @@ class QPushButton;
 class EthernetForm : public Form {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "EthernetForm";
+    static constexpr auto &kName = WindowNames::kEthernetForm;
     static constexpr char kTitle[] = "Ethernet Device - Configuration";
     static constexpr char kResetQuestion[] = "Reset CPU now?";
 

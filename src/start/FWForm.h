@@ -2,6 +2,7 @@
 #include "FirmwareRecords.h"
 #include "Form.h"
 #include "HidBackend.h"
+#include "WindowNames.h"
 
 #include <QString>
 #include <vector>
@@ -17,7 +18,7 @@ class QLabel;
 class FWForm : public Form {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "FWForm";
+    static constexpr auto &kName = WindowNames::kFWForm;
     static constexpr char kTitle[] = "Quorvane  -  Update Firmware";
     static constexpr char kNoConnection[] = "Error Ocurred while trying to create a connection to USB Port";
     static constexpr char kUpdateFailed[] = "Error while trying to update firmware - Program will shut down";

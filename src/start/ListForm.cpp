@@ -110,7 +110,7 @@ void ListForm::Command1_Click()
         return;
     }
     if (QWidget *hub = Forms().loaded(QString::fromLatin1(WindowNames::kHubPanel)))
-        hub->setProperty(kHubChoiceProperty, text);
+        hub->setProperty(WindowProperties::kSN_Selected, text);
     Module1().SNSelectCancelled = 0;
     Unload();
 }

@@ -1,23 +1,22 @@
 #pragma once
 #include "DialogForm.h"
+#include "WindowNames.h"
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 
 // The box picker: lists the supported USB boxes by serial number when several are plugged in.
-// "O.K" hands the chosen serial number to the hub panel (its property "SN_Selected");
+// "O.K" hands the chosen serial number to the hub panel (its property WindowProperties::kSN_Selected);
 // "Cancel" or the close box cancel the choice and bring the start window back.
 class ListForm : public DialogForm {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "ListForm";
+    static constexpr auto &kName = WindowNames::kListForm;
     static constexpr char kTitle[] = "Quorvane   ZO Zureve Ruverevido";
     static constexpr char kRecoveryEntry[] = "SN unknown: Firmware Recovery is Required";
     static constexpr char kRecoveryMessage[] = "Firmware of current unit appears to be damaged, please "
                                                "disconnect all other units before starting firmware recovery";
-    // The property of the hub panel (WindowNames::kHubPanel) that receives the choice.
-    static constexpr char kHubChoiceProperty[] = "SN_Selected";
 
     ListForm();
 

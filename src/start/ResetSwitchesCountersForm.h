@@ -1,5 +1,6 @@
 #pragma once
 #include "Form.h"
+#include "WindowNames.h"
 
 #include <QString>
 #include <array>
@@ -17,7 +18,7 @@ class QTimer;
 class ResetSwitchesCountersForm : public Form {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "ResetSwitchesCountersForm";
+    static constexpr auto &kName = WindowNames::kResetSwitchesCountersForm;
     static constexpr char kTitle[] = "Reset Switches Counters  (Ver A0)";
     static constexpr char kSeveralBoxes[] = "Program detected more than one USB LXD Device.";
     static constexpr char kNoMultipleBoxes[] = "This Proccess can not operate with multiple devices.";

@@ -3,6 +3,7 @@
 #include "FirmwareCapabilities.h"
 #include "LeadingNumber.h"
 #include "OrdinalText.h"
+#include "WindowNames.h"
 
 #include <cmath>
 
@@ -48,21 +49,21 @@ int ModelSwitchCount(std::string_view modelName)
 
 // clang-format off
 const std::array<EthernetRoute, 16> kEthernetRoutes = {{
-    {EthernetRoute::kAnyCount, {"WJ-553"}, {}, "TestForm_8"},
-    {EthernetRoute::kAnyCount, {kCustomFourRelayModel}, {}, "TestForm_4"},
-    {EthernetRoute::kAnyCount, {kCustomOneRelayModel}, {}, "TestForm1"},
-    {1, {"1SP4T"}, {}, "TestForm_1to4"},
-    {1, {"1SP6T"}, {}, "TestForm_1SP6T"},
-    {1, {}, "VK-1MTS-18", "TestForm1"},
-    {1, {}, {}, "MTSForm"},
-    {2, {"VK-3MTS-", "VK-2MTS-"}, {}, "MTSForm"},
-    {2, {"2SP4T"}, {}, "TestForm_2SP4T"},
-    {2, {"2SP6T"}, {}, "TestForm_2SP6T"},
-    {2, {}, {}, "TestForm"},
-    {3, {"VK-3MTS-"}, {}, "MTSForm"},
-    {3, {}, {}, "TestForm_3"},
-    {4, {}, {}, "TestForm_4"},
-    {8, {}, {}, "TestForm_8"},
+    {EthernetRoute::kAnyCount, {"WJ-553"}, {}, WindowNames::kTestForm_8},
+    {EthernetRoute::kAnyCount, {kCustomFourRelayModel}, {}, WindowNames::kTestForm_4},
+    {EthernetRoute::kAnyCount, {kCustomOneRelayModel}, {}, WindowNames::kTestForm1},
+    {1, {"1SP4T"}, {}, WindowNames::kTestForm_1to4},
+    {1, {"1SP6T"}, {}, WindowNames::kTestForm_1SP6T},
+    {1, {}, "VK-1MTS-18", WindowNames::kTestForm1},
+    {1, {}, {}, WindowNames::kMTSForm},
+    {2, {"VK-3MTS-", "VK-2MTS-"}, {}, WindowNames::kMTSForm},
+    {2, {"2SP4T"}, {}, WindowNames::kTestForm_2SP4T},
+    {2, {"2SP6T"}, {}, WindowNames::kTestForm_2SP6T},
+    {2, {}, {}, WindowNames::kHubPanel},
+    {3, {"VK-3MTS-"}, {}, WindowNames::kMTSForm},
+    {3, {}, {}, WindowNames::kTestForm_3},
+    {4, {}, {}, WindowNames::kTestForm_4},
+    {8, {}, {}, WindowNames::kTestForm_8},
     {EthernetRoute::kAnyCount, {}, {}, {}},
 }};
 
@@ -79,16 +80,16 @@ const std::array<std::string_view, 45> kDemoModels = {
 };
 
 const std::array<DemoRoute, 10> kDemoRoutes = {{
-    {"1SPDT", "TestForm1"},
-    {"2SPDT", "TestForm"},
-    {"3SPDT", "TestForm_3"},
-    {"4SPDT", "TestForm_4"},
-    {"1SP4T", "TestForm_1to4"},
-    {"2SP4T", "TestForm_2SP4T"},
-    {"8SPDT", "TestForm_8"},
-    {"1SP6T", "TestForm_1SP6T"},
-    {"2SP6T", "TestForm_2SP6T"},
-    {"MTS", "MTSForm"},
+    {"1SPDT", WindowNames::kTestForm1},
+    {"2SPDT", WindowNames::kHubPanel},
+    {"3SPDT", WindowNames::kTestForm_3},
+    {"4SPDT", WindowNames::kTestForm_4},
+    {"1SP4T", WindowNames::kTestForm_1to4},
+    {"2SP4T", WindowNames::kTestForm_2SP4T},
+    {"8SPDT", WindowNames::kTestForm_8},
+    {"1SP6T", WindowNames::kTestForm_1SP6T},
+    {"2SP6T", WindowNames::kTestForm_2SP6T},
+    {"MTS", WindowNames::kMTSForm},
 }};
 // clang-format on
 

@@ -2,6 +2,7 @@
 
 #include "CenterOnScreen.h"
 #include "CheckBoxControl.h"
+#include "ConnectionRoad.h"
 #include "DialogService.h"
 #include "EthernetError.h"
 #include "FormTimers.h"
@@ -186,8 +187,7 @@ int16_t TestTemperatures::ShowSwitchStatus()
     int16_t word = 0;
     int16_t result = 0;
     try {
-        result = Module1().EthernetMode != 0 ? EthernetSwitch().GetSwitchesStatus(word)
-                                             : usb_->GetSwitchesStatus(word);
+        result = IsEthernet() ? EthernetSwitch().GetSwitchesStatus(word) : usb_->GetSwitchesStatus(word);
     } catch (const EthernetError &) {
         return 0;
     }
@@ -226,7 +226,7 @@ void TestTemperatures::SetPortStatus(const QString &SwitchName, bool ON_OFF)
     drawPath(SwitchName[0].unicode() - 'A', ON_OFF);
     const std::string name = SwitchName.toStdString();
     const int16_t value = ON_OFF ? 1 : 0;
-    if (Module1().EthernetMode != 0)
+    if (IsEthernet())
         EthernetSwitch().Set_Switch(name, value);
     else
         usb_->Set_Switch(name, value);

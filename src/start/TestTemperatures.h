@@ -1,6 +1,7 @@
 #pragma once
 #include "Form.h"
 #include "USB_RF_Switch.h"
+#include "WindowNames.h"
 
 #include <QString>
 #include <array>
@@ -20,7 +21,7 @@ class QWidget;
 class TestTemperatures : public Form {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestTemperatures";
+    static constexpr auto &kName = WindowNames::kTestTemperatures;
     static constexpr char kTitle[] = "Test 3 Temperature sensors        (  Ver X0 )";
     static constexpr char kSensorQuestion[] = "Problem with Sensor,Continue?";
     static constexpr int kPollIntervalMs = 10;

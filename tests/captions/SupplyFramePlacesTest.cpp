@@ -8,6 +8,7 @@
 #include "StartRouting.h"
 #include "Twips.h"
 #include "UserSeq2.h"
+#include "WindowNames.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,43 +41,43 @@ void PrintTo(const SupplyFrameRow &row, std::ostream *out)
 // clang-format off
 const SupplyFrameRow kRows[] = {
     // The configuration panels of the two- and three-relay boxes and the one-to-two assembly.
-    {"TestForm_2", Way::Configuration, 240, 240},
-    {"TestForm_21", Way::Configuration, 240, 120},
-    {"TestForm_31", Way::Configuration, 240, 50},
-    {"TestForm_32", Way::Configuration, 240, 120},
-    {"TestForm_1to2", Way::Configuration, 240, 240, "", Road::Usb},
+    {WindowNames::kTestForm_2, Way::Configuration, 240, 240},
+    {WindowNames::kTestForm_21, Way::Configuration, 240, 120},
+    {WindowNames::kTestForm_31, Way::Configuration, 240, 50},
+    {WindowNames::kTestForm_32, Way::Configuration, 240, 120},
+    {WindowNames::kTestForm_1to2, Way::Configuration, 240, 240, "", Road::Usb},
     // The sequence editor, beside its identity boxes.
-    {"UserSeq2", Way::Editor, 960, 405},
+    {WindowNames::kUserSeq2, Way::Editor, 960, 405},
     // The free-control panels: top left, over "On power up - Set Last State".
-    {"TestForm1", Way::Panel, 120, 120, "VK-1SPDT-A18"},
-    {"TestForm", Way::Panel, 120, 120, "VK-2SPDT-50"},
-    {"TestForm_3", Way::Panel, 120, 120, "VK-3SPDT-A18"},
-    {"TestForm_4", Way::Panel, 120, 120, "VK-4SPDT-A18"},
-    {"TestForm_8", Way::Panel, 120, 120, "VK-8SPDT-A18"},
-    {"TestForm_1to4", Way::Panel, 120, 120, "VK-1SP4T-A18"},
-    {"TestForm_2SP4T", Way::Panel, 120, 120, "VK-2SP4T-A18"},
-    {"TestForm_1SP6T", Way::Panel, 120, 120, "VK-1SP6T-A18"},
-    {"TestForm_2SP6T", Way::Panel, 120, 120, "VK-2SP6T-A18"},
-    {"MTSForm", Way::Panel, 120, 120, "VK-2MTS-18"},
+    {WindowNames::kTestForm1, Way::Panel, 120, 120, "VK-1SPDT-A18"},
+    {WindowNames::kHubPanel, Way::Panel, 120, 120, "VK-2SPDT-50"},
+    {WindowNames::kTestForm_3, Way::Panel, 120, 120, "VK-3SPDT-A18"},
+    {WindowNames::kTestForm_4, Way::Panel, 120, 120, "VK-4SPDT-A18"},
+    {WindowNames::kTestForm_8, Way::Panel, 120, 120, "VK-8SPDT-A18"},
+    {WindowNames::kTestForm_1to4, Way::Panel, 120, 120, "VK-1SP4T-A18"},
+    {WindowNames::kTestForm_2SP4T, Way::Panel, 120, 120, "VK-2SP4T-A18"},
+    {WindowNames::kTestForm_1SP6T, Way::Panel, 120, 120, "VK-1SP6T-A18"},
+    {WindowNames::kTestForm_2SP6T, Way::Panel, 120, 120, "VK-2SP6T-A18"},
+    {WindowNames::kMTSForm, Way::Panel, 120, 120, "VK-2MTS-18"},
     // The four-relay configuration panels.
-    {"TestForm_41", Way::Configuration, 240, 50},
-    {"TestForm_42", Way::Configuration, 240, 50},
-    {"TestForm_43", Way::Configuration, 240, 50},
-    {"Sp_1_5", Way::Configuration, 240, 50},
-    {"Sp1_1_4", Way::Configuration, 240, 50},
-    {"Sp2_1_3", Way::Configuration, 240, 50},
-    {"TRANSFER_SW", Way::Configuration, 240, 50},
+    {WindowNames::kTestForm_41, Way::Configuration, 240, 50},
+    {WindowNames::kTestForm_42, Way::Configuration, 240, 50},
+    {WindowNames::kTestForm_43, Way::Configuration, 240, 50},
+    {WindowNames::kSp_1_5, Way::Configuration, 240, 50},
+    {WindowNames::kSp1_1_4, Way::Configuration, 240, 50},
+    {WindowNames::kSp2_1_3, Way::Configuration, 240, 50},
+    {WindowNames::kTRANSFER_SW, Way::Configuration, 240, 50},
     // The eight-relay configuration panels: above the figures on the title-strip page, beside the
     // legend under them on the letter-order page.
-    {"TestForm8_82", Way::Configuration, 240, 120},
-    {"TestForm8_82_dual", Way::Configuration, 240, 120},
-    {"TestForm8_9", Way::Configuration, 240, 120},
-    {"TestForm8_7_3", Way::Configuration, 240, 120},
-    {"TestForm8_dual6_3", Way::Configuration, 240, 120},
-    {"TestForm8_6_4", Way::Configuration, 5160, 9240},
-    {"TestForm8_5_and_trans", Way::Configuration, 5160, 9240},
-    {"TestForm8_4dual", Way::Configuration, 5160, 9240},
-    {"TestForm8_DualTransfer", Way::Configuration, 5160, 9240},
+    {WindowNames::kTestForm8_82, Way::Configuration, 240, 120},
+    {WindowNames::kTestForm8_82_dual, Way::Configuration, 240, 120},
+    {WindowNames::kTestForm8_9, Way::Configuration, 240, 120},
+    {WindowNames::kTestForm8_7_3, Way::Configuration, 240, 120},
+    {WindowNames::kTestForm8_dual6_3, Way::Configuration, 240, 120},
+    {WindowNames::kTestForm8_6_4, Way::Configuration, 5160, 9240},
+    {WindowNames::kTestForm8_5_and_trans, Way::Configuration, 5160, 9240},
+    {WindowNames::kTestForm8_4dual, Way::Configuration, 5160, 9240},
+    {WindowNames::kTestForm8_DualTransfer, Way::Configuration, 5160, 9240},
 };
 // clang-format on
 

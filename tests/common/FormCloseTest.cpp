@@ -1,5 +1,6 @@
 #include "FormTimers.h"
 #include "ProbeForms.h"
+#include "WindowNames.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -88,11 +89,11 @@ TEST_F(FormCloseTest, UnloadTwiceRunsTheHandlersOnce)
 
 TEST_F(FormCloseTest, ModalWindowReturnsWhenUnloadedOrHidden)
 {
-    ProbeDialog *picker = LoadProbe<ProbeDialog>("ListForm");
+    ProbeDialog *picker = LoadProbe<ProbeDialog>(WindowNames::kListForm);
     QTimer::singleShot(10, picker, [picker] { picker->Unload(); });
     picker->ShowModal();
     EXPECT_EQ(picker->queryModes, std::vector<UnloadMode>{UnloadMode::Code});
-    EXPECT_FALSE(Forms().isLoaded("ListForm"));
+    EXPECT_FALSE(Forms().isLoaded(WindowNames::kListForm));
 
     // A hidden modal window returns too, and stays loaded.
     ProbeDialog *search = LoadProbe<ProbeDialog>("Search");
@@ -116,7 +117,7 @@ TEST_F(FormCloseTest, EscapeDoesNotCloseAModalWindow)
 TEST_F(FormCloseTest, CaptionFromTheMainCaption)
 {
     Module1().MainCaption = "Quorvane  - DEMO Mode";
-    ProbeForm *form = LoadProbe("TestForm8_4dual");
+    ProbeForm *form = LoadProbe(WindowNames::kTestForm8_4dual);
     form->TakeMainCaption(" - Two DP4T Configuration");
     EXPECT_EQ(form->windowTitle(), "Quorvane  - DEMO Mode - Two DP4T Configuration");
     EXPECT_TRUE(form->CaptionContains("DEMO"));

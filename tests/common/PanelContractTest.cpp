@@ -28,12 +28,12 @@ TEST_F(PanelContractTest, OpeningADialogDisablesThePanelWhoseTimersKeepRunning)
 {
     ProbeForm *panel = LoadPanel(WindowNames::kHubPanel, true);
     panel->show();
-    RegisterProbe<ProbeDialog>("EthernetForm");
-    ASSERT_TRUE(OpenFromPanel(panel, "EthernetForm"));
+    RegisterProbe<ProbeDialog>(WindowNames::kEthernetForm);
+    ASSERT_TRUE(OpenFromPanel(panel, WindowNames::kEthernetForm));
     EXPECT_FALSE(panel->isEnabled());
     EXPECT_EQ(Module1().CallingForm.data(), panel);
-    ASSERT_TRUE(Forms().isLoaded("EthernetForm"));
-    EXPECT_TRUE(Forms().loaded("EthernetForm")->isVisible());
+    ASSERT_TRUE(Forms().isLoaded(WindowNames::kEthernetForm));
+    EXPECT_TRUE(Forms().loaded(WindowNames::kEthernetForm)->isVisible());
     EXPECT_TRUE(TimerOf(panel, kPollTimerName)->isActive());
     EXPECT_TRUE(TimerOf(panel, kHeatAlarmTimerName)->isActive());
 }
@@ -42,11 +42,11 @@ TEST_F(PanelContractTest, ClosingTheDialogEnablesThePanelAgain)
 {
     ProbeHooks dialogHooks;
     dialogHooks.onQueryUnload = [](UnloadMode, bool &) { EnableCallingForm(); };
-    ProbeForm *panel = LoadPanel("TestForm_4", true);
+    ProbeForm *panel = LoadPanel(WindowNames::kTestForm_4, true);
     panel->show();
-    RegisterProbe<ProbeDialog>("EthernetForm", dialogHooks);
-    ASSERT_TRUE(OpenFromPanel(panel, "EthernetForm"));
-    Forms().loadedForm("EthernetForm")->widget()->close(); // the operator's close box
+    RegisterProbe<ProbeDialog>(WindowNames::kEthernetForm, dialogHooks);
+    ASSERT_TRUE(OpenFromPanel(panel, WindowNames::kEthernetForm));
+    Forms().loadedForm(WindowNames::kEthernetForm)->widget()->close(); // the operator's close box
     EXPECT_TRUE(panel->isEnabled());
 }
 
@@ -68,9 +68,9 @@ TEST_F(PanelContractTest, FirmwareUpdateStopsThePanelTimersItHas)
         bool alarmRunsAfter;
     };
     const Case cases[] = {
-        {"TestForm", true, false},
-        {"TestForm_2SP6T", false, false}, // no heat-alarm timer: passed over
-        {"TestForm_1to4", true, true},    // its alarm timer is left alone
+        {WindowNames::kHubPanel, true, false},
+        {WindowNames::kTestForm_2SP6T, false, false}, // no heat-alarm timer: passed over
+        {WindowNames::kTestForm_1to4, true, true},    // its alarm timer is left alone
     };
     for (const Case &c : cases) {
         ProbeForm *panel = LoadPanel(c.panel, c.hasHeatAlarm);
@@ -87,7 +87,7 @@ TEST_F(PanelContractTest, FirmwareUpdateStopsThePanelTimersItHas)
 
 TEST_F(PanelContractTest, NamedTimerLookUp)
 {
-    ProbeForm *panel = LoadPanel("MTSForm", false);
+    ProbeForm *panel = LoadPanel(WindowNames::kMTSForm, false);
     EXPECT_TRUE(SetNamedTimerEnabled(panel, kPollTimerName, false));
     EXPECT_FALSE(SetNamedTimerEnabled(panel, kHeatAlarmTimerName, false));
     EXPECT_FALSE(SetNamedTimerEnabled(nullptr, kPollTimerName, false));
@@ -107,10 +107,10 @@ TEST_F(PanelContractTest, AGoneCallingPanelIsPassedOver)
 
 TEST_F(PanelContractTest, SuccessfulUpdateUnloadsTheCallingPanelByCode)
 {
-    ProbeForm *panel = LoadPanel("TestForm_8", true);
+    ProbeForm *panel = LoadPanel(WindowNames::kTestForm_8, true);
     Module1().CallingForm = panel;
     UnloadCallingForm();
     EXPECT_EQ(panel->queryModes, std::vector<UnloadMode>{UnloadMode::Code});
-    EXPECT_FALSE(Forms().isLoaded("TestForm_8"));
+    EXPECT_FALSE(Forms().isLoaded(WindowNames::kTestForm_8));
 }
 } // namespace

@@ -52,8 +52,8 @@ std::vector<RoutedCall> RoutedCalls()
              EXPECT_EQ(mn, target.modelName);
          },
          nothingVisible},
-        {"Dev_Get_Address",
-         [](const boxsim::BoxState &target) { EXPECT_EQ(Dev_Get_Address(), target.address); },
+        {"Dev_ReadAddress",
+         [](const boxsim::BoxState &target) { EXPECT_EQ(Dev_ReadAddress(), target.address); },
          nothingVisible},
     };
 }
@@ -369,12 +369,11 @@ std::vector<RoutineCase> RoutineCases()
          {usb::kMemoryRead},
          {"ADD?"},
          {}},
-        // Kept for its callers with the drivers' failure values (USB 0, Ethernet -1): no silent case.
-        {"Dev_Get_Address",
+        {"Dev_ReadAddress of a box with an address",
          [](State &s) { s.address = 200; },
-         [](SwitchTraffic) { return Show(Dev_Get_Address()); },
+         [](SwitchTraffic) { return Show(Dev_ReadAddress()); },
          "200",
-         "",
+         "none",
          {usb::kMemoryRead},
          {"ADD?"},
          {}},

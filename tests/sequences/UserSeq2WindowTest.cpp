@@ -13,6 +13,7 @@
 #include "SharedDrivers.h"
 #include "SharedState.h"
 #include "Twips.h"
+#include "WindowNames.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -51,10 +52,14 @@ protected:
 };
 
 const HandOffCase kPanels[] = {
-    {{"TestForm", 2, "VK-2SPDT-A18"}, 2},        {{"TestForm1", 1, "VK-1SPDT-A18"}, 1},
-    {{"TestForm_3", 3, "VK-3SPDT-A18"}, 3},      {{"TestForm_1to4", 0, "VK-1SP4T-A18"}, 40},
-    {{"TestForm_2SP4T", 0, "VK-2SP4T-A18"}, 44}, {{"TestForm_2SP6T", 0, "VK-2SP6T-A12"}, 46},
-    {{"TestForm_1SP6T", 0, "VK-1SP6T-A12"}, 48}, {{"MTSForm", 3, "VK-2MTS-26"}, 2},
+    {{WindowNames::kHubPanel, 2, "VK-2SPDT-A18"}, 2},
+    {{WindowNames::kTestForm1, 1, "VK-1SPDT-A18"}, 1},
+    {{WindowNames::kTestForm_3, 3, "VK-3SPDT-A18"}, 3},
+    {{WindowNames::kTestForm_1to4, 0, "VK-1SP4T-A18"}, 40},
+    {{WindowNames::kTestForm_2SP4T, 0, "VK-2SP4T-A18"}, 44},
+    {{WindowNames::kTestForm_2SP6T, 0, "VK-2SP6T-A12"}, 46},
+    {{WindowNames::kTestForm_1SP6T, 0, "VK-1SP6T-A12"}, 48},
+    {{WindowNames::kMTSForm, 3, "VK-2MTS-26"}, 2},
 };
 
 TEST_P(HandOffTest, UserSequenceOpensTheEditorForTheBoxAndBackToMainShowsThePanelAgain)
@@ -137,21 +142,21 @@ TEST_P(ReturnPanelTest, ClosingShowsThePanelOfTheBoxKind)
     const QPointer<QWidget> start = Forms().loaded(ChooseDemoForm::kName);
     ASSERT_TRUE(start);
     EXPECT_TRUE(start->isVisible());
-    EXPECT_TRUE(start->property("EndProg").toBool());
+    EXPECT_TRUE(start->property(WindowProperties::kEndProg).toBool());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReturnPanelTest,
-                         ::testing::Values(ReturnCase{1, "VK-1SPDT-A18", "TestForm1", true},
-                                           ReturnCase{2, "VK-2SPDT-A18", "TestForm", true},
-                                           ReturnCase{3, "VK-3SPDT-A18", "TestForm_3", true},
-                                           ReturnCase{4, "HNX-4SPDT-A18", "TestForm_4", false},
-                                           ReturnCase{8, "HNX-8SPDT-A18", "TestForm_8", false},
-                                           ReturnCase{40, "VK-1SP4T-A18", "TestForm_1to4", true},
-                                           ReturnCase{44, "VK-2SP4T-A18", "TestForm_2SP4T", true},
-                                           ReturnCase{46, "VK-2SP6T-A12", "TestForm_2SP6T", true},
-                                           ReturnCase{48, "VK-1SP6T-A12", "TestForm_1SP6T", true},
-                                           ReturnCase{2, "VK-2MTS-26", "MTSForm", true},
-                                           ReturnCase{3, "VK-3MTS-26", "MTSForm", true}),
+                         ::testing::Values(ReturnCase{1, "VK-1SPDT-A18", WindowNames::kTestForm1, true},
+                                           ReturnCase{2, "VK-2SPDT-A18", WindowNames::kHubPanel, true},
+                                           ReturnCase{3, "VK-3SPDT-A18", WindowNames::kTestForm_3, true},
+                                           ReturnCase{4, "HNX-4SPDT-A18", WindowNames::kTestForm_4, false},
+                                           ReturnCase{8, "HNX-8SPDT-A18", WindowNames::kTestForm_8, false},
+                                           ReturnCase{40, "VK-1SP4T-A18", WindowNames::kTestForm_1to4, true},
+                                           ReturnCase{44, "VK-2SP4T-A18", WindowNames::kTestForm_2SP4T, true},
+                                           ReturnCase{46, "VK-2SP6T-A12", WindowNames::kTestForm_2SP6T, true},
+                                           ReturnCase{48, "VK-1SP6T-A12", WindowNames::kTestForm_1SP6T, true},
+                                           ReturnCase{2, "VK-2MTS-26", WindowNames::kMTSForm, true},
+                                           ReturnCase{3, "VK-3MTS-26", WindowNames::kMTSForm, true}),
                          [](const auto &info) {
                              std::string name =
                                  "Kind" + std::to_string(info.param.kind) + "_" + info.param.model;

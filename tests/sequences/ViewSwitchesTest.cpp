@@ -8,6 +8,7 @@
 #include "RunTimeSwitchView.h"
 #include "StateColors.h"
 #include "Twips.h"
+#include "WindowNames.h"
 
 #include <QImage>
 #include <QLabel>
@@ -107,7 +108,7 @@ TEST_F(EditorTest, ViewSwitchesShowsTheSchematicOfAnSpdtBox)
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_TRUE(editor()->Check3->isTicked());
     EXPECT_TRUE(editor()->SwitchVisible);
-    const QPointer<QWidget> schematic = Forms().loaded("SwitchView");
+    const QPointer<QWidget> schematic = Forms().loaded(WindowNames::kSwitchView);
     ASSERT_TRUE(schematic);
     EXPECT_TRUE(schematic->isVisible());
 }
@@ -120,7 +121,7 @@ TEST_F(EditorTest, AStepRedrawsTheRunTimeViewOfADualSp4tBox)
     click(editor()->Check3);
     EXPECT_TRUE(dialogs.messages().isEmpty());
     const QPointer<RunTimeSwitchView> view =
-        qobject_cast<RunTimeSwitchView *>(Forms().loaded("SwitchView_2SP4T").data());
+        qobject_cast<RunTimeSwitchView *>(Forms().loaded(WindowNames::kSwitchView_2SP4T).data());
     ASSERT_TRUE(view);
     EXPECT_TRUE(view->isVisible());
     ASSERT_TRUE(view->isDrawn());

@@ -319,9 +319,9 @@ TEST_F(ChooseDemoFormTest, EthernetReachesTheModelsPanelOverEachProtocol)
         const char *model;
         const char *panel;
     } cases[] = {
-        {"HTTP", 0, "VK-2SPDT-50", "TestForm"},
-        {"Telnet", 1, "WJVK-8SPDT-A18", "TestForm_8"},
-        {"SSH", 2, "VK-1MTS-18", "MTSForm"},
+        {"HTTP", 0, "VK-2SPDT-50", WindowNames::kHubPanel},
+        {"Telnet", 1, "WJVK-8SPDT-A18", WindowNames::kTestForm_8},
+        {"SSH", 2, "VK-1MTS-18", WindowNames::kMTSForm},
     };
     for (const ProtocolCase &c : cases) {
         boxsim::BoxState state;
@@ -349,8 +349,8 @@ TEST_F(ChooseDemoFormTest, EthernetReachesTheModelsPanelOverEachProtocol)
         ASSERT_TRUE(start) << c.name << ": the start window stays loaded";
         EXPECT_FALSE(start->isVisible()) << c.name;
         EXPECT_FALSE(start->EndProg) << c.name;
-        EXPECT_EQ(start->property("SN").toString(), "11501010042") << c.name;
-        EXPECT_EQ(start->property("MN").toString(), c.model) << c.name;
+        EXPECT_EQ(start->property(WindowProperties::kSN).toString(), "11501010042") << c.name;
+        EXPECT_EQ(start->property(WindowProperties::kMN).toString(), c.model) << c.name;
         EXPECT_EQ(Module1().EthernetMode, -1) << c.name;
         EXPECT_EQ(Module1().DemoMode, 0) << c.name;
         EXPECT_EQ(received(model, ":SN?"), 1) << c.name;
@@ -512,9 +512,9 @@ TEST_F(ChooseDemoFormTest, APanelHandsBackThroughTheRegistryByName)
 
     QPointer<QWidget> again = Forms().load(ChooseDemoForm::kName);
     ASSERT_TRUE(again);
-    again->setProperty("EndProg", false);
-    EXPECT_TRUE(again->setProperty("EndProg", true)) << "EndProg is a declared property";
-    EXPECT_TRUE(again->property("EndProg").toBool());
+    again->setProperty(WindowProperties::kEndProg, false);
+    EXPECT_TRUE(again->setProperty(WindowProperties::kEndProg, true)) << "EndProg is a declared property";
+    EXPECT_TRUE(again->property(WindowProperties::kEndProg).toBool());
     again->show();
     EXPECT_EQ(QString::fromStdString(Module1().MainCaption), kTitle) << "loaded afresh: the plain title";
     again->close();

@@ -63,9 +63,9 @@ protected:
         w.loaderEchoWaitMs = 50;
         RegisterAdminForms();
         Forms().registerForm<AdminStubPanel>(WindowNames::kHubPanel);
-        Forms().registerCreator("TestForm_1to4",
+        Forms().registerCreator(WindowNames::kTestForm_1to4,
                                 [] { return static_cast<FormBase *>(new AdminStubPanel(true)); });
-        Forms().registerCreator("TestForm_1to2",
+        Forms().registerCreator(WindowNames::kTestForm_1to2,
                                 [] { return static_cast<FormBase *>(new AdminStubPanel(false)); });
     }
     void TearDown() override
@@ -401,8 +401,8 @@ TEST_F(FirmwareTest, TheUpdateStopsThePanelsTimers)
         const char *panel;
         bool alarmStopped;
     };
-    for (const Case c :
-         {Case{"TestForm", true}, Case{"TestForm_1to4", false}, Case{"TestForm_1to2", false}}) {
+    for (const Case c : {Case{WindowNames::kHubPanel, true}, Case{WindowNames::kTestForm_1to4, false},
+                         Case{WindowNames::kTestForm_1to2, false}}) {
         SCOPED_TRACE(c.panel);
         boxsim::SimBox box = plug();
         box.model->with([](BoxState &s) { s.loaderRefuseRecord = 0; }); // stop at the first record

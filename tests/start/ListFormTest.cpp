@@ -23,7 +23,7 @@ protected:
     QPointer<QWidget> hub()
     {
         QPointer<QWidget> panel = Forms().load(WindowNames::kHubPanel);
-        panel->setProperty("SN_Selected", QString());
+        panel->setProperty(WindowProperties::kSN_Selected, QString());
         return panel;
     }
 
@@ -66,7 +66,7 @@ TEST_F(ListFormTest, ListsTheSupportedBoxesAndHandsTheChosenOneToTheHub)
                    QTest::mouseClick(form->Command1, Qt::LeftButton);
                },
                [form] { form->ShowModal(); });
-    EXPECT_EQ(hubPanel->property("SN_Selected").toString(), "11501010002");
+    EXPECT_EQ(hubPanel->property(WindowProperties::kSN_Selected).toString(), "11501010002");
     EXPECT_EQ(Module1().SNSelectCancelled, 0);
     EXPECT_EQ(USBSwitch().GetConnectionStatus(), 0);
     settle();
@@ -85,7 +85,7 @@ TEST_F(ListFormTest, ADoubleClickActsAsOk)
     QListWidgetItem *second = form->List1->item(1);
     form->List1->setCurrentItem(second);
     emit form->List1->itemDoubleClicked(second);
-    EXPECT_EQ(hubPanel->property("SN_Selected").toString(), "11501010002");
+    EXPECT_EQ(hubPanel->property(WindowProperties::kSN_Selected).toString(), "11501010002");
     EXPECT_EQ(Module1().SNSelectCancelled, 0);
 }
 
@@ -112,7 +112,7 @@ TEST_F(ListFormTest, CancelAndTheCloseBoxBringTheStartWindowBack)
         EXPECT_EQ(Module1().SNSelectCancelled, -1) << how;
         EXPECT_TRUE(startWindowShownToEnd()) << how;
         EXPECT_FALSE(form) << how;
-        EXPECT_EQ(hubPanel->property("SN_Selected").toString(), "") << how;
+        EXPECT_EQ(hubPanel->property(WindowProperties::kSN_Selected).toString(), "") << how;
     }
     EXPECT_FALSE(ends.ended());
 }
@@ -152,7 +152,7 @@ TEST_F(ListFormTest, TheRecoveryEntryRefusesOkAndStaysOpen)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->List1->count(), 1);
     EXPECT_EQ(form->List1->currentRow(), 0);
-    EXPECT_EQ(hubPanel->property("SN_Selected").toString(), "");
+    EXPECT_EQ(hubPanel->property(WindowProperties::kSN_Selected).toString(), "");
 }
 
 TEST_F(ListFormTest, NothingToChooseLeavesOnlyCancel)

@@ -1,4 +1,5 @@
 #include "StartRouting.h"
+#include "WindowNames.h"
 
 #include <gtest/gtest.h>
 
@@ -33,29 +34,29 @@ TEST(StartRouting, ModelSwitchCountReadsTheDigitAfterTheSeriesPrefix)
 TEST(StartRouting, EthernetRoutingPicksThePanelOfTheFirstMatchingRow)
 {
     const RouteCase cases[] = {
-        {"WJ-553", "TestForm_8"},           // row 1
-        {"WJ-553-2SPDT", "TestForm_8"},     // row 1 before the count
-        {"WJ-702", "TestForm_4"},           // row 2, before its count 7
-        {"WJ-741", "TestForm1"},            // row 3
-        {"VK-1SP4T-A18", "TestForm_1to4"},  // row 4
-        {"VK-1SP6T-A12", "TestForm_1SP6T"}, // row 5
-        {"VK-1SPDT-50", "TestForm1"},       // row 6
-        {"VK-1MTS-18", "MTSForm"},          // row 7
-        {"VK-2MTS-18", "MTSForm"},          // row 8
-        {"VK-2SP4T-26", "TestForm_2SP4T"},  // row 9
-        {"VK-2SP6T-A12", "TestForm_2SP6T"}, // row 10
-        {"VK-2SPDT-50", "TestForm"},        // row 11
-        {"HNX-2SPDT-A18", "TestForm"},      // row 11
-        {"VK-3MTS-40", "MTSForm"},          // row 12 (count 3)
-        {"VK-3SPDT-50", "TestForm_3"},      // row 13
-        {"VK-4SPDT-A18", "TestForm_4"},     // row 14
-        {"WJVK-4SPDT-A18", "TestForm_4"},   // row 14
-        {"WJVK-8SPDT-A18", "TestForm_8"},   // row 15
-        {"VK-5SPDT-50", ""},                // row 16
-        {"VK-SPDT", ""},                    // row 16, count 0
+        {"WJ-553", WindowNames::kTestForm_8},           // row 1
+        {"WJ-553-2SPDT", WindowNames::kTestForm_8},     // row 1 before the count
+        {"WJ-702", WindowNames::kTestForm_4},           // row 2, before its count 7
+        {"WJ-741", WindowNames::kTestForm1},            // row 3
+        {"VK-1SP4T-A18", WindowNames::kTestForm_1to4},  // row 4
+        {"VK-1SP6T-A12", WindowNames::kTestForm_1SP6T}, // row 5
+        {"VK-1SPDT-50", WindowNames::kTestForm1},       // row 6
+        {"VK-1MTS-18", WindowNames::kMTSForm},          // row 7
+        {"VK-2MTS-18", WindowNames::kMTSForm},          // row 8
+        {"VK-2SP4T-26", WindowNames::kTestForm_2SP4T},  // row 9
+        {"VK-2SP6T-A12", WindowNames::kTestForm_2SP6T}, // row 10
+        {"VK-2SPDT-50", WindowNames::kHubPanel},        // row 11
+        {"HNX-2SPDT-A18", WindowNames::kHubPanel},      // row 11
+        {"VK-3MTS-40", WindowNames::kMTSForm},          // row 12 (count 3)
+        {"VK-3SPDT-50", WindowNames::kTestForm_3},      // row 13
+        {"VK-4SPDT-A18", WindowNames::kTestForm_4},     // row 14
+        {"WJVK-4SPDT-A18", WindowNames::kTestForm_4},   // row 14
+        {"WJVK-8SPDT-A18", WindowNames::kTestForm_8},   // row 15
+        {"VK-5SPDT-50", ""},                            // row 16
+        {"VK-SPDT", ""},                                // row 16, count 0
         {"", ""},
-        {"vk-2mts-18", "TestForm"},  // the substring tests are case-sensitive
-        {"VK-1MTS-26", "TestForm1"}, // only "VK-1MTS-18" keeps a 1-relay name off TestForm1
+        {"vk-2mts-18", WindowNames::kHubPanel},  // the substring tests are case-sensitive
+        {"VK-1MTS-26", WindowNames::kTestForm1}, // only "VK-1MTS-18" keeps a 1-relay name off TestForm1
     };
     for (const auto &c : cases)
         EXPECT_EQ(EthernetPanelFor(c.model), c.panel) << "model: \"" << c.model << "\"";
@@ -86,18 +87,18 @@ TEST(StartRouting, EveryDemoModelHasAPanel)
 TEST(StartRouting, DemoRoutingTakesTheFirstTokenInTableOrder)
 {
     const RouteCase cases[] = {
-        {"VK-1SPDT-A18", "TestForm1"},
-        {"VK-2SPDT-50", "TestForm"},
-        {"VK-3SPDT-50", "TestForm_3"},
-        {"WJVK-4SPDT-A18", "TestForm_4"},
-        {"VK-1SP4T-26", "TestForm_1to4"},
-        {"VK-2SP4T-50", "TestForm_2SP4T"},
-        {"WJVK-8SPDT-A18", "TestForm_8"},
-        {"VK-1SP6T-A12", "TestForm_1SP6T"},
-        {"VK-2SP6T-40R", "TestForm_2SP6T"},
-        {"VK-2MTS-12N", "MTSForm"},
-        {"VK-3MTS-50", "MTSForm"},
-        {"MTS-2SPDT", "TestForm"}, // "2SPDT" comes before "MTS" in the table
+        {"VK-1SPDT-A18", WindowNames::kTestForm1},
+        {"VK-2SPDT-50", WindowNames::kHubPanel},
+        {"VK-3SPDT-50", WindowNames::kTestForm_3},
+        {"WJVK-4SPDT-A18", WindowNames::kTestForm_4},
+        {"VK-1SP4T-26", WindowNames::kTestForm_1to4},
+        {"VK-2SP4T-50", WindowNames::kTestForm_2SP4T},
+        {"WJVK-8SPDT-A18", WindowNames::kTestForm_8},
+        {"VK-1SP6T-A12", WindowNames::kTestForm_1SP6T},
+        {"VK-2SP6T-40R", WindowNames::kTestForm_2SP6T},
+        {"VK-2MTS-12N", WindowNames::kMTSForm},
+        {"VK-3MTS-50", WindowNames::kMTSForm},
+        {"MTS-2SPDT", WindowNames::kHubPanel}, // "2SPDT" comes before "MTS" in the table
         {"VK-9XYZ", ""},
     };
     for (const auto &c : cases)

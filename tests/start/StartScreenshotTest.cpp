@@ -5,6 +5,7 @@
 #include "ListForm.h"
 #include "StartWindowFixture.h"
 #include "Twips.h"
+#include "WindowNames.h"
 
 #include <QDir>
 #include <QImage>
@@ -44,8 +45,8 @@ TEST_F(StartScreenshotTest, StartWindow)
     QPointer<ChooseDemoForm> start = startWindow();
     start->Text5->setText("192.168.9.40");
     settle();
-    saveAndCheck(*start, "ChooseDemoForm");
-    const QImage image(pathFor("ChooseDemoForm"));
+    saveAndCheck(*start, WindowNames::kStart);
+    const QImage image(pathFor(WindowNames::kStart));
     // The frame around the three columns is navy.
     EXPECT_EQ(QColor(image.pixel(TwipsToPixels(2640), 150)), Colors::Navy);
 }
@@ -61,7 +62,7 @@ TEST_F(StartScreenshotTest, BoxPickerAndLanSearch)
     QPointer<ListForm> picker = Forms().form<ListForm>(QString::fromLatin1(ListForm::kName));
     picker->show();
     settle();
-    saveAndCheck(*picker, "ListForm");
+    saveAndCheck(*picker, WindowNames::kListForm);
 
     QPointer<EthernetFindDevicesForm> search =
         Forms().form<EthernetFindDevicesForm>(QString::fromLatin1(EthernetFindDevicesForm::kName));
@@ -73,5 +74,5 @@ TEST_F(StartScreenshotTest, BoxPickerAndLanSearch)
                       QHostAddress::LocalHost, search->listeningPort());
     ASSERT_TRUE(waitFor([&] { return search->isVisible() && search->findChild<QWidget *>("List1"); }));
     settle(100);
-    saveAndCheck(*search, "EthernetFindDevicesForm");
+    saveAndCheck(*search, WindowNames::kEthernetFindDevicesForm);
 }

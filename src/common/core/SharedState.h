@@ -12,7 +12,8 @@ enum class ConnectionKind : int16_t { Demonstration = 0, Usb = 1, Ethernet = 3 }
 // one and others read it at their own events. Everything starts at zero or empty and
 // keeps its last value for the program's life. One user-interface thread, no lock.
 struct SharedState {
-    // Connection mode chosen in the start window.
+    // Connection mode chosen in the start window; the start window writes them, every other
+    // reader asks CurrentRoad() (src/device/ConnectionRoad.h).
     int16_t EthernetMode = 0; // -1: the box is driven through EthernetSwitch
     int16_t DemoMode = 0;     // 1: demonstration without a box
     ConnectionKind ConnectionType = ConnectionKind::Demonstration;

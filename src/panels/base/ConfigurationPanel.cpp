@@ -2,6 +2,7 @@
 
 #include "CenterOnScreen.h"
 #include "ConfigRelayFigure.h"
+#include "ConnectionRoad.h"
 #include "DeviceRouting.h"
 #include "DialogForm.h"
 #include "DialogService.h"
@@ -24,9 +25,7 @@
 namespace {
 constexpr int16_t kAllAtRest = 0;
 constexpr int16_t kNoSupply = 2; // the box's answer to a switching command without its 24 V supply
-constexpr char kBoxPicker[] = "ListForm";
 constexpr char kUsbConnectionFailed[] = "Connection to USB IO failed";
-constexpr char kHubChoiceProperty[] = "SN_Selected";
 constexpr const char *kNoTerminationModels[] = {"SPDT-50", "SPDT-40"};
 
 QString Trimmed(const std::string &text, bool trim)
@@ -96,7 +95,7 @@ void ConfigurationPanel::resetAtLoad()
             Dev_ReconnectAndClear();
             break;
         case LoadReset::ReconnectAndClearQuietly:
-            if (IsEthernet() || USBSwitch().Connect(Module1().SelectedSN) > 0)
+            if (Dev_Connect(Module1().SelectedSN) > 0)
                 Dev_Set_SwitchesPort(kAllAtRest);
             break;
         case LoadReset::PickBoxThenClear:
@@ -126,13 +125,14 @@ void ConfigurationPanel::pickBoxThenClear()
         const int16_t found = usb.Get_Available_SN_List(list);
         QPointer<QWidget> hub = Forms().loaded(QString::fromLatin1(WindowNames::kHubPanel));
         if (usb.GetConnectionStatus() == 0 && found > 1 && hub) {
-            hub->setProperty(kHubChoiceProperty, QString());
-            if (auto *picker =
-                    qobject_cast<DialogForm *>(Forms().load(QString::fromLatin1(kBoxPicker)).data()))
+            hub->setProperty(WindowProperties::kSN_Selected, QString());
+            if (auto *picker = qobject_cast<DialogForm *>(
+                    Forms().load(QString::fromLatin1(WindowNames::kListForm)).data()))
                 picker->ShowModal();
             if (!alive.stillHere())
                 return;
-            const std::string picked = hub ? hub->property(kHubChoiceProperty).toString().toStdString() : "";
+            const std::string picked =
+                hub ? hub->property(WindowProperties::kSN_Selected).toString().toStdString() : "";
             connected = usb.Connect(picked);
             Module1().SelectedSN = picked;
         } else {
@@ -142,7 +142,7 @@ void ConfigurationPanel::pickBoxThenClear()
     }
     if (connected > 0)
         Dev_Set_SwitchesPort(kAllAtRest);
-    else if (Module1().DemoMode == 0)
+    else if (!IsDemo())
         Dialogs().messageBox(QString::fromLatin1(kUsbConnectionFailed));
     ReadIdentity(IdentitySource::ConnectionDriver);
 }
@@ -173,7 +173,7 @@ void ConfigurationPanel::ReadIdentity(IdentitySource source)
     case IdentitySource::DeviceInfo:
     case IdentitySource::DeviceInfoModelNotInDemo:
         ReadDeviceInfo();
-        if (!(source == IdentitySource::DeviceInfoModelNotInDemo && Module1().DemoMode == 1))
+        if (!(source == IdentitySource::DeviceInfoModelNotInDemo && IsDemo()))
             SetModelText(Trimmed(Module1().DeviceModelName, trim));
         SetSerialText(Trimmed(Module1().DeviceSN, trim));
         return;
@@ -311,7 +311,7 @@ CommandOutcome ConfigurationPanel::outcomeOf(char relay, int16_t result) const
 CommandOutcome ConfigurationPanel::SetRelay(char relay, int state)
 {
     // A demonstration on USB has no box: only the drawing changes.
-    if (!IsEthernet() && Module1().DemoMode == 1)
+    if (IsDemo())
         return CommandOutcome::Done();
     try {
         return outcomeOf(relay, Dev_Set_Switch(std::string(1, relay), int16_t(state)));
@@ -322,18 +322,13 @@ CommandOutcome ConfigurationPanel::SetRelay(char relay, int state)
 
 CommandOutcome ConfigurationPanel::SetWord(int word)
 {
-    if (!IsEthernet() && Module1().DemoMode == 1)
+    if (IsDemo())
         return CommandOutcome::Done();
     try {
         return outcomeOf(0, Dev_Set_SwitchesPort(int16_t(word)));
     } catch (const std::exception &error) {
         return CommandOutcome::Failed(QString::fromUtf8(error.what()));
     }
-}
-
-bool ConfigurationPanel::IsEthernet() const
-{
-    return Module1().EthernetMode != 0;
 }
 
 void ConfigurationPanel::SetModelText(const QString &text)

@@ -87,7 +87,6 @@ protected:
     void SubmitInitialChoices();
     void SetModelText(const QString &text);
     void SetSerialText(const QString &text);
-    bool IsEthernet() const;
     // Places a control in twips.
     static void Place(QWidget *control, const TwipsBox &box);
     QLabel *AddText(const TextSpec &text);

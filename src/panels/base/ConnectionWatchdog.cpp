@@ -1,6 +1,8 @@
 #include "ConnectionWatchdog.h"
 
 #include "BlockingPause.h"
+#include "ConnectionRoad.h"
+#include "DeviceRouting.h"
 #include "DialogService.h"
 #include "ExchangeScope.h"
 #include "FirmwareCapabilities.h"
@@ -15,11 +17,6 @@
 
 namespace {
 constexpr int16_t kNoAnswer = -1; // an Ethernet read that got no answer
-
-bool IsEthernet()
-{
-    return Module1().EthernetMode != 0;
-}
 } // namespace
 
 WatchdogPolicy WatchdogPolicy::FreeControl()
@@ -97,7 +94,7 @@ void PollRun::Run()
 {
     if (IsEthernet())
         ethernetRoad();
-    else if (Module1().DemoMode == 1)
+    else if (IsDemo())
         demoRoad();
     else
         usbRoad();
@@ -175,7 +172,7 @@ bool PollRun::promptEthernetReconnect(int16_t &status)
                                                   : SelectPollSwitch(SwitchTraffic::Timer);
         connection.CloseTelNet();
         // An SSH session that lost its box stays dead; the next query opens a new one.
-        if (EthernetSwitch().PreferedProtocol == EthernetProtocol::Ssh)
+        if (CurrentRoad().protocol == EthernetProtocol::Ssh)
             EthernetSwitch().CloseSSH();
         if (policy_.pauseBeforeEthernetRetry)
             BlockingPause(PanelWaitTimes().ethernetRetryPauseMs);
@@ -190,12 +187,11 @@ bool PollRun::promptEthernetReconnect(int16_t &status)
 
 void PollRun::showEthernetCounters()
 {
-    EthernetSwitchInterface &driver = SelectPollSwitch(SwitchTraffic::Timer);
-    const std::string firmware = driver.GetFirmware();
+    const std::string firmware = Dev_GetFirmwareText(SwitchTraffic::Timer);
     if (!alive() || !EthernetCounterRule(firmware, policy_.countersForId95))
         return;
-    const int16_t read = driver.GetAllSwitchCounters(Module1().SwitchCounters);
-    if (alive() && read > 0)
+    const bool read = Dev_GetAllSwitchCounters(Module1().SwitchCounters, SwitchTraffic::Timer);
+    if (alive() && read)
         host_.ShowCounters();
 }
 
@@ -217,7 +213,7 @@ void PollRun::usbRoad()
     }
     if (!alive())
         return;
-    if (Module1().DemoMode == 0 && status == 0) {
+    if (!IsDemo() && status == 0) {
         if (policy_.usbRedBeforePrompt)
             host_.ShowSupply(false);
         if (!promptUsbReconnect())
@@ -258,8 +254,8 @@ void PollRun::showUsbSupplyAndCounters()
         host_.ShowSupply(usb.Get_24V_Indicator() == 1);
     if (!alive() || !policy_.usbCounters)
         return;
-    if (usb.GetFirmware() >= kFirmwareWithCounters) {
-        usb.GetAllSwitchCounters(Module1().SwitchCounters);
+    if (GetFirmwareNumber() >= kFirmwareWithCounters) {
+        Dev_GetAllSwitchCounters(Module1().SwitchCounters, SwitchTraffic::Timer);
         if (alive())
             host_.ShowCounters();
     }

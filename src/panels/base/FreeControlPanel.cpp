@@ -3,6 +3,7 @@
 #include "CheckBoxControl.h"
 #include "ClickableLabel.h"
 #include "Colors.h"
+#include "ConnectionRoad.h"
 #include "DeviceRouting.h"
 #include "DialogService.h"
 #include "FormRegistry.h"
@@ -27,8 +28,6 @@
 #include <limits>
 
 namespace {
-constexpr char kNetworkSettingsWindow[] = "EthernetForm";
-constexpr char kSequenceEditor[] = "UserSeq2";
 constexpr int kAddressMin = 1;
 constexpr int kAddressMax = 255;
 constexpr int kAddressMaxLength = 3;
@@ -199,8 +198,7 @@ void FreeControlPanel::applyRelayClick(int index, bool ticked)
     SetPollTimer(false);
     relays_->Recaption(index);
     int32_t &counter = Module1().SwitchCounters[index];
-    if (quirks_.demoClickCounts && Module1().DemoMode == 1 && ticked &&
-        counter < std::numeric_limits<int32_t>::max())
+    if (quirks_.demoClickCounts && IsDemo() && ticked && counter < std::numeric_limits<int32_t>::max())
         ++counter;
     DrawRelay(index, ticked);
     if (Module1().UpdatingFromDevice == 0 &&
@@ -212,7 +210,7 @@ void FreeControlPanel::applyRelayClick(int index, bool ticked)
 void FreeControlPanel::SendRelay(int index, int16_t value)
 {
     // A demonstration on USB has no box to send to.
-    if (IsEthernet() || Module1().DemoMode == 0)
+    if (!IsDemo())
         Dev_Set_Switch(std::string(1, char('A' + index)), value);
 }
 
@@ -251,7 +249,7 @@ void FreeControlPanel::LastStateOnPowerUp_Click()
 
 void FreeControlPanel::Ethernet_Command_Click()
 {
-    OpenFromPanel(this, QString::fromLatin1(kNetworkSettingsWindow));
+    OpenFromPanel(this, QString::fromLatin1(WindowNames::kEthernetForm));
 }
 
 void FreeControlPanel::LabelFW_Click()
@@ -268,15 +266,15 @@ int16_t FreeControlPanel::BoxKindCode() const
 
 void FreeControlPanel::UserSequence_Click()
 {
-    QPointer<QWidget> editor = Forms().load(QString::fromLatin1(kSequenceEditor));
+    QPointer<QWidget> editor = Forms().load(QString::fromLatin1(WindowNames::kUserSeq2));
     if (!editor)
         return; // the registry has told the operator; this panel stays
     if (auto *serial = editor->findChild<QLabel *>(QStringLiteral("Label9")))
         SetPlainText(serial, SerialLabel->text());
     if (auto *model = editor->findChild<QLabel *>(QStringLiteral("Label15")))
         SetPlainText(model, ModelLabel->text());
-    editor->setProperty("ModelName", ModelLabel->text());
-    editor->setProperty("NoOfSwitch", int(BoxKindCode()));
+    editor->setProperty(WindowProperties::kModelName, ModelLabel->text());
+    editor->setProperty(WindowProperties::kNoOfSwitch, int(BoxKindCode()));
     Unload(); // by code: nothing stored, the box stays connected for the editor
     if (editor)
         editor->show();
@@ -308,19 +306,14 @@ void FreeControlPanel::ShowStartWindowAgain()
     QPointer<QWidget> start = Forms().load(QString::fromLatin1(WindowNames::kStart));
     if (!start)
         return;
-    start->setProperty("EndProg", true);
+    start->setProperty(WindowProperties::kEndProg, true);
     start->show();
 }
 
 void FreeControlPanel::storeCountersAndDisconnect()
 {
-    if (IsEthernet()) {
-        EthernetSwitch().TelNetIsOpen = false;
-        EthernetSwitch().InitiateStoreSCounters();
-    } else {
-        USBSwitch().InitiateStoreSCounters();
-        USBSwitch().Disconnect();
-    }
+    Dev_InitiateStoreSCounters();
+    Dev_Disconnect();
 }
 
 // ---- Small shared steps ----------------------------------------------------------------------
@@ -333,11 +326,6 @@ void FreeControlPanel::SetModelText(const QString &text)
 void FreeControlPanel::SetSerialText(const QString &text)
 {
     SetPlainText(SerialLabel, text);
-}
-
-bool FreeControlPanel::IsEthernet() const
-{
-    return Module1().EthernetMode != 0;
 }
 
 void FreeControlPanel::SetPollTimer(bool enabled)

@@ -139,7 +139,6 @@ protected:
     void ShowStartWindowAgain();
     void SetModelText(const QString &text);
     void SetSerialText(const QString &text);
-    bool IsEthernet() const;
     // Places a control in twips.
     static void Place(QWidget *control, int left, int top, int width, int height);
     // A plain label of the panel, by its design name.

@@ -1,4 +1,5 @@
 // The load and activation steps the free-control panels share.
+#include "ConnectionRoad.h"
 #include "FreeControlPanel.h"
 
 #include "CenterOnScreen.h"
@@ -59,13 +60,14 @@ void FreeControlPanel::LoadEthernetIdentity()
     const std::string firmware = ethernet.GetFirmware();
     Ethernet_Command->setVisible(EthernetShowsEthernetConfig(quirks_.ethernetConfigModels, model, firmware));
     QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(WindowNames::kStart));
-    const std::string startModel = start ? start->property("MN").toString().toStdString() : std::string();
+    const std::string startModel =
+        start ? start->property(WindowProperties::kMN).toString().toStdString() : std::string();
     const std::string_view modelGate = quirks_.powerUpExtras.ethernetModel;
     const bool allowed = PowerUpSettingAllowed(firmware) || (!modelGate.empty() && startModel == modelGate);
     ApplyPowerUpGate(allowed);
     if (start) {
-        SetModelText(start->property("MN").toString());
-        SetSerialText(start->property("SN").toString());
+        SetModelText(start->property(WindowProperties::kMN).toString());
+        SetSerialText(start->property(WindowProperties::kSN).toString());
     }
 }
 
@@ -96,7 +98,7 @@ void FreeControlPanel::loadUsbRoad()
     if (quirks_.usbWidthTwips > 0)
         setFixedSize(TwipsSize(quirks_.usbWidthTwips, quirks_.usbHeightTwips));
     CenterOnScreen(this);
-    if (Module1().DemoMode != 0) {
+    if (IsDemo()) {
         SetDemoCounters(); // no box: nothing to open or read
         return;
     }
@@ -114,7 +116,7 @@ void FreeControlPanel::ActivateUsbChrome()
     const AliveCheck alive(*this);
     SharedState &shared = Module1();
     LabelControl->setText(QStringLiteral(" USB Control "));
-    if (shared.DemoMode == 1) {
+    if (IsDemo()) {
         LabelControl->setText(QStringLiteral("DEMO Control"));
         SetModelText(QString::fromStdString(shared.DemoModelName));
     }
@@ -127,7 +129,7 @@ void FreeControlPanel::ActivateUsbChrome()
     const std::optional<QString> model = ReadIdentityText(Dev_Read_ModelName);
     if (!alive.stillHere())
         return;
-    if (shared.DemoMode != 1 && model)
+    if (!IsDemo() && model)
         SetModelText(*model);
     ApplyTerminations(quirks_.usbTerminations);
     ReadIdentityInto(SerialLabel, [](std::string &serial) { return Dev_Read_SN(serial); });

@@ -1,5 +1,6 @@
 #include "HeatAlarm.h"
 
+#include "ConnectionRoad.h"
 #include "DesignFonts.h"
 #include "FirmwareCapabilities.h"
 #include "FormBase.h"
@@ -48,7 +49,7 @@ HeatAlarm::HeatAlarm(QWidget *panel, FormBase &form) : QObject(panel), panel_(pa
 
 void HeatAlarm::TimerAlarm1_Timer()
 {
-    if (Module1().EthernetMode != 0 || form_.CaptionContains(QStringLiteral("DEMO")))
+    if (IsEthernet() || form_.CaptionContains(QStringLiteral("DEMO")))
         return;
     if (checking_)
         return;

@@ -1,6 +1,8 @@
 #include "MTSForm.h"
 
 #include "CheckBoxControl.h"
+#include "ConnectionRoad.h"
+#include "DeviceRouting.h"
 #include "DialogService.h"
 #include "FormTimers.h"
 #include "PowerSupplyFrame.h"
@@ -124,7 +126,7 @@ void MTSForm::Form_Load()
     if (!IsEthernet()) {
         if (shared.MainCaption.empty())
             shared.MainCaption = kDesignCaption;
-        if (shared.DemoMode == 0 && USBSwitch().Check_Connection() <= 0) {
+        if (!IsDemo() && Dev_Check_Connection() <= 0) {
             const AliveCheck alive(*this);
             Dialogs().messageBox(QString::fromLatin1(kNotFoundMessage), MsgButtons::OK, MsgIcon::Information);
             if (alive.stillHere())

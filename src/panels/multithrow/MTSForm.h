@@ -1,5 +1,6 @@
 #pragma once
 #include "FreeControlPanel.h"
+#include "WindowNames.h"
 
 #include <vector>
 
@@ -19,7 +20,7 @@ class TransferSwitchFigure;
 class MTSForm : public FreeControlPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "MTSForm";
+    static constexpr auto &kName = WindowNames::kMTSForm;
     static constexpr char kDesignCaption[] = "Quorvane -  ZO Zureve Ruverevido    (Ver C0)";
     static constexpr char kNotFoundMessage[] =
         "USB Device is not found!\r\nPlease Reconnect the USB Device and Run the Program again.";

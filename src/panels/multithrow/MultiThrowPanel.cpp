@@ -2,6 +2,7 @@
 
 #include "CheckBoxControl.h"
 #include "ClickableLabel.h"
+#include "ConnectionRoad.h"
 #include "CounterCaptionsHandOff.h"
 #include "DeviceRouting.h"
 #include "FirmwareCapabilities.h"
@@ -236,7 +237,7 @@ void MultiThrowPanel::SelectPort(int index, int mode)
         return;
     const AliveCheck alive(*this);
     const SwitchTraffic traffic = mode == kSelectByPoll ? SwitchTraffic::Timer : SwitchTraffic::Command;
-    const bool demo = Module1().DemoMode != 0;
+    const bool demo = IsDemo();
     if (!demo && spec_.checkBeforeSend && !PassSendCheck({this, PSTimer, SerialLabel->text(), traffic}))
         return;
     if (!alive.stillHere())
@@ -362,7 +363,7 @@ void MultiThrowPanel::RestorePositions()
     const AliveCheck alive(*this);
     RunGuarded([this, &alive] {
         const int rows = spec_.ganged ? 1 : spec_.switches;
-        if (Module1().DemoMode != 0 || spec_.send == PositionSend::GangedSp4t) {
+        if (IsDemo() || spec_.send == PositionSend::GangedSp4t) {
             // No box to read: every switch starts at "Disconnect" (sent where there is a box).
             for (int row = 0; row < rows && alive.stillHere(); ++row)
                 SelectPort(row * portindex::kSwitchStride + portindex::kDisconnectSlot, kSelectByOperator);

@@ -1,5 +1,6 @@
 #include "SendCheck.h"
 
+#include "ConnectionRoad.h"
 #include "DeviceRouting.h"
 #include "DialogService.h"
 #include "FormTimers.h"
@@ -61,7 +62,7 @@ bool EthernetBoxAnswers(const SendCheckContext &context)
 
 bool PassSendCheck(const SendCheckContext &context)
 {
-    if (Module1().EthernetMode != 0)
+    if (IsEthernet())
         return EthernetBoxAnswers(context);
     return UsbBoxAnswers(context);
 }

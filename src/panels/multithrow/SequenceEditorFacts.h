@@ -14,8 +14,6 @@ struct EditorFacts {
     int16_t boxKind = 0;
 };
 
-inline constexpr char kSequenceEditorName[] = "UserSeq2";
-
 // Empty facts (no model, an empty frame at 0,0, kind 0) when the editor is not loaded.
 EditorFacts ReadEditorFacts();
 

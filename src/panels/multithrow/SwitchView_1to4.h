@@ -1,12 +1,13 @@
 #pragma once
 #include "RunTimeSwitchView.h"
+#include "WindowNames.h"
 
 // The run-time schematic of a box with one SP4T switch (box kind 40), to the right of the
 // sequence editor. Its title is the model pushed right by blanks, as the design had it.
 class SwitchView_1to4 : public RunTimeSwitchView {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "SwitchView_1to4";
+    static constexpr auto &kName = WindowNames::kSwitchView_1to4;
 
     SwitchView_1to4();
 

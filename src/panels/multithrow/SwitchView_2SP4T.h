@@ -1,12 +1,13 @@
 #pragma once
 #include "RunTimeSwitchView.h"
+#include "WindowNames.h"
 
 // The run-time schematic of a box with two SP4T switches (box kind 44), overlapping the sequence editor's
 // right edge.
 class SwitchView_2SP4T : public RunTimeSwitchView {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "SwitchView_2SP4T";
+    static constexpr auto &kName = WindowNames::kSwitchView_2SP4T;
 
     SwitchView_2SP4T();
 

@@ -1,12 +1,13 @@
 #pragma once
 #include "RunTimeSwitchView.h"
+#include "WindowNames.h"
 
 // The run-time schematic of a box with two SP6T switches (box kind 46), and of a box with one (48), of which
 // it shows switch A in a window half as wide, overlapping the sequence editor's right edge.
 class SwitchView_2SP6T : public RunTimeSwitchView {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "SwitchView_2SP6T";
+    static constexpr auto &kName = WindowNames::kSwitchView_2SP6T;
 
     SwitchView_2SP6T();
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "MultiThrowPanel.h"
+#include "WindowNames.h"
 
 // The panel of boxes with one SP4T switch (box kind 40). Its poll runs every 400 ms: it reads the
 // state word, takes the one-hot position from it and applies it again, so the box is sent its
@@ -8,7 +9,7 @@
 class TestForm_1to4 : public MultiThrowPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm_1to4";
+    static constexpr auto &kName = WindowNames::kTestForm_1to4;
     static constexpr char kDesignModel[] = "HNX-1SP4T-A18";
     static constexpr int16_t kBoxKind = 40;
     static constexpr int kPollPeriodMs = 400;

@@ -4,6 +4,7 @@
 #include "CounterCaptionsHandOff.h"
 #include "PowerSupplyFrame.h"
 #include "Twips.h"
+#include "WindowNames.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -74,6 +75,6 @@ void TestForm_2SP4T::Command2_Click()
     // The ganged panel starts from this panel's counter captions; nothing is stored on the box
     // and the box stays connected.
     countercaptions::HandToGanged(CounterCaptions());
-    if (!HandOffTo(QString::fromLatin1(kGangedPanel)))
+    if (!HandOffTo(QString::fromLatin1(WindowNames::kTestForm_2SP4T_Dual)))
         countercaptions::TakeForGanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "MultiThrowPanel.h"
+#include "WindowNames.h"
 
 class QGroupBox;
 class QPushButton;
@@ -11,8 +12,7 @@ class QPushButton;
 class TestForm_2SP4T : public MultiThrowPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm_2SP4T";
-    static constexpr char kGangedPanel[] = "TestForm_2SP4T_Dual";
+    static constexpr auto &kName = WindowNames::kTestForm_2SP4T;
     static constexpr int16_t kBoxKind = 44;
 
     TestForm_2SP4T();

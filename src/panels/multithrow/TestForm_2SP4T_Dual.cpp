@@ -3,6 +3,7 @@
 #include "CenterOnScreen.h"
 #include "CheckBoxControl.h"
 #include "ClickableLabel.h"
+#include "ConnectionRoad.h"
 #include "CounterCaptionsHandOff.h"
 #include "DeviceRouting.h"
 #include "FormRegistry.h"
@@ -85,12 +86,12 @@ void TestForm_2SP4T_Dual::loadIdentity()
 {
     if (IsEthernet()) {
         if (QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(WindowNames::kStart))) {
-            SetModelText(start->property("MN").toString());
-            SetSerialText(start->property("SN").toString());
+            SetModelText(start->property(WindowProperties::kMN).toString());
+            SetSerialText(start->property(WindowProperties::kSN).toString());
         }
         return;
     }
-    if (USBSwitch().Check_Connection() <= 0)
+    if (Dev_Check_Connection() <= 0)
         return;
     const AliveCheck alive(*this);
     ReadIdentityInto(ModelLabel, Dev_Read_ModelName);
@@ -110,5 +111,5 @@ void TestForm_2SP4T_Dual::Form_QueryUnload(UnloadMode /*mode*/, bool & /*cancel*
     // Whichever way it closes, the dual-SP4T panel takes the box again: nothing is stored and
     // the box stays connected.
     SetTimerEnabled(PSTimer, false);
-    Forms().show(QString::fromLatin1(kDualPanel));
+    Forms().show(QString::fromLatin1(WindowNames::kTestForm_2SP4T));
 }

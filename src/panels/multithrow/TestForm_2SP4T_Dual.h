@@ -1,5 +1,6 @@
 #pragma once
 #include "MultiThrowPanel.h"
+#include "WindowNames.h"
 
 class QPushButton;
 
@@ -10,8 +11,7 @@ class QPushButton;
 class TestForm_2SP4T_Dual : public MultiThrowPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm_2SP4T_Dual";
-    static constexpr char kDualPanel[] = "TestForm_2SP4T";
+    static constexpr auto &kName = WindowNames::kTestForm_2SP4T_Dual;
 
     TestForm_2SP4T_Dual();
 

@@ -1,5 +1,6 @@
 #include "TestForm_2SP6T.h"
 
+#include "ConnectionRoad.h"
 #include "PortFigure.h"
 #include "PowerSupplyFrame.h"
 #include "Twips.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "ConfigurationPanel.h"
+#include "WindowNames.h"
 
 // The eight relays of an eight-relay box cabled as two 2 x 4 switches. In the first, IN1 and
 // IN2 are C's ports; C's COM goes to D's COM, D's ports to the COMs of A and B, whose ports are
@@ -9,7 +10,7 @@
 class TestForm8_4dual : public ConfigurationPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm8_4dual";
+    static constexpr auto &kName = WindowNames::kTestForm8_4dual;
     static const ConfigurationPanelSpec &Design();
     TestForm8_4dual() : ConfigurationPanel(Design()) {}
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "ConfigurationPanel.h"
+#include "WindowNames.h"
 
 // The eight relays of an eight-relay box cabled as a transfer switch of A to D (OctalTransfer.h)
 // and an SP5T of E to H: IN at H's COM; H's ports to the COMs of E and F; E's port 1 to G's COM;
@@ -8,7 +9,7 @@
 class TestForm8_5_and_trans : public ConfigurationPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm8_5_and_trans";
+    static constexpr auto &kName = WindowNames::kTestForm8_5_and_trans;
     static const ConfigurationPanelSpec &Design();
     TestForm8_5_and_trans() : ConfigurationPanel(Design()) {}
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "ConfigurationPanel.h"
+#include "WindowNames.h"
 
 // The eight relays of an eight-relay box cabled as an SP6T and an SP4T. SP6T: IN at C's COM;
 // C's ports to the COMs of A and E; A's port 2 to B's COM and E's port 2 to F's COM; OUT1 at
@@ -9,7 +10,7 @@
 class TestForm8_6_4 : public ConfigurationPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm8_6_4";
+    static constexpr auto &kName = WindowNames::kTestForm8_6_4;
     static const ConfigurationPanelSpec &Design();
     TestForm8_6_4() : ConfigurationPanel(Design()) {}
 };

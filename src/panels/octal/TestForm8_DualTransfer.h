@@ -1,5 +1,6 @@
 #pragma once
 #include "ConfigurationPanel.h"
+#include "WindowNames.h"
 
 // The eight relays of an eight-relay box cabled as two transfer switches, of A to D and of E to
 // H (OctalTransfer.h). Their buttons are one array: Command1(0) and (1) for the first switch,
@@ -8,7 +9,7 @@
 class TestForm8_DualTransfer : public ConfigurationPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm8_DualTransfer";
+    static constexpr auto &kName = WindowNames::kTestForm8_DualTransfer;
     static const ConfigurationPanelSpec &Design();
     TestForm8_DualTransfer() : ConfigurationPanel(Design()) {}
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "FreeControlPanel.h"
+#include "WindowNames.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ class QWidget;
 class TestForm_8 : public FreeControlPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm_8";
+    static constexpr auto &kName = WindowNames::kTestForm_8;
     static constexpr char kDesignModel[] = "HNX-8SPDT-A18";
     // This model's box wires B and C, and F and G, the other way round: their drawings trade places.
     static constexpr char kCrossedRowsModel[] = "WJVK-8SPDT-A18";

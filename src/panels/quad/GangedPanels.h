@@ -1,5 +1,6 @@
 #pragma once
 #include "ConfigurationPanel.h"
+#include "WindowNames.h"
 
 // The four relays of a four-relay box ganged by master check boxes: each master moves its
 // member relays one after the other, and only a member whose value changes sends its relay.
@@ -9,7 +10,7 @@
 class TestForm_41 : public ConfigurationPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm_41";
+    static constexpr auto &kName = WindowNames::kTestForm_41;
     static const ConfigurationPanelSpec &Design();
     TestForm_41() : ConfigurationPanel(Design()) {}
 };
@@ -18,7 +19,7 @@ public:
 class TestForm_42 : public ConfigurationPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm_42";
+    static constexpr auto &kName = WindowNames::kTestForm_42;
     static const ConfigurationPanelSpec &Design();
     TestForm_42() : ConfigurationPanel(Design()) {}
 };
@@ -27,7 +28,7 @@ public:
 class TestForm_43 : public ConfigurationPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm_43";
+    static constexpr auto &kName = WindowNames::kTestForm_43;
     static const ConfigurationPanelSpec &Design();
     TestForm_43() : ConfigurationPanel(Design()) {}
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "ConfigurationPanel.h"
+#include "WindowNames.h"
 
 // The four relays of a four-relay box cabled as two SP3T switches: B and C (IN at B's COM, B's
 // port 2 to C's COM) and A and D (IN at A's COM, A's port 2 to D's COM). Every activation chooses
@@ -7,7 +8,7 @@
 class Sp2_1_3 : public ConfigurationPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "Sp2_1_3";
+    static constexpr auto &kName = WindowNames::kSp2_1_3;
     static const ConfigurationPanelSpec &Design();
     Sp2_1_3() : ConfigurationPanel(Design()) {}
 };

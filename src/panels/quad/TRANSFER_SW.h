@@ -1,5 +1,6 @@
 #pragma once
 #include "ConfigurationPanel.h"
+#include "WindowNames.h"
 
 // The four relays of a four-relay box cabled as one transfer switch: IN1 at A's COM, IN2 at C's
 // COM, OUT1 at D's COM, OUT2 at B's COM. A and D at rest with B and C energized join IN1 to OUT1
@@ -9,7 +10,7 @@
 class TRANSFER_SW : public ConfigurationPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TRANSFER_SW";
+    static constexpr auto &kName = WindowNames::kTRANSFER_SW;
     static const ConfigurationPanelSpec &Design();
     TRANSFER_SW() : ConfigurationPanel(Design()) {}
 };

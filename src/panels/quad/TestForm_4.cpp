@@ -2,12 +2,14 @@
 
 #include "CheckBoxControl.h"
 #include "Colors.h"
+#include "ConnectionRoad.h"
 #include "DeviceRouting.h"
 #include "FirmwareCapabilities.h"
 #include "PowerSupplyFrame.h"
 #include "RelayFigure.h"
 #include "SharedState.h"
 #include "Twips.h"
+#include "WindowNames.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -109,13 +111,13 @@ void TestForm_4::buildConfigurationButtons()
         UseAsButton entry;
         const char *panel;
     } buttons[] = {
-        {Command3, {"Command3", "Use as  4PDT Switch"}, "TestForm_41"},
-        {Command4_0, {"Command4_0", "Use as 3PDT && SPDT Switches"}, "TestForm_42"},
-        {Command6, {"Command6", "Use as two DPDT Switches"}, "TestForm_43"},
-        {Command2, {"Command2", "Use as  SP5T Switch"}, "Sp_1_5"},
-        {Command8, {"Command8", "Use as SP4T && SPDT Switches"}, "Sp1_1_4"},
-        {Command1, {"Command1", "Use as Two SP3T Switches"}, "Sp2_1_3"},
-        {Command5, {"Command5", "Use as Transfer Switch"}, "TRANSFER_SW"},
+        {Command3, {"Command3", "Use as  4PDT Switch"}, WindowNames::kTestForm_41},
+        {Command4_0, {"Command4_0", "Use as 3PDT && SPDT Switches"}, WindowNames::kTestForm_42},
+        {Command6, {"Command6", "Use as two DPDT Switches"}, WindowNames::kTestForm_43},
+        {Command2, {"Command2", "Use as  SP5T Switch"}, WindowNames::kSp_1_5},
+        {Command8, {"Command8", "Use as SP4T && SPDT Switches"}, WindowNames::kSp1_1_4},
+        {Command1, {"Command1", "Use as Two SP3T Switches"}, WindowNames::kSp2_1_3},
+        {Command5, {"Command5", "Use as Transfer Switch"}, WindowNames::kTRANSFER_SW},
     };
     std::vector<UseAsButton> entries;
     for (const auto &b : buttons)
@@ -143,7 +145,7 @@ void TestForm_4::swapFramesForModel()
     std::string model;
     if (IsEthernet())
         model = Label6->text().toStdString();
-    else if (Module1().DemoMode == 0)
+    else if (!IsDemo())
         RunGuarded([&model] { Dev_Read_ModelName(model); });
     if (model != kSwappedModel)
         return;

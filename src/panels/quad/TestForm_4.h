@@ -1,5 +1,6 @@
 #pragma once
 #include "FreeControlPanel.h"
+#include "WindowNames.h"
 
 class QGroupBox;
 class QLabel;
@@ -11,7 +12,7 @@ class QPushButton;
 class TestForm_4 : public FreeControlPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm_4";
+    static constexpr auto &kName = WindowNames::kTestForm_4;
     static constexpr char kDesignModel[] = "HNX-4SPDT-A18";
     // The model whose relays "C" and "D" sit the other way round on the front panel.
     static constexpr char kSwappedModel[] = "WJVK-4SPDT-A18";

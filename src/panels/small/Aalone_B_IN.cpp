@@ -1,4 +1,5 @@
 #include "Aalone_B_IN.h"
+#include "WindowNames.h"
 
 namespace {
 constexpr int kCToB = 1;
@@ -9,7 +10,7 @@ ConfigurationPanelSpec MakeSpec()
     design.name = Aalone_B_IN::kName;
 
     ConfigurationFramePolicy &policy = design.policy;
-    policy.parent = "TestForm_3";
+    policy.parent = WindowNames::kTestForm_3;
     policy.widthTwips = 12690;
     policy.heightTwips = 10935;
     policy.reset = LoadReset::ReconnectAndClear;

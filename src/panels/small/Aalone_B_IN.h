@@ -1,5 +1,6 @@
 #pragma once
 #include "ConfigurationPanel.h"
+#include "WindowNames.h"
 
 // The three relays of a three-relay box as an SP3T and an SPDT: the SP3T's signal enters at
 // relay C, whose port 2 is cabled to B's COM (outputs C.1, B.1, B.2); relay A alone is the SPDT.
@@ -8,7 +9,7 @@
 class Aalone_B_IN : public ConfigurationPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "Aalone_B_IN";
+    static constexpr auto &kName = WindowNames::kAalone_B_IN;
     static const ConfigurationPanelSpec &Design();
     Aalone_B_IN() : ConfigurationPanel(Design()) {}
 };

@@ -1,4 +1,5 @@
 #include "C_IN.h"
+#include "WindowNames.h"
 
 namespace {
 enum Cable { kCToA = 1, kCToB = 2 };
@@ -9,7 +10,7 @@ ConfigurationPanelSpec MakeSpec()
     design.name = C_IN::kName;
 
     ConfigurationFramePolicy &policy = design.policy;
-    policy.parent = "TestForm_3";
+    policy.parent = WindowNames::kTestForm_3;
     policy.widthTwips = 12600;
     policy.heightTwips = 10815;
     policy.reset = LoadReset::ReconnectAndClear;

@@ -1,5 +1,6 @@
 #pragma once
 #include "ConfigurationPanel.h"
+#include "WindowNames.h"
 
 // The three relays of a three-relay box as one SP4T: the signal enters at relay C, whose throws
 // are cabled to the COMs of A and B; A's and B's throws are the four outputs. One button per
@@ -7,7 +8,7 @@
 class C_IN : public ConfigurationPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "C_IN";
+    static constexpr auto &kName = WindowNames::kC_IN;
     static const ConfigurationPanelSpec &Design();
     C_IN() : ConfigurationPanel(Design()) {}
 };

@@ -6,6 +6,7 @@
 #include "CheckBoxControl.h"
 #include "ClickableLabel.h"
 #include "Colors.h"
+#include "ConnectionRoad.h"
 #include "DeviceEventPump.h"
 #include "DeviceRouting.h"
 #include "DialogForm.h"
@@ -19,6 +20,7 @@
 #include "SharedDrivers.h"
 #include "SharedState.h"
 #include "Twips.h"
+#include "WindowNames.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -30,9 +32,6 @@ namespace {
 constexpr int kWidthTwips = 11820;
 constexpr int kHeightTwips = 7020;
 constexpr int kListingAttempts = 2;
-constexpr char kBoxPicker[] = "ListForm";
-constexpr char kSp3tPanel[] = "TestForm_2";
-constexpr char kDpdtPanel[] = "TestForm_21";
 
 PanelQuirks TwoRelayQuirks()
 {
@@ -125,7 +124,7 @@ void TestForm::loadUsb()
         RefreshPortStatus(1);
     if (!alive.stillHere())
         return;
-    const bool demo = Module1().DemoMode != 0;
+    const bool demo = IsDemo();
     if (ok != 0 && !demo) {
         ReadIdentityInto(ModelLabel, Dev_Read_ModelName);
         if (!alive.stillHere())
@@ -157,7 +156,7 @@ int16_t TestForm::connectUsbBox()
     std::string list;
     int16_t found = 0;
     // A demonstration touches no box, not even to list it.
-    if (Module1().DemoMode == 0) {
+    if (!IsDemo()) {
         for (int attempt = 0; attempt < kListingAttempts && found == 0; ++attempt) {
             BlockingPause(PanelWaitTimes().listingPauseMs);
             found = usb.Get_Available_SN_List(list);
@@ -168,7 +167,7 @@ int16_t TestForm::connectUsbBox()
         }
     }
 
-    if (usb.GetConnectionStatus() != 0 || found <= 1 || Module1().DemoMode != 0) {
+    if (usb.GetConnectionStatus() != 0 || found <= 1 || IsDemo()) {
         if (found == 1)
             SN_Selected = Text(list);
         if (found > 0)
@@ -205,7 +204,7 @@ bool TestForm::pickBox()
 {
     const AliveCheck alive(*this);
     Module1().SNSelectCancelled = 0;
-    QPointer<QWidget> picker = Forms().load(QString::fromLatin1(kBoxPicker));
+    QPointer<QWidget> picker = Forms().load(QString::fromLatin1(WindowNames::kListForm));
     if (auto *dialog = qobject_cast<DialogForm *>(picker.data()))
         dialog->ShowModal();
     // Without a picker the first box found is taken (SN_Selected stays empty).
@@ -246,7 +245,7 @@ void TestForm::activateUsb()
     USB_RF_Switch &usb = USBSwitch();
     SharedState &shared = Module1();
     LabelControl->setText(QStringLiteral(" USB Control "));
-    if (shared.DemoMode == 1) {
+    if (IsDemo()) {
         LabelControl->setText(QStringLiteral("DEMO Control"));
         SetModelText(Text(shared.DemoModelName));
     }
@@ -261,10 +260,10 @@ void TestForm::activateUsb()
     ReadIdentityInto(SerialLabel, [](std::string &serial) { return Dev_Read_SN(serial); });
     const std::optional<QString> readModel = ReadIdentityText(Dev_Read_ModelName);
     usb.Read_SN(shared.SelectedSN);
-    if (shared.DemoMode != 1 && readModel)
+    if (!IsDemo() && readModel)
         SetModelText(*readModel);
     std::string model = readModel ? readModel->toStdString() : std::string();
-    if (shared.DemoMode > 0)
+    if (IsDemo())
         model = kDemoModelStays; // a demonstration always stays as the two-relay panel
 
     ShowPowerFrameForFirmware(usb.GetFirmware());
@@ -330,10 +329,10 @@ void TestForm::leaveForStartWindow()
 
 void TestForm::Command2_Click()
 {
-    HandOffTo(QString::fromLatin1(kSp3tPanel));
+    HandOffTo(QString::fromLatin1(WindowNames::kTestForm_2));
 }
 
 void TestForm::Command1_Click()
 {
-    HandOffTo(QString::fromLatin1(kDpdtPanel));
+    HandOffTo(QString::fromLatin1(WindowNames::kTestForm_21));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "FreeControlPanel.h"
+#include "WindowNames.h"
 
 class QLabel;
 
@@ -10,7 +11,7 @@ class QLabel;
 class TestForm1 : public FreeControlPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm1";
+    static constexpr auto &kName = WindowNames::kTestForm1;
     static constexpr char kDesignModel[] = "HNX-1SPDT-A18";
 
     TestForm1();

@@ -1,5 +1,6 @@
 #pragma once
 #include "ConfigurationPanel.h"
+#include "WindowNames.h"
 
 class CheckBoxControl;
 class ClickableLabel;
@@ -14,7 +15,7 @@ class QPushButton;
 class TestForm_1to2 : public ConfigurationPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm_1to2";
+    static constexpr auto &kName = WindowNames::kTestForm_1to2;
     static const ConfigurationPanelSpec &Design();
     TestForm_1to2();
 

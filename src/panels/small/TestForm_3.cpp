@@ -6,6 +6,7 @@
 #include "PowerSupplyFrame.h"
 #include "RelayFigure.h"
 #include "Twips.h"
+#include "WindowNames.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,10 +15,6 @@
 namespace {
 constexpr int kDesignWidthTwips = 12090;
 constexpr int kDesignHeightTwips = 9810;
-constexpr char k3pdtPanel[] = "TestForm_31";
-constexpr char kDpdtAndSpdtPanel[] = "TestForm_32";
-constexpr char kSp3tAndSpdtPanel[] = "Aalone_B_IN";
-constexpr char kSp4tPanel[] = "C_IN";
 
 PanelQuirks ThreeRelayQuirks()
 {
@@ -99,20 +96,20 @@ void TestForm_3::buildConfigurationButtons()
 
 void TestForm_3::Command1_Click()
 {
-    HandOffTo(QString::fromLatin1(k3pdtPanel));
+    HandOffTo(QString::fromLatin1(WindowNames::kTestForm_31));
 }
 
 void TestForm_3::Command3_Click()
 {
-    HandOffTo(QString::fromLatin1(kDpdtAndSpdtPanel));
+    HandOffTo(QString::fromLatin1(WindowNames::kTestForm_32));
 }
 
 void TestForm_3::Command5_Click()
 {
-    HandOffTo(QString::fromLatin1(kSp3tAndSpdtPanel));
+    HandOffTo(QString::fromLatin1(WindowNames::kAalone_B_IN));
 }
 
 void TestForm_3::Command2_Click()
 {
-    HandOffTo(QString::fromLatin1(kSp4tPanel));
+    HandOffTo(QString::fromLatin1(WindowNames::kC_IN));
 }

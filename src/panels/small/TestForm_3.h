@@ -1,5 +1,6 @@
 #pragma once
 #include "FreeControlPanel.h"
+#include "WindowNames.h"
 
 class QGroupBox;
 class QLabel;
@@ -11,7 +12,7 @@ class QPushButton;
 class TestForm_3 : public FreeControlPanel {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "TestForm_3";
+    static constexpr auto &kName = WindowNames::kTestForm_3;
     static constexpr char kDesignModel[] = "HNX-3SPDT-A18";
     // Demonstration counters of relays B and C: just above and just below the service limit.
     static constexpr int32_t kDemoHighlightedCount = 10'000'001;

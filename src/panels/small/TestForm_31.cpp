@@ -1,4 +1,5 @@
 #include "TestForm_31.h"
+#include "WindowNames.h"
 
 namespace {
 ConfigurationPanelSpec MakeSpec()
@@ -7,7 +8,7 @@ ConfigurationPanelSpec MakeSpec()
     design.name = TestForm_31::kName;
 
     ConfigurationFramePolicy &policy = design.policy;
-    policy.parent = "TestForm_3";
+    policy.parent = WindowNames::kTestForm_3;
     policy.widthTwips = 12600;
     policy.heightTwips = 9390;
     policy.reset = LoadReset::ReconnectAndClear;

@@ -1,6 +1,7 @@
 #include "TestForm_32.h"
 
 #include "Colors.h"
+#include "WindowNames.h"
 
 namespace {
 ConfigurationPanelSpec MakeSpec()
@@ -9,7 +10,7 @@ ConfigurationPanelSpec MakeSpec()
     design.name = TestForm_32::kName;
 
     ConfigurationFramePolicy &policy = design.policy;
-    policy.parent = "TestForm_3";
+    policy.parent = WindowNames::kTestForm_3;
     policy.widthTwips = 12600;
     policy.heightTwips = 10260;
     policy.reset = LoadReset::ReconnectAndClear;

@@ -2,6 +2,7 @@
 // The small window the schematic asks its delete question in: "Delete Line?", the question and
 // "YES" / "NO", no close box. Created on its first use and only hidden afterwards.
 #include "DialogForm.h"
+#include "WindowNames.h"
 
 #include <QRect>
 #include <QString>
@@ -14,7 +15,7 @@ class QWidget;
 class FormMsg : public DialogForm {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "FormMsg";
+    static constexpr auto &kName = WindowNames::kFormMsg;
     static constexpr char kCaption[] = "Delete Line?";
 
     FormMsg();

@@ -16,6 +16,7 @@
 // removes every line and gives the first six switches' labels their defaults.
 #include "Form.h"
 #include "SwitchGeometry.h"
+#include "WindowNames.h"
 
 #include <QPointer>
 #include <QString>
@@ -38,7 +39,7 @@ class UserSeq2;
 class SwitchView : public Form {
     Q_OBJECT
 public:
-    static constexpr char kName[] = "SwitchView";
+    static constexpr auto &kName = WindowNames::kSwitchView;
     static constexpr int kMostSwitches = 8;
 
     SwitchView();

@@ -20,6 +20,7 @@
 #include "PortFigure.h"
 #include "PortIndex.h"
 #include "SharedDrivers.h"
+#include "WindowNames.h"
 #include "WindowTimings.h"
 #include "X11Display.h"
 
@@ -180,7 +181,8 @@ class PollClickTest : public X11PanelTest {};
 TEST_F(PollClickTest, ARelayClickDuringThePollOnlyRepaintsAndThePollPutsTheBoxStateBack)
 {
     const QPointer<FreeControlPanel> shown =
-        open(paneltest::Road::Telnet, QStringLiteral("TestForm_3"), paneltest::BoxFor("VK-3SPDT-A18"));
+        open(paneltest::Road::Telnet, QString::fromLatin1(WindowNames::kTestForm_3),
+             paneltest::BoxFor("VK-3SPDT-A18"));
     ASSERT_TRUE(shown);
     ShowAndFocus(*shown);
     EthernetTimings slowPoll = ShortWindowTimings();
@@ -229,7 +231,8 @@ TEST_P(TwoClicksTest, BothChoicesEndOnTheBoxAndOnThePanel)
 {
     boxsim::BoxState state = paneltest::BoxFor("VK-2SP4T-A18");
     state.stateWord = 0x42; // A at port 2, B at port 3
-    const QPointer<FreeControlPanel> opened = open(GetParam(), QStringLiteral("TestForm_2SP4T"), state);
+    const QPointer<FreeControlPanel> opened =
+        open(GetParam(), QString::fromLatin1(WindowNames::kTestForm_2SP4T), state);
     auto *panel = qobject_cast<MultiThrowPanel *>(opened.data());
     ASSERT_TRUE(panel);
     ShowAndFocus(*panel);

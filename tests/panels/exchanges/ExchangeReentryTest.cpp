@@ -53,12 +53,12 @@ struct Window {
     uint8_t word = 0;
 };
 
-const Window kEight{"TestForm_8", "VK-8SPDT-A18"};
-const Window kDualSp6t{"TestForm_2SP6T", "VK-2SP6T-A12"};
-const Window kSingleSp6t{"TestForm_1SP6T", "VK-1SP6T-A12"};
-const Window kTransfer{"MTSForm", "VK-3MTS-50", 0b101};
-const Window kOctalConfiguration{"TestForm8_82"};
-const Window kQuadTransfer{"TRANSFER_SW"};
+const Window kEight{WindowNames::kTestForm_8, "VK-8SPDT-A18"};
+const Window kDualSp6t{WindowNames::kTestForm_2SP6T, "VK-2SP6T-A12"};
+const Window kSingleSp6t{WindowNames::kTestForm_1SP6T, "VK-1SP6T-A12"};
+const Window kTransfer{WindowNames::kMTSForm, "VK-3MTS-50", 0b101};
+const Window kOctalConfiguration{WindowNames::kTestForm8_82};
+const Window kQuadTransfer{WindowNames::kTRANSFER_SW};
 
 class ExchangeReentry : public ConfigurationRoadTest {
 protected:
@@ -343,7 +343,7 @@ const CloseCase kCloses[] = {
     // panel then goes back to its parent, which loads and activates anew.
     {"OctalConfigurationDuringPress", kOctalConfiguration, Running::Press,
      {"A=0", "B=0", "D=0", "E=0", "F=0", "G=0", "H=0", "A=0", "D=0", "G=0", "?POWERUP", "?ADDR", "?STATE", "?COUNTERS"},
-     "TestForm_8"},
+     WindowNames::kTestForm_8},
 };
 // clang-format on
 
@@ -377,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, CloseDuringExchange, ::testing::ValuesIn(kClos
 // them. A second click that comes during any of them waits for the whole first action: run in
 // between, it would be undone by the first one's write, built from the word read before it.
 
-const Window kDualSp4t{"TestForm_2SP4T", "VK-2SP4T-A18", 0x42}; // A at port 2, B at port 3
+const Window kDualSp4t{WindowNames::kTestForm_2SP4T, "VK-2SP4T-A18", 0x42}; // A at port 2, B at port 3
 
 Control PortOf(int switchIndex, int port)
 {
@@ -422,16 +422,16 @@ const Tokens kPortThenGangedPanel{"?SN", "?STATE", "P=68", "?SN", "P=0", "?ADDR"
 
 // clang-format off
 const SecondActionCase kSecondActions[] = {
-    {"TelnetPortDuringSendCheck", Road::Telnet, During::SendCheck, PortOf(1, 2), kBothPortActions, "TestForm_2SP4T", "32", 0x24},
-    {"TelnetPortDuringRead", Road::Telnet, During::Read, PortOf(1, 2), kBothPortActions, "TestForm_2SP4T", "32", 0x24},
-    {"HttpPortDuringSendCheck", Road::Http, During::SendCheck, PortOf(1, 2), kBothPortActions, "TestForm_2SP4T", "32", 0x24},
-    {"HttpPortDuringRead", Road::Http, During::Read, PortOf(1, 2), kBothPortActions, "TestForm_2SP4T", "32", 0x24},
+    {"TelnetPortDuringSendCheck", Road::Telnet, During::SendCheck, PortOf(1, 2), kBothPortActions, WindowNames::kTestForm_2SP4T, "32", 0x24},
+    {"TelnetPortDuringRead", Road::Telnet, During::Read, PortOf(1, 2), kBothPortActions, WindowNames::kTestForm_2SP4T, "32", 0x24},
+    {"HttpPortDuringSendCheck", Road::Http, During::SendCheck, PortOf(1, 2), kBothPortActions, WindowNames::kTestForm_2SP4T, "32", 0x24},
+    {"HttpPortDuringRead", Road::Http, During::Read, PortOf(1, 2), kBothPortActions, WindowNames::kTestForm_2SP4T, "32", 0x24},
     // The configuration button hands the panel over only once A's port is sent; the ganged
     // panel then starts from both switches disconnected.
     {"TelnetConfigurationDuringRead", Road::Telnet, During::Read, DualSp4tConfiguration(),
-     kPortThenGangedPanel, "TestForm_2SP4T_Dual", "", 0},
+     kPortThenGangedPanel, WindowNames::kTestForm_2SP4T_Dual, "", 0},
     {"HttpConfigurationDuringSendCheck", Road::Http, During::SendCheck, DualSp4tConfiguration(),
-     kPortThenGangedPanel, "TestForm_2SP4T_Dual", "", 0},
+     kPortThenGangedPanel, WindowNames::kTestForm_2SP4T_Dual, "", 0},
 };
 // clang-format on
 
@@ -583,7 +583,7 @@ TEST_F(ExchangeReentry, AStoreOverHttpReadsTheSettingsInUseToTheEndWhileThePanel
     servers()->faults().replyDelayMs = 40;
 
     QTest::mouseClick(panel()->Ethernet_Command, Qt::LeftButton);
-    const QPointer<QWidget> shownForm = waitForWindow(QStringLiteral("EthernetForm"));
+    const QPointer<QWidget> shownForm = waitForWindow(QString::fromLatin1(WindowNames::kEthernetForm));
     auto *form = qobject_cast<EthernetForm *>(shownForm.data());
     ASSERT_TRUE(form);
     mark();

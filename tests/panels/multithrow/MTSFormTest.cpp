@@ -6,6 +6,7 @@
 #include "MultiThrowFixture.h"
 #include "MultiThrowRows.h"
 #include "TransferSwitchFigure.h"
+#include "WindowNames.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -41,13 +42,13 @@ struct DrawingCase {
 
 // clang-format off
 const DrawingCase kDrawings[] = {
-    {"TwoSwitches26", {"MTSForm", 3, "VK-2MTS-26"}, 0b000, "222", true, false, " Switches A,B move independently."},
-    {"TwoSwitches26State2", {"MTSForm", 3, "VK-2MTS-26"}, 0b011, "332", true, false, " Switches A,B move independently."},
-    {"TwoSwitches18", {"MTSForm", 3, "VK-2MTS-18"}, 0b000, "333", true, false, " Switches A,B move independently."},
-    {"TwoSwitches18BState2", {"MTSForm", 3, "VK-2MTS-18"}, 0b010, "323", true, false, " Switches A,B move independently."},
-    {"ThreeSwitches50", {"MTSForm", 3, "VK-3MTS-50"}, 0b101, "323", true, true, " Switches A,B,C move independently."},
-    {"ThreeSwitches18", {"MTSForm", 3, "VK-3MTS-18"}, 0b100, "332", true, true, " Switches A,B,C move independently."},
-    {"OneSwitch18", {"MTSForm", 3, "VK-1MTS-18"}, 0b001, "233", false, false, ""},
+    {"TwoSwitches26", {WindowNames::kMTSForm, 3, "VK-2MTS-26"}, 0b000, "222", true, false, " Switches A,B move independently."},
+    {"TwoSwitches26State2", {WindowNames::kMTSForm, 3, "VK-2MTS-26"}, 0b011, "332", true, false, " Switches A,B move independently."},
+    {"TwoSwitches18", {WindowNames::kMTSForm, 3, "VK-2MTS-18"}, 0b000, "333", true, false, " Switches A,B move independently."},
+    {"TwoSwitches18BState2", {WindowNames::kMTSForm, 3, "VK-2MTS-18"}, 0b010, "323", true, false, " Switches A,B move independently."},
+    {"ThreeSwitches50", {WindowNames::kMTSForm, 3, "VK-3MTS-50"}, 0b101, "323", true, true, " Switches A,B,C move independently."},
+    {"ThreeSwitches18", {WindowNames::kMTSForm, 3, "VK-3MTS-18"}, 0b100, "332", true, true, " Switches A,B,C move independently."},
+    {"OneSwitch18", {WindowNames::kMTSForm, 3, "VK-1MTS-18"}, 0b001, "233", false, false, ""},
 };
 // clang-format on
 
@@ -94,9 +95,9 @@ struct ActivationCase {
 };
 
 const ActivationCase kActivations[] = {
-    {"OneSwitch", {"MTSForm", 3, "VK-1MTS-18"}, 0b111, {"A=1"}},
-    {"TwoSwitches", {"MTSForm", 3, "VK-2MTS-26"}, 0b110, {"A=0", "B=1"}},
-    {"ThreeSwitches", {"MTSForm", 3, "VK-3MTS-40"}, 0b101, {"A=1", "B=0", "C=1"}},
+    {"OneSwitch", {WindowNames::kMTSForm, 3, "VK-1MTS-18"}, 0b111, {"A=1"}},
+    {"TwoSwitches", {WindowNames::kMTSForm, 3, "VK-2MTS-26"}, 0b110, {"A=0", "B=1"}},
+    {"ThreeSwitches", {WindowNames::kMTSForm, 3, "VK-3MTS-40"}, 0b101, {"A=1", "B=0", "C=1"}},
 };
 
 class TransferActivation : public MultiThrowRoadTest,
@@ -148,7 +149,7 @@ class TransferToggle : public MultiThrowRoadTest, public ::testing::WithParamInt
 TEST_P(TransferToggle, SendsTheSwitchAndFlipsItsPaths)
 {
     const Road road = GetParam();
-    ASSERT_TRUE(open(road, QStringLiteral("MTSForm"), BoxFor("VK-2MTS-18")));
+    ASSERT_TRUE(open(road, QString::fromLatin1(WindowNames::kMTSForm), BoxFor("VK-2MTS-18")));
     MTSForm *form = Transfer(panel());
     ASSERT_TRUE(form);
     clickRelay(1);

@@ -3,6 +3,7 @@
 // panel draws and which button it marks; and in demonstration how a press counts.
 #include "MultiThrowFixture.h"
 #include "MultiThrowRows.h"
+#include "WindowNames.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -117,7 +118,7 @@ TEST_P(EveryButton, SendsItsPositionOnce)
     if (c.ganged) {
         QTest::mouseClick(panel()->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
         settle();
-        target = multiThrow("TestForm_2SP4T_Dual");
+        target = multiThrow(WindowNames::kTestForm_2SP4T_Dual);
         ASSERT_TRUE(target);
     }
     EXPECT_EQ(target->PortButtons().size(), c.buttons.size()) << "every button is in the table";

@@ -216,11 +216,13 @@ public:
 protected:
     void Form_QueryUnload(UnloadMode, bool &) override
     {
-        static const std::map<int, QString> panels{
-            {40, "TestForm_1to4"}, {44, "TestForm_2SP4T"}, {46, "TestForm_2SP6T"}, {48, "TestForm_1SP6T"}};
-        const int kind = property("NoOfSwitch").toInt();
+        static const std::map<int, QString> panels{{40, WindowNames::kTestForm_1to4},
+                                                   {44, WindowNames::kTestForm_2SP4T},
+                                                   {46, WindowNames::kTestForm_2SP6T},
+                                                   {48, WindowNames::kTestForm_1SP6T}};
+        const int kind = property(WindowProperties::kNoOfSwitch).toInt();
         if (label("Label15").contains(QLatin1String("MTS")))
-            Forms().show(QStringLiteral("MTSForm"));
+            Forms().show(QString::fromLatin1(WindowNames::kMTSForm));
         else if (panels.count(kind))
             Forms().show(panels.at(kind));
     }
@@ -245,9 +247,9 @@ const EditorCase kEditor[] = {
     {"SingleSp4t", kSingleSp4t, [](boxsim::BoxState &s) { s.stateWord = 8; }, 40, {"P=8", "P=8"}, {"P=8"}},
     {"SingleSp6t", kSingleSp6t, [](boxsim::BoxState &s) { s.sp6tA = 3; }, 48,
      {"SP6T:A=3", "SP6T:A=3"}, {"SP6T:A=3", "SP6T:A=3"}},
-    {"ThreeTransfers", {"MTSForm", 3, "VK-3MTS-26"}, [](boxsim::BoxState &s) { s.stateWord = 5; }, 3,
+    {"ThreeTransfers", {WindowNames::kMTSForm, 3, "VK-3MTS-26"}, [](boxsim::BoxState &s) { s.stateWord = 5; }, 3,
      {"A=1", "B=0", "C=1"}, {"A=1", "B=0", "C=1"}},
-    {"TwoTransfers", {"MTSForm", 3, "VK-2MTS-40"}, [](boxsim::BoxState &s) { s.stateWord = 2; }, 2,
+    {"TwoTransfers", {WindowNames::kMTSForm, 3, "VK-2MTS-40"}, [](boxsim::BoxState &s) { s.stateWord = 2; }, 2,
      {"A=0", "B=1"}, {"A=0", "B=1"}},
 };
 // clang-format on
@@ -258,7 +260,7 @@ protected:
     void registerPanels() override
     {
         MultiThrowRoadTest::registerPanels();
-        Forms().registerForm<EditorStandIn>(QStringLiteral("UserSeq2"));
+        Forms().registerForm<EditorStandIn>(QString::fromLatin1(WindowNames::kUserSeq2));
     }
 };
 
@@ -271,11 +273,12 @@ TEST_P(SequenceEditorTrip, HandsTheBoxOverAndComesBackAfresh)
     const QString panelName = QString::fromLatin1(c.panel.name);
     QTest::mouseClick(panel()->SequenceButton, Qt::LeftButton);
     settle();
-    auto *editor = dynamic_cast<EditorStandIn *>(Forms().loaded(QStringLiteral("UserSeq2")).data());
+    auto *editor =
+        dynamic_cast<EditorStandIn *>(Forms().loaded(QString::fromLatin1(WindowNames::kUserSeq2)).data());
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->property("NoOfSwitch").toInt(), c.boxKind);
-    EXPECT_EQ(editor->property("ModelName").toString().toStdString(), c.panel.model);
+    EXPECT_EQ(editor->property(WindowProperties::kNoOfSwitch).toInt(), c.boxKind);
+    EXPECT_EQ(editor->property(WindowProperties::kModelName).toString().toStdString(), c.panel.model);
     EXPECT_EQ(editor->label("Label15").toStdString(), c.panel.model);
     EXPECT_EQ(editor->label("Label9").toStdString(), "11501010001");
     EXPECT_FALSE(Forms().isLoaded(panelName));
@@ -312,7 +315,7 @@ const CloseCase kCloses[] = {
     {"DualSp4t", kDualSp4t},
     {"SingleSp4t", kSingleSp4t},
     {"SingleSp6t", kSingleSp6t},
-    {"Transfer", {"MTSForm", 3, "VK-2MTS-26"}},
+    {"Transfer", {WindowNames::kMTSForm, 3, "VK-2MTS-26"}},
 };
 
 class OperatorClose : public MultiThrowRoadTest, public ::testing::WithParamInterface<MtRow<CloseCase>> {};
@@ -327,7 +330,7 @@ TEST_P(OperatorClose, StoresTheCountersAndShowsTheStartWindow)
     const QPointer<QWidget> start = Forms().loaded(QString::fromLatin1(WindowNames::kStart));
     ASSERT_TRUE(start);
     EXPECT_TRUE(start->isVisible());
-    EXPECT_TRUE(start->property("EndProg").toBool());
+    EXPECT_TRUE(start->property(WindowProperties::kEndProg).toBool());
     if (road == Road::Usb) {
         EXPECT_EQ(USBSwitch().GetConnectionStatus(), 0) << "the USB box is let go";
     }
@@ -345,23 +348,26 @@ struct RouteCase {
 };
 
 const RouteCase kUsbRoutes[] = {
-    {"DualSp6tR", {"TestForm_2SP6T", 0, "VK-2SP6T-40R"}},
-    {"HnxDualSp4t", {"TestForm_2SP4T", 0, "HNX-2SP4T"}},
-    {"PdSingleSp4t", {"TestForm_1to4", 0, "PD-1SP4T-A18"}},
-    {"SingleSp6tLp", {"TestForm_1SP6T", 0, "VK-1SP6T-18LP"}},
-    {"OneTransfer", {"MTSForm", 3, "VK-1MTS-18"}},
+    {"DualSp6tR", {WindowNames::kTestForm_2SP6T, 0, "VK-2SP6T-40R"}},
+    {"HnxDualSp4t", {WindowNames::kTestForm_2SP4T, 0, "HNX-2SP4T"}},
+    {"PdSingleSp4t", {WindowNames::kTestForm_1to4, 0, "PD-1SP4T-A18"}},
+    {"SingleSp6tLp", {WindowNames::kTestForm_1SP6T, 0, "VK-1SP6T-18LP"}},
+    {"OneTransfer", {WindowNames::kMTSForm, 3, "VK-1MTS-18"}},
 };
 const RouteCase kEthernetRoutes[] = {
-    {"DualSp6t", {"TestForm_2SP6T", 0, "VK-2SP6T-50"}},  {"DualSp4t", {"TestForm_2SP4T", 0, "VK-2SP4T-26"}},
-    {"SingleSp4t", {"TestForm_1to4", 0, "VK-1SP4T-40"}}, {"SingleSp6t", {"TestForm_1SP6T", 0, "VK-1SP6T-26"}},
-    {"OneTransfer", {"MTSForm", 3, "VK-1MTS-18"}},       {"ThreeTransfers", {"MTSForm", 3, "VK-3MTS-40"}},
+    {"DualSp6t", {WindowNames::kTestForm_2SP6T, 0, "VK-2SP6T-50"}},
+    {"DualSp4t", {WindowNames::kTestForm_2SP4T, 0, "VK-2SP4T-26"}},
+    {"SingleSp4t", {WindowNames::kTestForm_1to4, 0, "VK-1SP4T-40"}},
+    {"SingleSp6t", {WindowNames::kTestForm_1SP6T, 0, "VK-1SP6T-26"}},
+    {"OneTransfer", {WindowNames::kMTSForm, 3, "VK-1MTS-18"}},
+    {"ThreeTransfers", {WindowNames::kMTSForm, 3, "VK-3MTS-40"}},
 };
 const RouteCase kDemoRoutes[] = {
-    {"DualSp6tR", {"TestForm_2SP6T", 0, "VK-2SP6T-40R"}},
-    {"DualSp4t", {"TestForm_2SP4T", 0, "VK-2SP4T-50"}},
-    {"SingleSp4t", {"TestForm_1to4", 0, "VK-1SP4T-26"}},
-    {"SingleSp6t", {"TestForm_1SP6T", 0, "VK-1SP6T-A18"}},
-    {"TwoTransfers", {"MTSForm", 3, "VK-2MTS-12N"}},
+    {"DualSp6tR", {WindowNames::kTestForm_2SP6T, 0, "VK-2SP6T-40R"}},
+    {"DualSp4t", {WindowNames::kTestForm_2SP4T, 0, "VK-2SP4T-50"}},
+    {"SingleSp4t", {WindowNames::kTestForm_1to4, 0, "VK-1SP4T-26"}},
+    {"SingleSp6t", {WindowNames::kTestForm_1SP6T, 0, "VK-1SP6T-A18"}},
+    {"TwoTransfers", {WindowNames::kMTSForm, 3, "VK-2MTS-12N"}},
 };
 
 std::vector<MtRow<RouteCase>> RouteRows()

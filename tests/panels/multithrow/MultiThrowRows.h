@@ -1,6 +1,7 @@
 #pragma once
 // Rows of the multi-throw road tables: one panel on one road with one case.
 #include "PanelRoadFixture.h"
+#include "WindowNames.h"
 
 #include <algorithm>
 #include <array>
@@ -11,10 +12,10 @@
 namespace paneltest {
 
 // The panels of the port selector and a model each road routes to them.
-inline const PanelKind kDualSp6t{"TestForm_2SP6T", 0, "VK-2SP6T-A12"};
-inline const PanelKind kDualSp4t{"TestForm_2SP4T", 0, "VK-2SP4T-A18"};
-inline const PanelKind kSingleSp4t{"TestForm_1to4", 0, "VK-1SP4T-A18"};
-inline const PanelKind kSingleSp6t{"TestForm_1SP6T", 0, "VK-1SP6T-A12"};
+inline const PanelKind kDualSp6t{WindowNames::kTestForm_2SP6T, 0, "VK-2SP6T-A12"};
+inline const PanelKind kDualSp4t{WindowNames::kTestForm_2SP4T, 0, "VK-2SP4T-A18"};
+inline const PanelKind kSingleSp4t{WindowNames::kTestForm_1to4, 0, "VK-1SP4T-A18"};
+inline const PanelKind kSingleSp6t{WindowNames::kTestForm_1SP6T, 0, "VK-1SP6T-A12"};
 
 // USB (through the hub), and HTTP and Telnet (through the start window; Telnet polls on a
 // connection of its own).

@@ -11,6 +11,7 @@
 #include "RunTimeViews.h"
 #include "SequenceEditorFacts.h"
 #include "Twips.h"
+#include "WindowNames.h"
 
 #include <QImage>
 #include <QLabel>
@@ -46,8 +47,8 @@ protected:
     EditorStandIn *openEditor(int16_t boxKind, const QString &model = kModel)
     {
         EditorStandIn *editor =
-            Forms().form<EditorStandIn>(QString::fromLatin1(runtimeview::kSequenceEditorName)).data();
-        editor->setProperty("NoOfSwitch", int(boxKind));
+            Forms().form<EditorStandIn>(QString::fromLatin1(WindowNames::kUserSeq2)).data();
+        editor->setProperty(WindowProperties::kNoOfSwitch, int(boxKind));
         editor->Label15->setText(model);
         editor->setGeometry(kEditorFrame);
         return editor;
@@ -56,9 +57,9 @@ protected:
     // The loaded view of that kind (null when there is none).
     static RunTimeSwitchView *viewOf(int16_t boxKind)
     {
-        const char *name = boxKind == runtimeview::kSingleSp4tKind ? "SwitchView_1to4"
-                           : boxKind == runtimeview::kDualSp4tKind ? "SwitchView_2SP4T"
-                                                                   : "SwitchView_2SP6T";
+        const char *name = boxKind == runtimeview::kSingleSp4tKind ? WindowNames::kSwitchView_1to4
+                           : boxKind == runtimeview::kDualSp4tKind ? WindowNames::kSwitchView_2SP4T
+                                                                   : WindowNames::kSwitchView_2SP6T;
         return qobject_cast<RunTimeSwitchView *>(Forms().loaded(QString::fromLatin1(name)).data());
     }
 

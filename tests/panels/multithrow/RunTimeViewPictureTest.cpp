@@ -3,6 +3,7 @@
 // for a person to look at, with a few pixels checked on a connected and a terminated port row.
 #include "RunTimeViewFixture.h"
 #include "StateColors.h"
+#include "WindowNames.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -23,9 +24,9 @@ struct PictureCase {
 };
 
 const PictureCase kPictures[] = {
-    {"SwitchView_1to4", 40, ViewKind::Single4, "A", 1, 2, "COM->2"},
-    {"SwitchView_2SP4T", 44, ViewKind::Dual4, "B", 6, 5, "COM->3"},
-    {"SwitchView_2SP6T", 46, ViewKind::Dual6, "B", 10, 9, "COM->5"},
+    {WindowNames::kSwitchView_1to4, 40, ViewKind::Single4, "A", 1, 2, "COM->2"},
+    {WindowNames::kSwitchView_2SP4T, 44, ViewKind::Dual4, "B", 6, 5, "COM->3"},
+    {WindowNames::kSwitchView_2SP6T, 46, ViewKind::Dual6, "B", 10, 9, "COM->5"},
     {"SwitchView_2SP6T_single", 48, ViewKind::Dual6, "A", 3, 0, "COM->4"},
 };
 

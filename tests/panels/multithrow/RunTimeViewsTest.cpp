@@ -6,6 +6,7 @@
 #include "SwitchView_1to4.h"
 #include "SwitchView_2SP4T.h"
 #include "SwitchView_2SP6T.h"
+#include "WindowNames.h"
 
 namespace runtimeviewtest {
 namespace {
@@ -18,10 +19,10 @@ struct KindCase {
     const char *name;
 };
 const KindCase kKinds[] = {
-    {40, ViewKind::Single4, "SwitchView_1to4"},
-    {44, ViewKind::Dual4, "SwitchView_2SP4T"},
-    {46, ViewKind::Dual6, "SwitchView_2SP6T"},
-    {48, ViewKind::Dual6, "SwitchView_2SP6T"},
+    {40, ViewKind::Single4, WindowNames::kSwitchView_1to4},
+    {44, ViewKind::Dual4, WindowNames::kSwitchView_2SP4T},
+    {46, ViewKind::Dual6, WindowNames::kSwitchView_2SP6T},
+    {48, ViewKind::Dual6, WindowNames::kSwitchView_2SP6T},
 };
 
 TEST_F(RunTimeViewTest, AFreshViewShowsEveryPortTerminatedBesideTheEditor)

@@ -8,6 +8,7 @@
 #include "MultiThrowFixture.h"
 #include "PanelRules.h"
 #include "SharedDrivers.h"
+#include "WindowNames.h"
 #include "WindowTimings.h"
 
 #include <QMessageBox>
@@ -76,7 +77,7 @@ TEST_P(TransferReconnect, AfterOkTheActivationSendsEachStateOnce)
     const ReconnectCase &c = GetParam();
     boxsim::BoxState state = BoxFor("VK-3MTS-50");
     state.stateWord = kStates;
-    ASSERT_TRUE(open(Road::Telnet, QStringLiteral("MTSForm"), state));
+    ASSERT_TRUE(open(Road::Telnet, QString::fromLatin1(WindowNames::kMTSForm), state));
 
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE(std::string(c.name) + ", round " + std::to_string(round));

@@ -6,6 +6,7 @@
 #include "FormRegistry.h"
 #include "OctalConfigurationFixture.h"
 #include "SharedState.h"
+#include "WindowNames.h"
 
 #include <QLabel>
 
@@ -29,7 +30,8 @@ TEST_P(OctalOpening, ResetsTheBoxThenSetsEachRelayInTurnAndShowsTheDesign)
         EXPECT_EQ(config()->ModelLabel->text(), "VK-8SPDT-A18");
         EXPECT_EQ(config()->SerialLabel->text(), "11501010001");
     }
-    EXPECT_FALSE(Forms().isLoaded(QStringLiteral("TestForm_8"))) << "TestForm_8 unloads itself by code";
+    EXPECT_FALSE(Forms().isLoaded(QString::fromLatin1(WindowNames::kTestForm_8)))
+        << "TestForm_8 unloads itself by code";
     EXPECT_EQ(config()->windowTitle(), QString::fromStdString(Module1().MainCaption) + c.titleSuffix);
     EXPECT_EQ(config()->windowTitle().contains(QLatin1String("DEMO")), demo);
     for (char relay = 'A'; relay <= 'H'; ++relay)

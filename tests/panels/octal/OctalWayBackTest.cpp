@@ -4,6 +4,7 @@
 // and shows the design again.
 #include "FormRegistry.h"
 #include "OctalConfigurationFixture.h"
+#include "WindowNames.h"
 
 #include <QPushButton>
 
@@ -72,7 +73,7 @@ TEST_P(OctalWayBack, ShowsTestForm8SendsNothingAndANewOpeningStartsOver)
         settle();
     }
     EXPECT_FALSE(config());
-    QWidget *parent = Forms().loaded(QStringLiteral("TestForm_8"));
+    QWidget *parent = Forms().loaded(QString::fromLatin1(WindowNames::kTestForm_8));
     ASSERT_TRUE(parent);
     EXPECT_TRUE(parent->isVisible());
     EXPECT_EQ(commands(), Tokens{}) << "nothing is sent on leaving";

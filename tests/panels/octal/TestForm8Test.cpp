@@ -8,6 +8,7 @@
 #include "RelayFigure.h"
 #include "SharedState.h"
 #include "TestForm_8.h"
+#include "WindowNames.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -155,7 +156,7 @@ TEST_F(EightRelayTest, HandsBoxKindEightToTheSequenceEditor)
 {
     ASSERT_TRUE(openModel(Road::Usb, "HNX-8SPDT-A18"));
     EXPECT_EQ(panel()->BoxKindCode(), 8);
-    EXPECT_EQ(panel()->objectName(), "TestForm_8");
+    EXPECT_EQ(panel()->objectName(), WindowNames::kTestForm_8);
     EXPECT_TRUE(panel()->findChild<QPushButton *>("SeqButton"));
     EXPECT_TRUE(panel()->findChild<QWidget *>("AddressTextbox"));
     EXPECT_TRUE(panel()->findChild<QWidget *>("SetAddressButton"));
@@ -171,15 +172,15 @@ void PrintTo(const DiagramCase &c, std::ostream *out)
     *out << c.button;
 }
 const DiagramCase kDiagrams[] = {
-    {"DiagramA", "Use as SP8T &&  SPDT Switches", "TestForm8_82"},
-    {"DiagramB", "Use as SP6T && SP4T Switches", "TestForm8_6_4"},
-    {"DiagramC", "Use as SP5T && Transfer Switches", "TestForm8_5_and_trans"},
-    {"DiagramD", "Use as Dual  2 x 4 Switches", "TestForm8_4dual"},
-    {"DiagramE", "Use as 2 x 8 Switch", "TestForm8_82_dual"},
-    {"DiagramF", "Use as SP9T Switch", "TestForm8_9"},
-    {"DiagramG", "Use as SP7T && SP3T Switches", "TestForm8_7_3"},
-    {"DiagramH", "Use as  2 x 6  && SP3T Switches", "TestForm8_dual6_3"},
-    {"DiagramI", "Use as Dual Transfer Switches", "TestForm8_DualTransfer"},
+    {"DiagramA", "Use as SP8T &&  SPDT Switches", WindowNames::kTestForm8_82},
+    {"DiagramB", "Use as SP6T && SP4T Switches", WindowNames::kTestForm8_6_4},
+    {"DiagramC", "Use as SP5T && Transfer Switches", WindowNames::kTestForm8_5_and_trans},
+    {"DiagramD", "Use as Dual  2 x 4 Switches", WindowNames::kTestForm8_4dual},
+    {"DiagramE", "Use as 2 x 8 Switch", WindowNames::kTestForm8_82_dual},
+    {"DiagramF", "Use as SP9T Switch", WindowNames::kTestForm8_9},
+    {"DiagramG", "Use as SP7T && SP3T Switches", WindowNames::kTestForm8_7_3},
+    {"DiagramH", "Use as  2 x 6  && SP3T Switches", WindowNames::kTestForm8_dual6_3},
+    {"DiagramI", "Use as Dual Transfer Switches", WindowNames::kTestForm8_DualTransfer},
 };
 
 TEST_F(EightRelayTest, ConfigurationButtonsNameTheirWindowsTopToBottom)

@@ -6,6 +6,7 @@
 #include "CheckBoxControl.h"
 #include "Colors.h"
 #include "ConfigurationChoiceRows.h"
+#include "WindowNames.h"
 
 #include <QImage>
 #include <QLabel>
@@ -17,74 +18,74 @@ using namespace paneltest;
 
 const std::vector<ChoiceRow> kRows = {
     // 4PDT.
-    {"TestForm_41", "Check", {Master(0)}, {"A=1", "B=1", "C=1", "D=1"}, 15},
-    {"TestForm_41",
+    {WindowNames::kTestForm_41, "Check", {Master(0)}, {"A=1", "B=1", "C=1", "D=1"}, 15},
+    {WindowNames::kTestForm_41,
      "CheckUncheck",
      {Master(0), Master(0)},
      {"A=1", "B=1", "C=1", "D=1", "A=0", "B=0", "C=0", "D=0"},
      0},
     // 3PDT beside SPDT.
-    {"TestForm_42", "3pdtCheck", {Master(0)}, {"A=1", "B=1", "C=1"}, 7},
-    {"TestForm_42", "SpdtCheck", {Master(1)}, {"D=1"}, 8},
-    {"TestForm_42",
+    {WindowNames::kTestForm_42, "3pdtCheck", {Master(0)}, {"A=1", "B=1", "C=1"}, 7},
+    {WindowNames::kTestForm_42, "SpdtCheck", {Master(1)}, {"D=1"}, 8},
+    {WindowNames::kTestForm_42,
      "BothThen3pdtOff",
      {Master(0), Master(1), Master(0)},
      {"A=1", "B=1", "C=1", "D=1", "A=0", "B=0", "C=0"},
      8},
-    {"TestForm_42", "SpdtOnOff", {Master(1), Master(1)}, {"D=1", "D=0"}, 0},
+    {WindowNames::kTestForm_42, "SpdtOnOff", {Master(1), Master(1)}, {"D=1", "D=0"}, 0},
     // Two DPDT.
-    {"TestForm_43", "FirstCheck", {Master(0)}, {"A=1", "B=1"}, 3},
-    {"TestForm_43", "SecondCheck", {Master(1)}, {"C=1", "D=1"}, 12},
-    {"TestForm_43", "FirstThenSecond", {Master(0), Master(1)}, {"A=1", "B=1", "C=1", "D=1"}, 15},
-    {"TestForm_43",
+    {WindowNames::kTestForm_43, "FirstCheck", {Master(0)}, {"A=1", "B=1"}, 3},
+    {WindowNames::kTestForm_43, "SecondCheck", {Master(1)}, {"C=1", "D=1"}, 12},
+    {WindowNames::kTestForm_43, "FirstThenSecond", {Master(0), Master(1)}, {"A=1", "B=1", "C=1", "D=1"}, 15},
+    {WindowNames::kTestForm_43,
      "BothThenFirstOff",
      {Master(0), Master(1), Master(0)},
      {"A=1", "B=1", "C=1", "D=1", "A=0", "B=0"},
      12},
     // SP5T: C, then D, A, B.
-    {"Sp_1_5", "Out1", {Press(0, 0)}, {"C=0", "D=0", "A=0", "B=0"}, 0},
-    {"Sp_1_5", "Out2", {Press(0, 1)}, {"C=0", "D=1", "A=0", "B=0"}, 8},
-    {"Sp_1_5", "Out3", {Press(0, 2)}, {"C=0", "D=0", "A=1", "B=0"}, 1},
-    {"Sp_1_5", "Out4", {Press(0, 3)}, {"C=1", "D=0", "A=0", "B=0"}, 4},
-    {"Sp_1_5", "Out5", {Press(0, 4)}, {"C=1", "D=0", "A=0", "B=1"}, 6},
-    {"Sp_1_5",
+    {WindowNames::kSp_1_5, "Out1", {Press(0, 0)}, {"C=0", "D=0", "A=0", "B=0"}, 0},
+    {WindowNames::kSp_1_5, "Out2", {Press(0, 1)}, {"C=0", "D=1", "A=0", "B=0"}, 8},
+    {WindowNames::kSp_1_5, "Out3", {Press(0, 2)}, {"C=0", "D=0", "A=1", "B=0"}, 1},
+    {WindowNames::kSp_1_5, "Out4", {Press(0, 3)}, {"C=1", "D=0", "A=0", "B=0"}, 4},
+    {WindowNames::kSp_1_5, "Out5", {Press(0, 4)}, {"C=1", "D=0", "A=0", "B=1"}, 6},
+    {WindowNames::kSp_1_5,
      "Out5Twice",
      {Press(0, 4), Press(0, 4)},
      {"C=1", "D=0", "A=0", "B=1", "C=1", "D=0", "A=0", "B=1"},
      6},
-    {"Sp_1_5",
+    {WindowNames::kSp_1_5,
      "Out2ThenOut3",
      {Press(0, 1), Press(0, 2)},
      {"C=0", "D=1", "A=0", "B=0", "C=0", "D=0", "A=1", "B=0"},
      1},
     // SP4T: C, then B, A; beside it D alone. A press of one group leaves the other alone.
-    {"Sp1_1_4", "Out1", {Press(0, 0)}, {"C=0", "B=0", "A=0"}, 0},
-    {"Sp1_1_4", "Out2", {Press(0, 1)}, {"C=0", "B=0", "A=1"}, 1},
-    {"Sp1_1_4", "Out3", {Press(0, 2)}, {"C=1", "B=0", "A=0"}, 4},
-    {"Sp1_1_4", "Out4", {Press(0, 3)}, {"C=1", "B=1", "A=0"}, 6},
-    {"Sp1_1_4", "SpdtOut1", {Press(1, 0)}, {"D=0"}, 0},
-    {"Sp1_1_4", "SpdtOut2", {Press(1, 1)}, {"D=1"}, 8},
-    {"Sp1_1_4", "SpdtOut2ThenOut4", {Press(1, 1), Press(0, 3)}, {"D=1", "C=1", "B=1", "A=0"}, 14},
-    {"Sp1_1_4", "Out2ThenSpdtOut1", {Press(0, 1), Press(1, 0)}, {"C=0", "B=0", "A=1", "D=0"}, 1},
+    {WindowNames::kSp1_1_4, "Out1", {Press(0, 0)}, {"C=0", "B=0", "A=0"}, 0},
+    {WindowNames::kSp1_1_4, "Out2", {Press(0, 1)}, {"C=0", "B=0", "A=1"}, 1},
+    {WindowNames::kSp1_1_4, "Out3", {Press(0, 2)}, {"C=1", "B=0", "A=0"}, 4},
+    {WindowNames::kSp1_1_4, "Out4", {Press(0, 3)}, {"C=1", "B=1", "A=0"}, 6},
+    {WindowNames::kSp1_1_4, "SpdtOut1", {Press(1, 0)}, {"D=0"}, 0},
+    {WindowNames::kSp1_1_4, "SpdtOut2", {Press(1, 1)}, {"D=1"}, 8},
+    {WindowNames::kSp1_1_4, "SpdtOut2ThenOut4", {Press(1, 1), Press(0, 3)}, {"D=1", "C=1", "B=1", "A=0"}, 14},
+    {WindowNames::kSp1_1_4, "Out2ThenSpdtOut1", {Press(0, 1), Press(1, 0)}, {"C=0", "B=0", "A=1", "D=0"}, 1},
     // Two SP3T: B then C, and A then D; a press leaves the other switch alone.
-    {"Sp2_1_3", "BcOut1", {Press(0, 0)}, {"B=0", "C=0"}, 0},
-    {"Sp2_1_3", "BcOut2", {Press(0, 1)}, {"B=1", "C=0"}, 2},
-    {"Sp2_1_3", "BcOut3", {Press(0, 2)}, {"B=1", "C=1"}, 6},
-    {"Sp2_1_3", "AdOut1", {Press(1, 0)}, {"A=0", "D=0"}, 0},
-    {"Sp2_1_3", "AdOut2", {Press(1, 1)}, {"A=1", "D=0"}, 1},
-    {"Sp2_1_3", "AdOut3", {Press(1, 2)}, {"A=1", "D=1"}, 9},
-    {"Sp2_1_3", "BcOut3ThenOut1", {Press(0, 2), Press(0, 0)}, {"B=1", "C=1", "B=0", "C=0"}, 0},
-    {"Sp2_1_3", "BcOut3ThenAdOut2", {Press(0, 2), Press(1, 1)}, {"B=1", "C=1", "A=1", "D=0"}, 7},
-    {"Sp2_1_3", "AdOut3Twice", {Press(1, 2), Press(1, 2)}, {"A=1", "D=1", "A=1", "D=1"}, 9},
+    {WindowNames::kSp2_1_3, "BcOut1", {Press(0, 0)}, {"B=0", "C=0"}, 0},
+    {WindowNames::kSp2_1_3, "BcOut2", {Press(0, 1)}, {"B=1", "C=0"}, 2},
+    {WindowNames::kSp2_1_3, "BcOut3", {Press(0, 2)}, {"B=1", "C=1"}, 6},
+    {WindowNames::kSp2_1_3, "AdOut1", {Press(1, 0)}, {"A=0", "D=0"}, 0},
+    {WindowNames::kSp2_1_3, "AdOut2", {Press(1, 1)}, {"A=1", "D=0"}, 1},
+    {WindowNames::kSp2_1_3, "AdOut3", {Press(1, 2)}, {"A=1", "D=1"}, 9},
+    {WindowNames::kSp2_1_3, "BcOut3ThenOut1", {Press(0, 2), Press(0, 0)}, {"B=1", "C=1", "B=0", "C=0"}, 0},
+    {WindowNames::kSp2_1_3, "BcOut3ThenAdOut2", {Press(0, 2), Press(1, 1)}, {"B=1", "C=1", "A=1", "D=0"}, 7},
+    {WindowNames::kSp2_1_3, "AdOut3Twice", {Press(1, 2), Press(1, 2)}, {"A=1", "D=1", "A=1", "D=1"}, 9},
     // Transfer switch: C, then D, A, B.
-    {"TRANSFER_SW", "In1Out2", {Press(0, 0)}, {"C=0", "D=1", "A=1", "B=0"}, 9},
-    {"TRANSFER_SW", "In1Out1", {Press(0, 1)}, {"C=1", "D=0", "A=0", "B=1"}, 6},
-    {"TRANSFER_SW",
+    {WindowNames::kTRANSFER_SW, "In1Out2", {Press(0, 0)}, {"C=0", "D=1", "A=1", "B=0"}, 9},
+    {WindowNames::kTRANSFER_SW, "In1Out1", {Press(0, 1)}, {"C=1", "D=0", "A=0", "B=1"}, 6},
+    {WindowNames::kTRANSFER_SW,
      "In1Out2ThenIn1Out1",
      {Press(0, 0), Press(0, 1)},
      {"C=0", "D=1", "A=1", "B=0", "C=1", "D=0", "A=0", "B=1"},
      6},
-    {"TRANSFER_SW",
+    {WindowNames::kTRANSFER_SW,
      "In1Out2Twice",
      {Press(0, 0), Press(0, 0)},
      {"C=0", "D=1", "A=1", "B=0", "C=0", "D=1", "A=1", "B=0"},
@@ -106,7 +107,7 @@ class GangedOpening : public ConfigurationRoadTest, public ::testing::WithParamI
 
 TEST_P(GangedOpening, The4pdtActivationSendsNoRelay)
 {
-    ASSERT_TRUE(openConfiguration(GetParam(), Config("TestForm_41")));
+    ASSERT_TRUE(openConfiguration(GetParam(), Config(WindowNames::kTestForm_41)));
     for (const std::string &token : commands())
         EXPECT_TRUE(token.size() < 2 || token[1] != '=' || token[0] < 'A' || token[0] > 'D') << token;
     EXPECT_EQ(config()->master(0)->text(), "COM -> 1");
@@ -154,7 +155,7 @@ protected:
 
 TEST_P(TransferTerminals, ShowWhichInputReachesWhichOutputAfterEveryChoice)
 {
-    ASSERT_TRUE(openConfiguration(GetParam(), Config("TRANSFER_SW")));
+    ASSERT_TRUE(openConfiguration(GetParam(), Config(WindowNames::kTRANSFER_SW)));
     for (const TerminalsAfter &step : kTransferTerminals) {
         SCOPED_TRACE(step.after);
         if (step.press >= 0)

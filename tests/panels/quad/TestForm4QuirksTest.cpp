@@ -4,6 +4,7 @@
 // (road, model, expectation).
 #include "PanelRoadFixture.h"
 #include "TestForm_4.h"
+#include "WindowNames.h"
 
 #include <QLabel>
 
@@ -19,7 +20,7 @@ using paneltest::PanelRoadTest;
 using paneltest::Road;
 using paneltest::RoadName;
 
-constexpr char kPanel[] = "TestForm_4";
+constexpr auto &kPanel = WindowNames::kTestForm_4;
 
 std::string TestName(std::string text)
 {

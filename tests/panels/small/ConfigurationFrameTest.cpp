@@ -9,6 +9,7 @@
 #include "PathColors.h"
 #include "PowerSupplyFrame.h"
 #include "SharedState.h"
+#include "WindowNames.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -50,15 +51,19 @@ struct OpeningCase {
 };
 
 const OpeningCase kOpenings[] = {
-    {"TestForm_2", true, {"P=0", "B=0", "A=0"}, {"B=0", "A=0"}, "00"},
-    {"TestForm_21", true, {"P=0"}, {}, "00"},
-    {"TestForm_31", true, {"P=0"}, {"A=0", "B=0", "C=0"}, "000"},
-    {"TestForm_32", true, {"P=0"}, {}, "000"},
-    {"C_IN", true, {"P=0", "C=0", "A=0", "B=0"}, {"C=0", "A=0", "B=0"}, "000"},
-    {"Aalone_B_IN", true, {"P=0", "B=0", "C=0", "A=0"}, {"B=0", "C=0", "A=0"}, "000"},
-    {"TestForm_1to2", false, {}, {}, "-"}, // the assembly's load neither reads nor resets
-    {"Sp2_1_3", true, {"P=0", "B=0", "C=0", "A=0", "D=0"}, {"B=0", "C=0", "A=0", "D=0"}, "0000"},
-    {"TRANSFER_SW", true, {"P=0", "C=1", "D=0", "A=0", "B=1"}, {"C=1", "D=0", "A=0", "B=1"}, "0110"},
+    {WindowNames::kTestForm_2, true, {"P=0", "B=0", "A=0"}, {"B=0", "A=0"}, "00"},
+    {WindowNames::kTestForm_21, true, {"P=0"}, {}, "00"},
+    {WindowNames::kTestForm_31, true, {"P=0"}, {"A=0", "B=0", "C=0"}, "000"},
+    {WindowNames::kTestForm_32, true, {"P=0"}, {}, "000"},
+    {WindowNames::kC_IN, true, {"P=0", "C=0", "A=0", "B=0"}, {"C=0", "A=0", "B=0"}, "000"},
+    {WindowNames::kAalone_B_IN, true, {"P=0", "B=0", "C=0", "A=0"}, {"B=0", "C=0", "A=0"}, "000"},
+    {WindowNames::kTestForm_1to2, false, {}, {}, "-"}, // the assembly's load neither reads nor resets
+    {WindowNames::kSp2_1_3, true, {"P=0", "B=0", "C=0", "A=0", "D=0"}, {"B=0", "C=0", "A=0", "D=0"}, "0000"},
+    {WindowNames::kTRANSFER_SW,
+     true,
+     {"P=0", "C=1", "D=0", "A=0", "B=1"},
+     {"C=1", "D=0", "A=0", "B=1"},
+     "0110"},
 };
 
 class Opening : public ConfigurationRoadTest,
@@ -130,9 +135,10 @@ struct BackCase {
 };
 
 const BackCase kBacks[] = {
-    {"TestForm_2", true, "Command2"},  {"TestForm_21", true, "Command3"}, {"TestForm_31", true, "Command1"},
-    {"TestForm_32", true, "Command2"}, {"C_IN", true, "Command2"},        {"Aalone_B_IN", true, "Command2"},
-    {"Sp2_1_3", true, "Command2"},     {"TRANSFER_SW", true, "Command2"},
+    {WindowNames::kTestForm_2, true, "Command2"},  {WindowNames::kTestForm_21, true, "Command3"},
+    {WindowNames::kTestForm_31, true, "Command1"}, {WindowNames::kTestForm_32, true, "Command2"},
+    {WindowNames::kC_IN, true, "Command2"},        {WindowNames::kAalone_B_IN, true, "Command2"},
+    {WindowNames::kSp2_1_3, true, "Command2"},     {WindowNames::kTRANSFER_SW, true, "Command2"},
 };
 
 class WayBack : public ConfigurationRoadTest,
@@ -187,11 +193,11 @@ struct SupplyCase {
 };
 
 const SupplyCase kSupplies[] = {
-    {"TestForm_2", true, true, true},      {"TestForm_21", true, true, true},
-    {"TestForm_31", true, true, false},    {"TestForm_32", true, true, false},
-    {"C_IN", true, false, false},          {"Aalone_B_IN", true, false, false},
-    {"TestForm_1to2", false, true, false}, {"Sp2_1_3", true, true, false},
-    {"TRANSFER_SW", true, true, false},
+    {WindowNames::kTestForm_2, true, true, true},      {WindowNames::kTestForm_21, true, true, true},
+    {WindowNames::kTestForm_31, true, true, false},    {WindowNames::kTestForm_32, true, true, false},
+    {WindowNames::kC_IN, true, false, false},          {WindowNames::kAalone_B_IN, true, false, false},
+    {WindowNames::kTestForm_1to2, false, true, false}, {WindowNames::kSp2_1_3, true, true, false},
+    {WindowNames::kTRANSFER_SW, true, true, false},
 };
 
 class SupplyFrame : public ConfigurationRoadTest,
@@ -230,7 +236,7 @@ TEST_P(SupplyFrame, ShowsTheSupplyByFirmwareAndRoad)
         mark();
         config()->PSTimer_Timer();
         EXPECT_EQ(supply(), "ON");
-        if (std::string(c.panel) == "TestForm_21") {
+        if (std::string(c.panel) == WindowNames::kTestForm_21) {
             const Tokens asked = log();
             for (const char *query : {"?MN", "?SN"})
                 EXPECT_NE(std::find(asked.begin(), asked.end(), query), asked.end())
@@ -273,8 +279,10 @@ TEST_P(OldFirmware, AUsbBoxBelowFirmware9HasNoSupplyFrameButIsStillWatched)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, OldFirmware,
-                         ::testing::Values("TestForm_2", "TestForm_21", "TestForm_31", "TestForm_32",
-                                           "TestForm_1to2", "Sp2_1_3", "TRANSFER_SW"));
+                         ::testing::Values(WindowNames::kTestForm_2, WindowNames::kTestForm_21,
+                                           WindowNames::kTestForm_31, WindowNames::kTestForm_32,
+                                           WindowNames::kTestForm_1to2, WindowNames::kSp2_1_3,
+                                           WindowNames::kTRANSFER_SW));
 
 // ---- The watchdog ------------------------------------------------------------------------------
 
@@ -298,8 +306,10 @@ TEST_P(Watchdog, ALostUsbBoxBringsOnePromptAtATime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, Watchdog,
-                         ::testing::Values("TestForm_2", "TestForm_21", "TestForm_31", "TestForm_32",
-                                           "TestForm_1to2", "Sp2_1_3", "TRANSFER_SW"));
+                         ::testing::Values(WindowNames::kTestForm_2, WindowNames::kTestForm_21,
+                                           WindowNames::kTestForm_31, WindowNames::kTestForm_32,
+                                           WindowNames::kTestForm_1to2, WindowNames::kSp2_1_3,
+                                           WindowNames::kTRANSFER_SW));
 
 // ---- A command the box does not take ---------------------------------------------------------
 
@@ -307,7 +317,8 @@ struct FailureCase {
     const char *panel;
     bool parent;
 };
-const FailureCase kFailures[] = {{"C_IN", true}, {"TestForm_31", true}, {"Aalone_B_IN", true}};
+const FailureCase kFailures[] = {
+    {WindowNames::kC_IN, true}, {WindowNames::kTestForm_31, true}, {WindowNames::kAalone_B_IN, true}};
 
 class FailedCommand : public ConfigurationRoadTest,
                       public ::testing::WithParamInterface<std::pair<FailureCase, Road>> {};
@@ -357,11 +368,11 @@ struct IdentityCase {
     bool terminations; // shown after activation
 };
 const IdentityCase kIdentities[] = {
-    {"TestForm_2", "VK-2SPDT-A18", true},  {"TestForm_2", "VK-2SPDT-50", false},
-    {"TestForm_21", "VK-2SPDT-40", false}, {"TestForm_31", "VK-3SPDT-50", false},
-    {"TestForm_32", "VK-3SPDT-50", false}, {"C_IN", "VK-3SPDT-50", true},
-    {"Aalone_B_IN", "VK-3SPDT-50", true},  {"Sp2_1_3", "VK-4SPDT-50", true},
-    {"TRANSFER_SW", "VK-4SPDT-40", true},
+    {WindowNames::kTestForm_2, "VK-2SPDT-A18", true},  {WindowNames::kTestForm_2, "VK-2SPDT-50", false},
+    {WindowNames::kTestForm_21, "VK-2SPDT-40", false}, {WindowNames::kTestForm_31, "VK-3SPDT-50", false},
+    {WindowNames::kTestForm_32, "VK-3SPDT-50", false}, {WindowNames::kC_IN, "VK-3SPDT-50", true},
+    {WindowNames::kAalone_B_IN, "VK-3SPDT-50", true},  {WindowNames::kSp2_1_3, "VK-4SPDT-50", true},
+    {WindowNames::kTRANSFER_SW, "VK-4SPDT-40", true},
 };
 
 class Identity : public ConfigurationRoadTest,
@@ -412,7 +423,7 @@ protected:
 
 TEST_F(OneChoiceAtATime, APressDuringATelnetWaitRunsAfterTheRunningOne)
 {
-    ASSERT_TRUE(openConfiguration(Road::Telnet, Config("C_IN")));
+    ASSERT_TRUE(openConfiguration(Road::Telnet, Config(WindowNames::kC_IN)));
     mark();
     bool injected = false;
     SetEventPump([&] {
@@ -434,7 +445,7 @@ TEST_F(OneChoiceAtATime, APressDuringATelnetWaitRunsAfterTheRunningOne)
 
 TEST_F(OneChoiceAtATime, AMasterClickedDuringATelnetWaitRunsAfterTheRunningOne)
 {
-    ASSERT_TRUE(openConfiguration(Road::Telnet, Config("TestForm_32")));
+    ASSERT_TRUE(openConfiguration(Road::Telnet, Config(WindowNames::kTestForm_32)));
     mark();
     bool injected = false;
     SetEventPump([&] {

@@ -23,8 +23,9 @@ namespace {
 using namespace paneltest;
 
 const PanelKind kPanels[] = {
-    {"TestForm", 2, "VK-2SPDT-A18"},   {"TestForm1", 1, "VK-1SPDT-A18"},  {"TestForm_3", 3, "VK-3SPDT-A18"},
-    {"TestForm_4", 4, "VK-4SPDT-A18"}, {"TestForm_8", 8, "VK-8SPDT-A18"},
+    {WindowNames::kHubPanel, 2, "VK-2SPDT-A18"},   {WindowNames::kTestForm1, 1, "VK-1SPDT-A18"},
+    {WindowNames::kTestForm_3, 3, "VK-3SPDT-A18"}, {WindowNames::kTestForm_4, 4, "VK-4SPDT-A18"},
+    {WindowNames::kTestForm_8, 8, "VK-8SPDT-A18"},
 };
 
 // The road to every panel of the table: the eight-relay panel is registered beside the small ones.
@@ -39,9 +40,9 @@ struct TerminationRow {
     bool shown;
 };
 const TerminationRow kTerminations[] = {
-    {{"TestForm", 2, "VK-2SPDT-A18"}, true},  {{"TestForm", 2, "VK-2SPDT-A26"}, true},
-    {{"TestForm", 2, "VK-2SPDT-50"}, false},  {{"TestForm", 2, "VK-2SPDT-40"}, false},
-    {{"TestForm", 2, "HNX-2SPDT-A18"}, true},
+    {{WindowNames::kHubPanel, 2, "VK-2SPDT-A18"}, true},  {{WindowNames::kHubPanel, 2, "VK-2SPDT-A26"}, true},
+    {{WindowNames::kHubPanel, 2, "VK-2SPDT-50"}, false},  {{WindowNames::kHubPanel, 2, "VK-2SPDT-40"}, false},
+    {{WindowNames::kHubPanel, 2, "HNX-2SPDT-A18"}, true},
 };
 
 bool OfferedForDemonstration(const std::string &model)
@@ -341,7 +342,7 @@ TEST_P(FirmwareDisplay, SupplyCountersAndPowerUpFollowTheFirmware)
         EXPECT_EQ(shown.counters[0], c.counterA);
     EXPECT_EQ(shown.powerUpBox, c.powerUpBox);
     // The four-relay panel shows it over Ethernet by model name alone (TestForm4QuirksTest).
-    const bool byModelAlone = IsEthernet(road) && std::string(panel.name) == "TestForm_4";
+    const bool byModelAlone = IsEthernet(road) && std::string(panel.name) == WindowNames::kTestForm_4;
     EXPECT_EQ(shown.networkButton, c.networkButton && !byModelAlone);
     EXPECT_EQ(shown.firmwareLabel, !IsEthernet(road)) << "\"(fw)\" is for USB boxes";
     EXPECT_EQ(shown.model, panel.model);

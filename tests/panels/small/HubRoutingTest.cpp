@@ -1,5 +1,6 @@
 // The hub's routing table: exact, case-sensitive whole names.
 #include "HubRouting.h"
+#include "WindowNames.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +18,21 @@ TEST(HubRouting, EachNameGoesWhereItsRowSays)
         {"HNX-2SPDT-A18", HubRouteKind::StayTwoRelay, ""},
         {"WJ-516", HubRouteKind::StayTwoRelay, ""},
         {"VK-2SPDT-50", HubRouteKind::StayTwoRelay, ""},
-        {"WJ-741", HubRouteKind::ShowPanel, "TestForm1"},
-        {"VK-1SPDT-48V", HubRouteKind::ShowPanel, "TestForm1"},
-        {"VK-1MTS-18", HubRouteKind::ShowPanel, "MTSForm"},
-        {"VK-2MTS-12N", HubRouteKind::ShowPanel, "MTSForm"},
-        {"VK-3SPDT-A18", HubRouteKind::ShowPanel, "TestForm_3"},
-        {"WJ-702", HubRouteKind::ShowPanel, "TestForm_4"},
-        {"HNX-4SPDT-A18E", HubRouteKind::ShowPanel, "TestForm_4"},
-        {"WJ-553", HubRouteKind::ShowPanel, "TestForm_8"},
+        {"WJ-741", HubRouteKind::ShowPanel, WindowNames::kTestForm1},
+        {"VK-1SPDT-48V", HubRouteKind::ShowPanel, WindowNames::kTestForm1},
+        {"VK-1MTS-18", HubRouteKind::ShowPanel, WindowNames::kMTSForm},
+        {"VK-2MTS-12N", HubRouteKind::ShowPanel, WindowNames::kMTSForm},
+        {"VK-3SPDT-A18", HubRouteKind::ShowPanel, WindowNames::kTestForm_3},
+        {"WJ-702", HubRouteKind::ShowPanel, WindowNames::kTestForm_4},
+        {"HNX-4SPDT-A18E", HubRouteKind::ShowPanel, WindowNames::kTestForm_4},
+        {"WJ-553", HubRouteKind::ShowPanel, WindowNames::kTestForm_8},
         {"WJ-510-1+", HubRouteKind::NoPanel, ""},
         {"WJ-510-1", HubRouteKind::NoPanel, ""},
-        {"PD-1SP4T-A18", HubRouteKind::ShowPanel, "TestForm_1to4"},
-        {"HNX-2SP4T", HubRouteKind::ShowPanel, "TestForm_2SP4T"},
-        {"VK-2SP6T-40R", HubRouteKind::ShowPanel, "TestForm_2SP6T"},
-        {"VK-1SP6T-18LP", HubRouteKind::ShowPanel, "TestForm_1SP6T"},
-        {"WJ-511", HubRouteKind::ShowPanel, "TestForm_1to2"},
+        {"PD-1SP4T-A18", HubRouteKind::ShowPanel, WindowNames::kTestForm_1to4},
+        {"HNX-2SP4T", HubRouteKind::ShowPanel, WindowNames::kTestForm_2SP4T},
+        {"VK-2SP6T-40R", HubRouteKind::ShowPanel, WindowNames::kTestForm_2SP6T},
+        {"VK-1SP6T-18LP", HubRouteKind::ShowPanel, WindowNames::kTestForm_1SP6T},
+        {"WJ-511", HubRouteKind::ShowPanel, WindowNames::kTestForm_1to2},
         {"", HubRouteKind::EmptyName, ""},
         {"WJ-706", HubRouteKind::UnknownTwoRelay, ""},
         {"vk-2spdt-50", HubRouteKind::UnknownTwoRelay, ""},  // case counts

@@ -28,9 +28,9 @@ using paneltest::PanelRoadTest;
 
 constexpr auto &kHub = WindowNames::kHubPanel;
 constexpr auto &kStartWindow = WindowNames::kStart;
-constexpr char kEditor[] = "UserSeq2";
-constexpr std::array<const char *, 4> kConfigurationPanels{"TestForm_31", "TestForm_32", "Aalone_B_IN",
-                                                           "C_IN"};
+constexpr auto &kEditor = WindowNames::kUserSeq2;
+constexpr std::array<const char *, 4> kConfigurationPanels{
+    WindowNames::kTestForm_31, WindowNames::kTestForm_32, WindowNames::kAalone_B_IN, WindowNames::kC_IN};
 
 bool Holds(const Tokens &tokens, const std::string &token)
 {
@@ -67,45 +67,45 @@ struct ModelCase {
 // "WJ-741" or holding "VK"; TestForm_3: holding "VK").
 // clang-format off
 const ModelCase kUsbModels[] = {
-    {"TestForm1",  "WJ-741",          "E9", true,  true},
-    {"TestForm1",  "VK-1SPDT-A18",    "E9", true,  true},
-    {"TestForm1",  "VK-1SPDT-48V",    "E9", true,  true},
-    {"TestForm1",  "VK-1SPDT-A26",    "E9", true,  true},
-    {"TestForm1",  "VK-1SPDT-50",     "E9", true,  false},
-    {"TestForm1",  "HNX-1SPDT-A18",   "E9", false, true},
-    {"TestForm1",  "HNX-1SPDT-A18XL", "E9", false, true},
-    {"TestForm_3", "VK-3SPDT-A18",    "E9", true,  true},
-    {"TestForm_3", "VK-3SPDT-50",     "E9", true,  false},
-    {"TestForm_3", "HNX-3SPDT-A18",   "E9", false, true},
-    {"TestForm_3", "HNX-3SPDT-A18XL", "E9", false, true},
+    {WindowNames::kTestForm1,  "WJ-741",          "E9", true,  true},
+    {WindowNames::kTestForm1,  "VK-1SPDT-A18",    "E9", true,  true},
+    {WindowNames::kTestForm1,  "VK-1SPDT-48V",    "E9", true,  true},
+    {WindowNames::kTestForm1,  "VK-1SPDT-A26",    "E9", true,  true},
+    {WindowNames::kTestForm1,  "VK-1SPDT-50",     "E9", true,  false},
+    {WindowNames::kTestForm1,  "HNX-1SPDT-A18",   "E9", false, true},
+    {WindowNames::kTestForm1,  "HNX-1SPDT-A18XL", "E9", false, true},
+    {WindowNames::kTestForm_3, "VK-3SPDT-A18",    "E9", true,  true},
+    {WindowNames::kTestForm_3, "VK-3SPDT-50",     "E9", true,  false},
+    {WindowNames::kTestForm_3, "HNX-3SPDT-A18",   "E9", false, true},
+    {WindowNames::kTestForm_3, "HNX-3SPDT-A18XL", "E9", false, true},
 };
 // Over Ethernet the firmware text shows it ("121" in it, or "E9" and later); TestForm1 also for
 // the model "WJ-741" whatever its firmware.
 const ModelCase kEthernetModels[] = {
-    {"TestForm1",  "WJ-741",          "D1",   true,  true},
-    {"TestForm1",  "WJ-741",          "E9",   true,  true},
-    {"TestForm1",  "VK-1SPDT-A18",    "D1",   false, true},
-    {"TestForm1",  "VK-1SPDT-A18",    "E9",   true,  true},
-    {"TestForm1",  "HNX-1SPDT-A18",   "A121", true,  true},
-    {"TestForm1",  "VK-1SPDT-50",     "E9",   true,  false},
-    {"TestForm1",  "VK-1SPDT-40",     "E9",   true,  false},
-    {"TestForm1",  "VK-1SPDT-A26",    "E9",   true,  true},
-    {"TestForm1",  "VK-1SPDT-48V",    "E9",   true,  true},
-    {"TestForm_3", "VK-3SPDT-A18",    "D1",   false, true},
-    {"TestForm_3", "VK-3SPDT-A18",    "E9",   true,  true},
-    {"TestForm_3", "HNX-3SPDT-A18",   "A121", true,  true},
-    {"TestForm_3", "VK-3SPDT-50",     "E9",   true,  false},
-    {"TestForm_3", "VK-3SPDT-40",     "E9",   true,  false},
-    {"TestForm_3", "VK-3SPDT-A26",    "E9",   true,  true},
-    {"TestForm_3", "VK-3SPDT-48V",    "E9",   true,  true},
+    {WindowNames::kTestForm1,  "WJ-741",          "D1",   true,  true},
+    {WindowNames::kTestForm1,  "WJ-741",          "E9",   true,  true},
+    {WindowNames::kTestForm1,  "VK-1SPDT-A18",    "D1",   false, true},
+    {WindowNames::kTestForm1,  "VK-1SPDT-A18",    "E9",   true,  true},
+    {WindowNames::kTestForm1,  "HNX-1SPDT-A18",   "A121", true,  true},
+    {WindowNames::kTestForm1,  "VK-1SPDT-50",     "E9",   true,  false},
+    {WindowNames::kTestForm1,  "VK-1SPDT-40",     "E9",   true,  false},
+    {WindowNames::kTestForm1,  "VK-1SPDT-A26",    "E9",   true,  true},
+    {WindowNames::kTestForm1,  "VK-1SPDT-48V",    "E9",   true,  true},
+    {WindowNames::kTestForm_3, "VK-3SPDT-A18",    "D1",   false, true},
+    {WindowNames::kTestForm_3, "VK-3SPDT-A18",    "E9",   true,  true},
+    {WindowNames::kTestForm_3, "HNX-3SPDT-A18",   "A121", true,  true},
+    {WindowNames::kTestForm_3, "VK-3SPDT-50",     "E9",   true,  false},
+    {WindowNames::kTestForm_3, "VK-3SPDT-40",     "E9",   true,  false},
+    {WindowNames::kTestForm_3, "VK-3SPDT-A26",    "E9",   true,  true},
+    {WindowNames::kTestForm_3, "VK-3SPDT-48V",    "E9",   true,  true},
 };
 // A demonstration reads no name: "Ethernet-Config" stays hidden.
 const ModelCase kDemoModels[] = {
-    {"TestForm1",  "VK-1SPDT-A18",    "E9", false, true},
-    {"TestForm1",  "VK-1SPDT-A26",    "E9", false, true},
-    {"TestForm1",  "VK-1SPDT-50",     "E9", false, false},
-    {"TestForm_3", "VK-3SPDT-A18",    "E9", false, true},
-    {"TestForm_3", "VK-3SPDT-50",     "E9", false, false},
+    {WindowNames::kTestForm1,  "VK-1SPDT-A18",    "E9", false, true},
+    {WindowNames::kTestForm1,  "VK-1SPDT-A26",    "E9", false, true},
+    {WindowNames::kTestForm1,  "VK-1SPDT-50",     "E9", false, false},
+    {WindowNames::kTestForm_3, "VK-3SPDT-A18",    "E9", false, true},
+    {WindowNames::kTestForm_3, "VK-3SPDT-50",     "E9", false, false},
 };
 // clang-format on
 
@@ -178,8 +178,8 @@ void PrintTo(const NamelessRow &row, std::ostream *out)
     *out << row.name;
 }
 const NamelessRow kNameless[] = {
-    {"TestForm1", kOneRelay, "HNX-1SPDT-A18"},
-    {"TestForm_3", kThreeRelay, "HNX-3SPDT-A18"},
+    {WindowNames::kTestForm1, kOneRelay, "HNX-1SPDT-A18"},
+    {WindowNames::kTestForm_3, kThreeRelay, "HNX-3SPDT-A18"},
 };
 
 class NamelessBox : public HandOffTest, public ::testing::WithParamInterface<NamelessRow> {};
@@ -330,10 +330,10 @@ struct ConfigButton {
     const char *panel; // the configuration panel it shows
 };
 const ConfigButton kConfigButtons[] = {
-    {"Command1", "Use as  3PDT Switch", "TestForm_31"},
-    {"Command3", "Use as DPDT & SPDT Switches", "TestForm_32"},
-    {"Command5", "Use as SP3T & SPDT Switches", "Aalone_B_IN"},
-    {"Command2", "Use as  SP4T Switch", "C_IN"},
+    {"Command1", "Use as  3PDT Switch", WindowNames::kTestForm_31},
+    {"Command3", "Use as DPDT & SPDT Switches", WindowNames::kTestForm_32},
+    {"Command5", "Use as SP3T & SPDT Switches", WindowNames::kAalone_B_IN},
+    {"Command2", "Use as  SP4T Switch", WindowNames::kC_IN},
 };
 
 struct ConfigRow {
@@ -451,8 +451,8 @@ TEST_P(UserSequence, HandsTheBoxKindAndIdentityToTheEditorAndComesBackAnew)
     StubWindow *editor = LoadedStub(kEditor);
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->property("NoOfSwitch").toInt(), row.panel.relays);
-    EXPECT_EQ(editor->property("ModelName").toString().toStdString(), before.model);
+    EXPECT_EQ(editor->property(WindowProperties::kNoOfSwitch).toInt(), row.panel.relays);
+    EXPECT_EQ(editor->property(WindowProperties::kModelName).toString().toStdString(), before.model);
     EXPECT_EQ(editor->label("Label15").toStdString(), before.model);
     EXPECT_EQ(editor->label("Label9").toStdString(), before.serial);
     EXPECT_EQ(commands(), Tokens{}) << "nothing stored, nothing sent";

@@ -7,6 +7,7 @@
 #include "Form.h"
 #include "FormRegistry.h"
 #include "PanelRoadFixture.h"
+#include "WindowNames.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -23,8 +24,8 @@ using paneltest::Road;
 using paneltest::RoadName;
 using paneltest::Tokens;
 
-inline constexpr PanelKind kOneRelay{"TestForm1", 1, "VK-1SPDT-A18"};
-inline constexpr PanelKind kThreeRelay{"TestForm_3", 3, "VK-3SPDT-A18"};
+inline constexpr PanelKind kOneRelay{WindowNames::kTestForm1, 1, "VK-1SPDT-A18"};
+inline constexpr PanelKind kThreeRelay{WindowNames::kTestForm_3, 3, "VK-3SPDT-A18"};
 inline constexpr PanelKind kSmallPanels[] = {kOneRelay, kThreeRelay};
 
 // A test name from a row's description: letters and digits kept, the rest '_'.

@@ -67,12 +67,12 @@ TEST_F(PanelTest, ABoxWithoutItsPanelGoesBackToTheStartWindow)
 
 TEST_F(PanelTest, AModelIsRoutedToItsPanelWhichTakesOverTheOpenBox)
 {
-    Forms().registerForm<StubWindow>("TestForm_3");
+    Forms().registerForm<StubWindow>(WindowNames::kTestForm_3);
     bus.addBox(Box("11501010005", "VK-3SPDT-A18"));
     openHub();
     settle();
     EXPECT_FALSE(hub()) << "the hub unloads after showing the model's panel";
-    StubWindow *target = LoadedStub("TestForm_3");
+    StubWindow *target = LoadedStub(WindowNames::kTestForm_3);
     ASSERT_TRUE(target);
     EXPECT_TRUE(target->isVisible());
     EXPECT_EQ(USBSwitch().GetConnectionStatus(), 1) << "the box stays open for the panel";
@@ -136,7 +136,7 @@ TEST_F(PanelTest, HandOffsToWindowsNotBuiltYetLeaveThePanelUsable)
 
 TEST_F(PanelTest, UserSequenceHandsTheBoxToTheEditorAndStoresNothing)
 {
-    Forms().registerForm<StubWindow>("UserSeq2");
+    Forms().registerForm<StubWindow>(WindowNames::kUserSeq2);
     const boxsim::SimBox box = bus.addBox(Box("11501010003"));
     QPointer<TestForm> panel = openHub();
     ASSERT_TRUE(panel);
@@ -145,11 +145,11 @@ TEST_F(PanelTest, UserSequenceHandsTheBoxToTheEditorAndStoresNothing)
     QTest::mouseClick(panel->Command3, Qt::LeftButton);
     settle();
     EXPECT_FALSE(panel);
-    StubWindow *editor = LoadedStub("UserSeq2");
+    StubWindow *editor = LoadedStub(WindowNames::kUserSeq2);
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(editor->property("NoOfSwitch").toInt(), 2);
-    EXPECT_EQ(editor->property("ModelName").toString(), "HNX-2SPDT-A18");
+    EXPECT_EQ(editor->property(WindowProperties::kNoOfSwitch).toInt(), 2);
+    EXPECT_EQ(editor->property(WindowProperties::kModelName).toString(), "HNX-2SPDT-A18");
     EXPECT_EQ(editor->label("Label9"), "11501010003");
     EXPECT_EQ(editor->label("Label15"), "HNX-2SPDT-A18");
     EXPECT_EQ(USBSwitch().GetConnectionStatus(), 1);
@@ -159,7 +159,7 @@ TEST_F(PanelTest, UserSequenceHandsTheBoxToTheEditorAndStoresNothing)
 
 TEST_F(PanelTest, TheSettingsAndFirmwareWindowsDisableThePanelWhoseTimersRunOn)
 {
-    for (const char *window : {"EthernetForm", WindowNames::kFirmware})
+    for (const char *window : {WindowNames::kEthernetForm, WindowNames::kFirmware})
         Forms().registerForm<StubWindow>(window);
     bus.addBox(Box());
     QPointer<TestForm> panel = openHub();
@@ -175,7 +175,7 @@ TEST_F(PanelTest, TheSettingsAndFirmwareWindowsDisableThePanelWhoseTimersRunOn)
     EXPECT_TRUE(panel->isEnabled());
 
     panel->Ethernet_Command_Click();
-    ASSERT_TRUE(LoadedStub("EthernetForm"));
+    ASSERT_TRUE(LoadedStub(WindowNames::kEthernetForm));
     EXPECT_FALSE(panel->isEnabled());
     StopCallingFormTimers(); // a firmware update finds both timers by name
     EXPECT_FALSE(panel->PSTimer->isActive());
@@ -184,7 +184,7 @@ TEST_F(PanelTest, TheSettingsAndFirmwareWindowsDisableThePanelWhoseTimersRunOn)
 
 TEST_F(PanelTest, AConfigurationPanelTakesOverTheOpenBox)
 {
-    Forms().registerForm<StubWindow>("TestForm_2");
+    Forms().registerForm<StubWindow>(WindowNames::kTestForm_2);
     const boxsim::SimBox box = bus.addBox(Box());
     QPointer<TestForm> panel = openHub();
     ASSERT_TRUE(panel);
@@ -192,7 +192,7 @@ TEST_F(PanelTest, AConfigurationPanelTakesOverTheOpenBox)
     QTest::mouseClick(panel->Command2, Qt::LeftButton);
     settle();
     EXPECT_FALSE(panel);
-    ASSERT_TRUE(LoadedStub("TestForm_2"));
+    ASSERT_TRUE(LoadedStub(WindowNames::kTestForm_2));
     EXPECT_EQ(USBSwitch().GetConnectionStatus(), 1);
     EXPECT_EQ(writesWithCode(box.path, usb::kStoreCounters), 0);
 }

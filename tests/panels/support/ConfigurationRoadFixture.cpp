@@ -6,6 +6,7 @@
 #include "PathColors.h"
 #include "TestForm.h"
 #include "TestForm_3.h"
+#include "WindowNames.h"
 
 #include "OptionButtonControl.h"
 #include <QLabel>
@@ -42,40 +43,51 @@ ConfigKind UseAs(const char *name, const char *parent, const char *model, const 
 }
 ConfigKind Quad(const char *name, const char *button)
 {
-    return UseAs(name, "TestForm_4", "VK-4SPDT-A18", button);
+    return UseAs(name, WindowNames::kTestForm_4, "VK-4SPDT-A18", button);
 }
 ConfigKind Octal(const char *name, const char *button)
 {
-    return UseAs(name, "TestForm_8", "VK-8SPDT-A18", button);
+    return UseAs(name, WindowNames::kTestForm_8, "VK-8SPDT-A18", button);
 }
 } // namespace
 
 const ConfigKind &Config(const std::string &name)
 {
     static const std::map<std::string, ConfigKind> kinds = {
-        {"TestForm_2", {"TestForm_2", "TestForm", "VK-2SPDT-A18", Press(&TestForm::Command2_Click)}},
-        {"TestForm_21", {"TestForm_21", "TestForm", "VK-2SPDT-A18", Press(&TestForm::Command1_Click)}},
-        {"TestForm_31", {"TestForm_31", "TestForm_3", "VK-3SPDT-A18", Press(&TestForm_3::Command1_Click)}},
-        {"TestForm_32", {"TestForm_32", "TestForm_3", "VK-3SPDT-A18", Press(&TestForm_3::Command3_Click)}},
-        {"Aalone_B_IN", {"Aalone_B_IN", "TestForm_3", "VK-3SPDT-A18", Press(&TestForm_3::Command5_Click)}},
-        {"C_IN", {"C_IN", "TestForm_3", "VK-3SPDT-A18", Press(&TestForm_3::Command2_Click)}},
-        {"TestForm_1to2", {"TestForm_1to2", nullptr, "WJ-511", {}}},
-        {"TestForm_41", Quad("TestForm_41", "Command3")},
-        {"TestForm_42", Quad("TestForm_42", "Command4_0")},
-        {"TestForm_43", Quad("TestForm_43", "Command6")},
-        {"Sp_1_5", Quad("Sp_1_5", "Command2")},
-        {"Sp1_1_4", Quad("Sp1_1_4", "Command8")},
-        {"Sp2_1_3", Quad("Sp2_1_3", "Command1")},
-        {"TRANSFER_SW", Quad("TRANSFER_SW", "Command5")},
-        {"TestForm8_82", Octal("TestForm8_82", "DiagramA")},
-        {"TestForm8_6_4", Octal("TestForm8_6_4", "DiagramB")},
-        {"TestForm8_5_and_trans", Octal("TestForm8_5_and_trans", "DiagramC")},
-        {"TestForm8_4dual", Octal("TestForm8_4dual", "DiagramD")},
-        {"TestForm8_82_dual", Octal("TestForm8_82_dual", "DiagramE")},
-        {"TestForm8_9", Octal("TestForm8_9", "DiagramF")},
-        {"TestForm8_7_3", Octal("TestForm8_7_3", "DiagramG")},
-        {"TestForm8_dual6_3", Octal("TestForm8_dual6_3", "DiagramH")},
-        {"TestForm8_DualTransfer", Octal("TestForm8_DualTransfer", "DiagramI")},
+        {WindowNames::kTestForm_2,
+         {WindowNames::kTestForm_2, WindowNames::kHubPanel, "VK-2SPDT-A18",
+          Press(&TestForm::Command2_Click)}},
+        {WindowNames::kTestForm_21,
+         {WindowNames::kTestForm_21, WindowNames::kHubPanel, "VK-2SPDT-A18",
+          Press(&TestForm::Command1_Click)}},
+        {WindowNames::kTestForm_31,
+         {WindowNames::kTestForm_31, WindowNames::kTestForm_3, "VK-3SPDT-A18",
+          Press(&TestForm_3::Command1_Click)}},
+        {WindowNames::kTestForm_32,
+         {WindowNames::kTestForm_32, WindowNames::kTestForm_3, "VK-3SPDT-A18",
+          Press(&TestForm_3::Command3_Click)}},
+        {WindowNames::kAalone_B_IN,
+         {WindowNames::kAalone_B_IN, WindowNames::kTestForm_3, "VK-3SPDT-A18",
+          Press(&TestForm_3::Command5_Click)}},
+        {WindowNames::kC_IN,
+         {WindowNames::kC_IN, WindowNames::kTestForm_3, "VK-3SPDT-A18", Press(&TestForm_3::Command2_Click)}},
+        {WindowNames::kTestForm_1to2, {WindowNames::kTestForm_1to2, nullptr, "WJ-511", {}}},
+        {WindowNames::kTestForm_41, Quad(WindowNames::kTestForm_41, "Command3")},
+        {WindowNames::kTestForm_42, Quad(WindowNames::kTestForm_42, "Command4_0")},
+        {WindowNames::kTestForm_43, Quad(WindowNames::kTestForm_43, "Command6")},
+        {WindowNames::kSp_1_5, Quad(WindowNames::kSp_1_5, "Command2")},
+        {WindowNames::kSp1_1_4, Quad(WindowNames::kSp1_1_4, "Command8")},
+        {WindowNames::kSp2_1_3, Quad(WindowNames::kSp2_1_3, "Command1")},
+        {WindowNames::kTRANSFER_SW, Quad(WindowNames::kTRANSFER_SW, "Command5")},
+        {WindowNames::kTestForm8_82, Octal(WindowNames::kTestForm8_82, "DiagramA")},
+        {WindowNames::kTestForm8_6_4, Octal(WindowNames::kTestForm8_6_4, "DiagramB")},
+        {WindowNames::kTestForm8_5_and_trans, Octal(WindowNames::kTestForm8_5_and_trans, "DiagramC")},
+        {WindowNames::kTestForm8_4dual, Octal(WindowNames::kTestForm8_4dual, "DiagramD")},
+        {WindowNames::kTestForm8_82_dual, Octal(WindowNames::kTestForm8_82_dual, "DiagramE")},
+        {WindowNames::kTestForm8_9, Octal(WindowNames::kTestForm8_9, "DiagramF")},
+        {WindowNames::kTestForm8_7_3, Octal(WindowNames::kTestForm8_7_3, "DiagramG")},
+        {WindowNames::kTestForm8_dual6_3, Octal(WindowNames::kTestForm8_dual6_3, "DiagramH")},
+        {WindowNames::kTestForm8_DualTransfer, Octal(WindowNames::kTestForm8_DualTransfer, "DiagramI")},
     };
     return kinds.at(name);
 }
