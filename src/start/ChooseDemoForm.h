@@ -17,8 +17,8 @@ class QToolButton;
 // panel of the demonstration model.
 //
 // Other windows reach its public fields by name, without this class, through Qt properties:
-// Forms().load("ChooseDemoForm")->setProperty("EndProg", true) before a panel shows it again;
-// property("MN") and property("SN") give the Ethernet box's model name and serial number.
+// Forms().load(WindowNames::kStart)->setProperty(WindowProperties::kEndProg, true) before a panel shows it
+// again; WindowProperties::kMN and kSN give the Ethernet box's model name and serial number.
 class ChooseDemoForm : public Form {
     Q_OBJECT
     Q_PROPERTY(QString MN MEMBER MN)

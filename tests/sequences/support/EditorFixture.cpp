@@ -15,6 +15,7 @@
 #include "SmallPanels.h"
 #include "StartForms.h"
 #include "StepGridModel.h"
+#include "WindowNames.h"
 #include "WindowTimings.h"
 
 #include <QAbstractButton>
@@ -131,8 +132,8 @@ QPointer<UserSeq2> EditorTest::showEditor(int16_t kind)
     const QString modelText = QString::fromStdString(state.modelName);
     editor_->Label9->setText(QString::fromStdString(state.serialNumber));
     editor_->Label15->setText(modelText);
-    editor_->setProperty("ModelName", modelText);
-    editor_->setProperty("NoOfSwitch", int(kind));
+    editor_->setProperty(WindowProperties::kModelName, modelText);
+    editor_->setProperty(WindowProperties::kNoOfSwitch, int(kind));
     editor_->show();
     waitFor([this] {
         return editor_ && editor_->isVisible() && !editor_->isActivating() && editor_->gridInitialized();
