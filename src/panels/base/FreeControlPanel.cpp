@@ -80,18 +80,17 @@ FreeControlPanel::~FreeControlPanel() = default;
 
 void FreeControlPanel::buildSharedControls()
 {
-    ModelLabel = new QLabel(QStringLiteral("xxx"), this);
-    ModelLabel->setObjectName(QString::fromLatin1(quirks_.names.modelLabel));
+    // Each panel places these (PlaceChromeRow, PlaceIdentityColumn or its own design).
+    ModelLabel =
+        MakeLabel(this, QString::fromLatin1(quirks_.names.modelLabel), QStringLiteral("xxx"), std::nullopt);
     StyleIdentityLabel(ModelLabel);
-    SerialLabel = new QLabel(QStringLiteral("Not Exist"), this);
-    SerialLabel->setObjectName(QString::fromLatin1(quirks_.names.serialLabel));
+    SerialLabel = MakeLabel(this, QString::fromLatin1(quirks_.names.serialLabel), QStringLiteral("Not Exist"),
+                            std::nullopt);
     StyleIdentityLabel(SerialLabel);
 
-    LabelControl = new QLabel(QStringLiteral("   USB Control   "), this);
-    LabelControl->setObjectName(QStringLiteral("LabelControl"));
-    LabelControl->setTextFormat(Qt::PlainText);
+    LabelControl = MakeLabel(this, QStringLiteral("LabelControl"), QStringLiteral("   USB Control   "),
+                             std::nullopt, DesignFont(9.75, FontStyle::Bold));
     LabelControl->setFrameShape(QFrame::Box);
-    LabelControl->setFont(DesignFont(9.75, FontStyle::Bold));
     LabelControl->setAutoFillBackground(true);
     QPalette controlPalette = LabelControl->palette();
     controlPalette.setColor(QPalette::Window, Colors::LightYellow);
@@ -105,8 +104,8 @@ void FreeControlPanel::buildSharedControls()
     LabelFW->setPalette(fwPalette);
     connect(LabelFW, &ClickableLabel::Click, this, BoxAction([this] { LabelFW_Click(); }));
 
-    Ethernet_Command = new QPushButton(QStringLiteral("Ethernet-Config"), this);
-    Ethernet_Command->setObjectName(QStringLiteral("Ethernet_Command"));
+    Ethernet_Command =
+        MakeButton(this, QStringLiteral("Ethernet_Command"), QStringLiteral("Ethernet-Config"), std::nullopt);
     Ethernet_Command->setToolTip(QStringLiteral("Ethernet - Configuration"));
     QPalette cyan = Ethernet_Command->palette();
     cyan.setColor(QPalette::Button, Colors::LightCyan);
@@ -132,8 +131,8 @@ void FreeControlPanel::buildSharedControls()
                                QStringLiteral("Set"), TwipsRect(1080, 270, 900, 420));
     connect(AddressButton, &QPushButton::clicked, this, BoxAction([this] { AddressSet_Click(); }));
 
-    SequenceButton = new QPushButton(QStringLiteral("User Sequence"), this);
-    SequenceButton->setObjectName(QString::fromLatin1(quirks_.names.sequenceButton));
+    SequenceButton = MakeButton(this, QString::fromLatin1(quirks_.names.sequenceButton),
+                                QStringLiteral("User Sequence"), std::nullopt);
     connect(SequenceButton, &QPushButton::clicked, this, BoxAction([this] { UserSequence_Click(); }));
 }
 
@@ -340,16 +339,14 @@ void FreeControlPanel::Place(QWidget *control, int left, int top, int width, int
 
 QLabel *FreeControlPanel::AddLabel(const char *name, const QString &text)
 {
-    auto *label = new QLabel(text, this);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
+    return MakeLabel(this, QString::fromLatin1(name), text, std::nullopt);
 }
 
 QLabel *FreeControlPanel::AddHeading(const char *name, const QString &text)
 {
-    QLabel *heading = AddLabel(name, text);
+    QLabel *heading =
+        MakeLabel(this, QString::fromLatin1(name), text, std::nullopt, DesignFont(18, FontStyle::Bold));
     heading->setAlignment(Qt::AlignCenter);
-    heading->setFont(DesignFont(18, FontStyle::Bold));
     heading->setAutoFillBackground(true);
     QPalette palette = heading->palette();
     palette.setColor(QPalette::Window, Colors::DarkBlue);
