@@ -4,6 +4,7 @@
 #include "DesignFonts.h"
 #include "PathColors.h"
 #include "PortFigureGeometry.h"
+#include "SpdtRelayPainter.h"
 #include "Twips.h"
 
 #include <QPainter>
@@ -18,7 +19,8 @@ constexpr double kTitleX = 2280;
 constexpr double kConnectedWidth = 45; // 3 pixels
 constexpr double kIdleWidth = 15;      // 1 pixel
 constexpr double kOutlineWidth = 15;
-constexpr double kPictureSize = 150;
+// The relay figures' termination drawn at this size fits between the open blade and the outline.
+constexpr double kTerminationScale = 0.7;
 constexpr double kLabelWidth = 480;
 constexpr double kLabelHeight = 240;
 
@@ -41,6 +43,16 @@ int PortFigure::widthTwips(int ports)
 int PortFigure::columnTwips(int port)
 {
     return int(portfigure::ColumnX(port) - kOriginX);
+}
+
+QRectF PortFigure::inFigure(const QRectF &design)
+{
+    return design.translated(-kOriginX, -kOriginY);
+}
+
+QPointF PortFigure::inFigure(const QPointF &design)
+{
+    return design - QPointF(kOriginX, kOriginY);
 }
 
 int PortFigure::heightTwips()
@@ -83,6 +95,12 @@ void PortFigure::setIdleLabelColor(const QColor &color)
     update();
 }
 
+void PortFigure::setExtras(const Extras &extras)
+{
+    extras_ = extras;
+    update();
+}
+
 void PortFigure::setPicturesVisible(bool visible)
 {
     if (picturesVisible_ == visible)
@@ -118,6 +136,11 @@ void PortFigure::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     p.setBrush(PathColors::ActiveLine()); // the COM terminal is always live
     p.drawEllipse(QRectF(com, QSizeF(portfigure::kDotSize, portfigure::kDotSize)));
+    if (extras_.comLabel) {
+        p.setFont(DesignPixelFont(180, FontStyle::Bold));
+        p.setPen(PathColors::ActiveLine());
+        p.drawText(portfigure::ComLabel(ports_), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("COM"));
+    }
 }
 
 void PortFigure::paintPort(QPainter &p, int port) const
@@ -141,15 +164,28 @@ void PortFigure::paintPort(QPainter &p, int port) const
     p.setBrush(look.dotColor);
     for (const QPointF &corner : {path.contactDot, path.pivotDot, path.terminalDot})
         p.drawEllipse(QRectF(corner, dot));
-    if (picturesVisible_) {
-        // The port's connector beside its terminal.
-        p.setPen(LinePen(Colors::DarkGrey, kIdleWidth));
-        p.setBrush(Colors::LightGrey);
-        const QPointF terminal = path.terminalDot + QPointF(portfigure::kDotSize + 30, 50);
-        p.drawRect(QRectF(terminal, QSizeF(kPictureSize, kPictureSize)));
+    if (extras_.terminations) {
+        // Scaled about the lead, so the resistor hangs from the open blade's end; its value goes
+        // to the left, clear of the port's own stub.
+        p.save();
+        p.translate(path.termination);
+        p.scale(kTerminationScale, kTerminationScale);
+        PaintTermination(p, QPointF(0, 0), QPointF(-1, 0));
+        p.restore();
     }
+    if (picturesVisible_)
+        paintPictures(p, port);
     p.setFont(DesignPixelFont(180, FontStyle::Bold));
     p.setPen(look.labelColor);
     p.drawText(QRectF(path.label, QSizeF(kLabelWidth, kLabelHeight)), Qt::AlignLeft | Qt::AlignVCenter,
                QString::number(port));
+}
+
+void PortFigure::paintPictures(QPainter &p, int port) const
+{
+    // The port's connectors beside its terminal.
+    p.setPen(LinePen(Colors::DarkGrey, kIdleWidth));
+    p.setBrush(Colors::LightGrey);
+    if (extras_.picturesPerTerminal == 1)
+        p.drawRect(portfigure::SingleTerminalPicture(port));
 }

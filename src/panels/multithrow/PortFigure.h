@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -23,7 +24,17 @@ public:
         QColor labelColor;
     };
 
+    // What a panel's own drawing adds to the common schematic.
+    struct Extras {
+        bool comLabel = false;       // "COM" beside the COM terminal, green like it
+        bool terminations = false;   // a terminating resistor in every branch, where the open blade rests
+        int picturesPerTerminal = 1; // connector pictures at each port terminal: 0 or 1
+    };
+
     PortFigure(const QString &title, int ports, QWidget *parent = nullptr);
+
+    void setExtras(const Extras &extras);
+    const Extras &extras() const { return extras_; }
 
     int ports() const { return ports_; }
     // The connected port, 0 when every port is idle.
@@ -46,6 +57,9 @@ public:
     static int heightTwips();
     // Where port p's column stands, from the figure's left edge.
     static int columnTwips(int port);
+    // A rectangle of the design (portfigure's twips) in the figure's own twips, origin top left.
+    static QRectF inFigure(const QRectF &design);
+    static QPointF inFigure(const QPointF &design);
 
     QSize sizeHint() const override;
 
@@ -54,10 +68,12 @@ protected:
 
 private:
     void paintPort(QPainter &p, int port) const;
+    void paintPictures(QPainter &p, int port) const;
 
     QString title_;
     int ports_;
     int connected_ = 0;
     QColor idleLabelColor_;
     bool picturesVisible_ = true;
+    Extras extras_;
 };

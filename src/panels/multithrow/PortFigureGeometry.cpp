@@ -17,6 +17,12 @@ constexpr double kStubTop = 4560;
 constexpr double kTerminalY = 5160;
 constexpr double kDotOffsetX = 120;
 constexpr double kLabelY = 5520;
+constexpr double kComLabelGap = 45;
+constexpr double kComLabelWidth = 600;
+constexpr double kComLabelHeight = 225;
+constexpr double kPictureSize = 150;
+constexpr double kPictureGap = 30; // from the terminal dot's right edge
+constexpr double kSinglePictureDrop = 50;
 } // namespace
 
 double ColumnX(int port)
@@ -40,6 +46,19 @@ QPointF ComDot(int ports)
     return QPointF(ComPoint(ports).x() - kDotOffsetX, kComDotTop);
 }
 
+QRectF ComLabel(int ports)
+{
+    const QPointF dot = ComDot(ports);
+    return QRectF(dot.x() + kDotSize + kComLabelGap, kOutlineTop - kComLabelHeight, kComLabelWidth,
+                  kComLabelHeight);
+}
+
+QRectF SingleTerminalPicture(int port)
+{
+    const double left = ColumnX(port) - kDotOffsetX + kDotSize + kPictureGap;
+    return QRectF(left, kTerminalY + kSinglePictureDrop, kPictureSize, kPictureSize);
+}
+
 PortPath PathOf(int port, int ports)
 {
     const double xc = ColumnX(port);
@@ -49,6 +68,7 @@ PortPath PathOf(int port, int ports)
     path.column = QLineF(QPointF(xc - kBladeOffsetX, kFanEndY), QPointF(xc - kBladeOffsetX, kContactY));
     path.closedBlade = QLineF(pivot, QPointF(xc - kBladeOffsetX, kClosedBladeEndY));
     path.openBlade = QLineF(pivot, QPointF(xc - kBladeOffsetX, kOpenBladeEndY));
+    path.termination = path.openBlade.p2();
     path.stub = QLineF(QPointF(xc, kStubTop), QPointF(xc, kTerminalY));
     path.contactDot = QPointF(xc - kContactDotOffsetX, kContactY);
     path.pivotDot = QPointF(xc - kDotOffsetX, kPivotDotTop);

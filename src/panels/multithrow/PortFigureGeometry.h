@@ -19,11 +19,12 @@ inline constexpr double kOutlineMargin = 840; // from the last column to the out
 
 // The drawn parts of one port's path. Dots and the label are given by their top-left corner.
 struct PortPath {
-    QLineF fan;         // from COM to the top of the column
-    QLineF column;      // down to the upper contact
-    QLineF closedBlade; // pivot to the upper contact: COM connected to this port
-    QLineF openBlade;   // pivot away from the contact: the port is idle
-    QLineF stub;        // from the blade's pivot down to the port terminal
+    QLineF fan;          // from COM to the top of the column
+    QLineF column;       // down to the upper contact
+    QLineF closedBlade;  // pivot to the upper contact: COM connected to this port
+    QLineF openBlade;    // pivot away from the contact: the port is idle
+    QPointF termination; // where the open blade rests: the lead of the port's terminating resistor
+    QLineF stub;         // from the blade's pivot down to the port terminal
     QPointF contactDot;
     QPointF pivotDot;
     QPointF terminalDot;
@@ -35,6 +36,10 @@ QRectF Outline(int ports);
 // The point where every fan line starts, and the COM dot's top-left corner.
 QPointF ComPoint(int ports);
 QPointF ComDot(int ports);
+// The "COM" caption beside the COM dot, above the outline's top edge.
+QRectF ComLabel(int ports);
+// The connector picture right of port p's terminal dot, across the outline's edge.
+QRectF SingleTerminalPicture(int port);
 PortPath PathOf(int port, int ports);
 
 } // namespace portfigure

@@ -47,6 +47,9 @@ TestForm_1to4::TestForm_1to4() : MultiThrowPanel(SingleSp4tSpec(), SingleSp4tQui
 {
     SetModelText(QString::fromLatin1(kDesignModel));
     Figure[0]->setIdleLabelColor(WindowTextColor());
+    // This switch's drawing names its COM and ends every open blade on its termination; it has
+    // no connector pictures.
+    Figure[0]->setExtras({.comLabel = true, .terminations = true, .picturesPerTerminal = 0});
     for (QLabel *label : LabelCS)
         label->setToolTip(QStringLiteral("Cycle Count"));
     buildLayout();
