@@ -188,4 +188,7 @@ void PortFigure::paintPictures(QPainter &p, int port) const
     p.setBrush(Colors::LightGrey);
     if (extras_.picturesPerTerminal == 1)
         p.drawRect(portfigure::SingleTerminalPicture(port));
+    if (extras_.picturesPerTerminal == 2)
+        for (int row = 0; row < 2; ++row)
+            p.drawRect(portfigure::TerminalPicture(port, row));
 }

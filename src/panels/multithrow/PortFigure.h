@@ -28,7 +28,7 @@ public:
     struct Extras {
         bool comLabel = false;       // "COM" beside the COM terminal, green like it
         bool terminations = false;   // a terminating resistor in every branch, where the open blade rests
-        int picturesPerTerminal = 1; // connector pictures at each port terminal: 0 or 1
+        int picturesPerTerminal = 1; // connector pictures at each port terminal: 0, 1, or 2 (two rows)
     };
 
     PortFigure(const QString &title, int ports, QWidget *parent = nullptr);

@@ -21,7 +21,8 @@ constexpr double kComLabelGap = 45;
 constexpr double kComLabelWidth = 600;
 constexpr double kComLabelHeight = 225;
 constexpr double kPictureSize = 150;
-constexpr double kPictureGap = 30; // from the terminal dot's right edge
+constexpr double kPictureGap = 30;    // from the terminal dot's right edge
+constexpr double kPictureRowGap = 20; // between the two rows of pictures
 constexpr double kSinglePictureDrop = 50;
 } // namespace
 
@@ -51,6 +52,14 @@ QRectF ComLabel(int ports)
     const QPointF dot = ComDot(ports);
     return QRectF(dot.x() + kDotSize + kComLabelGap, kOutlineTop - kComLabelHeight, kComLabelWidth,
                   kComLabelHeight);
+}
+
+QRectF TerminalPicture(int port, int row)
+{
+    const double left = ColumnX(port) - kDotOffsetX + kDotSize + kPictureGap;
+    const double middle = kTerminalY + kDotSize / 2;
+    const double top = row == 0 ? middle - kPictureRowGap / 2 - kPictureSize : middle + kPictureRowGap / 2;
+    return QRectF(left, top, kPictureSize, kPictureSize);
 }
 
 QRectF SingleTerminalPicture(int port)

@@ -38,7 +38,9 @@ QPointF ComPoint(int ports);
 QPointF ComDot(int ports);
 // The "COM" caption beside the COM dot, above the outline's top edge.
 QRectF ComLabel(int ports);
-// The connector picture right of port p's terminal dot, across the outline's edge.
+// The connector pictures right of port p's terminal dot: with two a terminal, row 0 inside the
+// outline and row 1 below it; with one, the single picture across the outline's edge.
+QRectF TerminalPicture(int port, int row);
 QRectF SingleTerminalPicture(int port);
 PortPath PathOf(int port, int ports);
 

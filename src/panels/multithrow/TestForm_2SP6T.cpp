@@ -38,6 +38,9 @@ PanelQuirks DualSp6tQuirks()
 
 TestForm_2SP6T::TestForm_2SP6T() : MultiThrowPanel(DualSp6tSpec(), DualSp6tQuirks())
 {
+    // Two connector pictures at every port terminal, one row inside the outline, one below it.
+    for (PortFigure *figure : Figure)
+        figure->setExtras({.comLabel = false, .terminations = false, .picturesPerTerminal = 2});
     buildLayout();
 }
 

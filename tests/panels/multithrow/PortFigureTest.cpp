@@ -89,10 +89,16 @@ TEST(PortFigureGeometry, ExtrasStandClearOfTheSwitch)
         for (int port = 1; port <= ports; ++port) {
             const PortPath path = PathOf(port, ports);
             EXPECT_EQ(path.termination, path.openBlade.p2()) << "port " << port;
-            const QRectF picture = SingleTerminalPicture(port);
-            EXPECT_GT(picture.left(), path.terminalDot.x() + kDotSize) << "right of the terminal";
-            EXPECT_LT(picture.right(), ColumnX(port + 1) - 240) << "left of the next port's blade";
-            EXPECT_LT(picture.bottom(), path.label.y()) << "above the port number";
+            const QRectF inside = TerminalPicture(port, 0);
+            const QRectF below = TerminalPicture(port, 1);
+            EXPECT_FALSE(inside.intersects(below)) << "port " << port;
+            EXPECT_LT(inside.bottom(), Outline(ports).bottom());
+            EXPECT_GT(below.top(), Outline(ports).bottom());
+            for (const QRectF &picture : {inside, below, SingleTerminalPicture(port)}) {
+                EXPECT_GT(picture.left(), path.terminalDot.x() + kDotSize) << "right of the terminal";
+                EXPECT_LT(picture.right(), ColumnX(port + 1) - 240) << "left of the next port's blade";
+                EXPECT_LT(picture.bottom(), path.label.y()) << "above the port number";
+            }
         }
     }
 }
@@ -148,7 +154,7 @@ bool IsGreen(QColor c)
 struct DrawnExtras {
     bool comLabel;
     bool terminations; // on every port
-    int pictureRows;   // on every port: 0 or 1
+    int pictureRows;   // on every port: 0, 1 or 2
 
     bool operator==(const DrawnExtras &) const = default;
 };
@@ -169,7 +175,8 @@ DrawnExtras ReadExtras(PortFigure &figure)
         const QPointF lead = PathOf(port, ports).termination;
         const QRectF resistor(lead + QPointF(-100, 150), lead + QPointF(100, 400));
         drawn.terminations = drawn.terminations && shot.count(resistor, Shot::IsDark) > 4;
-        const int rows = shot.framed(SingleTerminalPicture(port)) ? 1 : 0;
+        const bool two = shot.framed(TerminalPicture(port, 0)) && shot.framed(TerminalPicture(port, 1));
+        const int rows = two ? 2 : shot.framed(SingleTerminalPicture(port)) ? 1 : 0;
         if (drawn.pictureRows != -1 && drawn.pictureRows != rows)
             ADD_FAILURE() << "port " << port << " has " << rows << " picture rows, port 1 "
                           << drawn.pictureRows;
@@ -190,6 +197,8 @@ struct ExtrasCase {
 const ExtrasCase kExtras[] = {
     {"Plain", 6, {}, true, {false, false, 1}},
     {"PicturesHidden", 6, {}, false, {false, false, 0}},
+    {"TwoPictureRows", 6, {.comLabel = false, .terminations = false, .picturesPerTerminal = 2}, true, {false, false, 2}},
+    {"TwoRowsHidden", 6, {.comLabel = false, .terminations = false, .picturesPerTerminal = 2}, false, {false, false, 0}},
     {"ComAndTerminations", 4, {.comLabel = true, .terminations = true, .picturesPerTerminal = 0}, true, {true, true, 0}},
 };
 // clang-format on
@@ -224,7 +233,8 @@ struct PanelExtrasCase {
 const PanelExtrasCase kPanelExtras[] = {
     // The single SP4T names its COM and rests its open blades on terminations, without pictures.
     {"SingleSp4t", paneltest::kSingleSp4t, {true, true, 0}},
-    {"DualSp6t", paneltest::kDualSp6t, {false, false, 1}},
+    // Two connector pictures at every terminal of both switches.
+    {"DualSp6t", paneltest::kDualSp6t, {false, false, 2}},
     {"DualSp4t", paneltest::kDualSp4t, {false, false, 1}},
     {"SingleSp6t", paneltest::kSingleSp6t, {false, false, 1}},
 };
