@@ -64,6 +64,11 @@ void tellError(const std::string &message)
         qWarning("%s", message.c_str());
 }
 
+void enqueue(QObject *owner, std::function<void()> action)
+{
+    queue().waiting.push_back({QPointer<QObject>(owner), owner != nullptr, std::move(action)});
+}
+
 // One action, whole; what it throws ends here and is told to the operator.
 void runAction(const std::function<void()> &action)
 {
@@ -105,10 +110,9 @@ void RunBoxAction(QObject *owner, std::function<void()> action)
         action(); // an error goes on to the running action's end
         return;
     }
-    Queue &q = queue();
     // Behind the running action or exchange, and behind what already waits: arrival order is kept.
     if (BoxTaken()) {
-        q.waiting.push_back({QPointer<QObject>(owner), owner != nullptr, std::move(action)});
+        enqueue(owner, std::move(action));
         return;
     }
     runAction(action);
@@ -117,11 +121,10 @@ void RunBoxAction(QObject *owner, std::function<void()> action)
 
 void QueueBoxAction(QObject *owner, std::function<void()> action)
 {
-    if (!BoxTaken()) {
+    if (BoxTaken())
+        enqueue(owner, std::move(action));
+    else
         RunBoxAction(owner, std::move(action));
-        return;
-    }
-    queue().waiting.push_back({QPointer<QObject>(owner), owner != nullptr, std::move(action)});
 }
 
 int QueuedBoxActions()
@@ -176,32 +179,26 @@ EventsRunning::~EventsRunning()
     --pumpDepth();
 }
 
+// The queue as the paused action left it; the exchange count is not the action's and stays.
 struct ActionPaused::Saved {
-    bool actionRunning;
-    int actionLevel;
-    bool draining;
-    std::deque<QueuedAction> waiting;
+    Queue queue;
 };
 
-ActionPaused::ActionPaused()
-    : saved_(std::make_unique<Saved>(Saved{queue().actionRunning, queue().actionLevel, queue().draining, {}}))
+ActionPaused::ActionPaused() : saved_(std::make_unique<Saved>(Saved{std::move(queue())}))
 {
-    Queue &q = queue();
-    saved_->waiting.swap(q.waiting);
-    q.actionRunning = false;
-    q.draining = false;
+    queue() = Queue{};
+    queue().exchangeDepth = saved_->queue.exchangeDepth;
 }
 
 ActionPaused::~ActionPaused()
 {
     Queue &q = queue();
-    q.actionRunning = saved_->actionRunning;
-    q.actionLevel = saved_->actionLevel;
-    q.draining = saved_->draining;
+    Queue &paused = saved_->queue;
+    paused.exchangeDepth = q.exchangeDepth;
     // What waited before the pause goes first; what is still waiting from it, after.
     for (QueuedAction &left : q.waiting)
-        saved_->waiting.push_back(std::move(left));
-    q.waiting.swap(saved_->waiting);
+        paused.waiting.push_back(std::move(left));
+    q = std::move(paused);
 }
 
 void ResetForTests()

@@ -67,17 +67,17 @@ void ChoiceEngine::Submit(const Choice &choice)
     // A choice is a box action of its own. One that comes while another is being sent waits
     // for it in the box-action queue, even when the running choice's own code asked for it.
     auto runChoice = [this, choice] {
-        const QPointer<ChoiceEngine> alive(this);
+        // Lowered however the choice ends, unless the panel closed while a command was on its way.
+        struct Running {
+            QPointer<ChoiceEngine> engine;
+            ~Running()
+            {
+                if (engine)
+                    engine->running_ = false;
+            }
+        } running{this};
         running_ = true;
-        try {
-            run(choice);
-        } catch (...) {
-            if (alive)
-                running_ = false;
-            throw;
-        }
-        if (alive) // else the panel closed while a command was on its way
-            running_ = false;
+        run(choice);
     };
     if (running_)
         QueueBoxAction(this, std::move(runChoice));
