@@ -134,9 +134,8 @@ void UserSeq2::buildHeading()
     StyleIdentityLabel(Label15);
     StyleIdentityLabel(Label9);
 
-    PSFrame = new PowerSupplyFrame(this);
-    PSFrame->setObjectName(QStringLiteral("PSFrame"));
-    PlaceInTwips(PSFrame, 960, 405, 3495, 855);
+    PSFrame = new PowerSupplyFrame(this); // of its own size: the editor only places it
+    PSFrame->move(TwipsToPixels(960, 405));
     PSFrame->hide();
     controls_.push_back(PSFrame->PSOnOff);
 

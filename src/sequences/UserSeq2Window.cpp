@@ -248,7 +248,7 @@ void UserSeq2::Form_QueryUnload(UnloadMode, bool &cancel)
 
 bool UserSeq2::ReadsCloseDuringAction() const
 {
-    return !Command9->isEnabled(); // a run goes on
+    return Command7Enabled; // a run goes on
 }
 
 void UserSeq2::Form_Unload()
