@@ -45,11 +45,6 @@ int PortFigure::columnTwips(int port)
     return int(portfigure::ColumnX(port) - kOriginX);
 }
 
-QRectF PortFigure::inFigure(const QRectF &design)
-{
-    return design.translated(-kOriginX, -kOriginY);
-}
-
 QPointF PortFigure::inFigure(const QPointF &design)
 {
     return design - QPointF(kOriginX, kOriginY);

@@ -58,7 +58,6 @@ public:
     // Where port p's column stands, from the figure's left edge.
     static int columnTwips(int port);
     // A rectangle of the design (portfigure's twips) in the figure's own twips, origin top left.
-    static QRectF inFigure(const QRectF &design);
     static QPointF inFigure(const QPointF &design);
 
     QSize sizeHint() const override;
