@@ -46,5 +46,5 @@ bool IsSupportedBox(int familyId, int kindLetter1, int kindLetter2, std::string_
         std::find(kSupportedFamilies.begin(), kSupportedFamilies.end(), familyId) != kSupportedFamilies.end();
     if (kindMatches && familyKnown)
         return true;
-    return std::find(kCustomModels.begin(), kCustomModels.end(), modelName) != kCustomModels.end();
+    return IsCustomModel(modelName);
 }

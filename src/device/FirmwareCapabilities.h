@@ -59,6 +59,13 @@ inline constexpr std::string_view kFamily121Digits = "121";
 inline constexpr std::string_view kCustomOneRelayModel = "WJ-741";
 inline constexpr std::string_view kCustomFourRelayModel = "WJ-702";
 inline constexpr std::array<std::string_view, 2> kCustomModels{kCustomOneRelayModel, kCustomFourRelayModel};
+constexpr bool IsCustomModel(std::string_view modelName)
+{
+    for (std::string_view custom : kCustomModels)
+        if (custom == modelName)
+            return true;
+    return false;
+}
 
 // The serial number a box reports when its firmware is damaged: it only takes a firmware
 // recovery.

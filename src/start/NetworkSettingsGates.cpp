@@ -3,13 +3,13 @@
 #include "FirmwareCapabilities.h"
 #include "OrdinalText.h"
 
-#include <algorithm>
-
 namespace {
 
-bool isCustomModel(std::string_view model)
+// Families and custom assemblies with network firmware of their own (Telnet port, SSH, the CPU
+// reset question).
+bool ownNetworkFirmware(int16_t boxFamilyId, std::string_view modelName)
 {
-    return std::find(kCustomModels.begin(), kCustomModels.end(), model) != kCustomModels.end();
+    return boxFamilyId == kFamily95 || boxFamilyId == kFamily121 || IsCustomModel(modelName);
 }
 
 } // namespace
@@ -19,10 +19,10 @@ NetworkSettingsGates GatesFor(std::string_view firmwareText, int16_t boxFamilyId
     const bool names121 = OrdinalContains(firmwareText, kFamily121Digits);
     NetworkSettingsGates gates;
     gates.telnetPort = OrdinalAtLeast(firmwareText, kFirmwareTextWithNetworkSettings) || names121 ||
-                       boxFamilyId == kFamily95 || boxFamilyId == kFamily121 || isCustomModel(modelName);
+                       ownNetworkFirmware(boxFamilyId, modelName);
     gates.hostName =
         (names121 || boxFamilyId == kFamily121) && firmwareText.substr(0, 2) != kFirmwareTextWithoutHostName;
-    gates.ssh = names121 || boxFamilyId == kFamily95 || boxFamilyId == kFamily121 || isCustomModel(modelName);
+    gates.ssh = names121 || ownNetworkFirmware(boxFamilyId, modelName);
     return gates;
 }
 
@@ -33,5 +33,5 @@ bool HostNameCheckApplies(std::string_view firmwareText, int16_t boxFamilyId)
 
 bool AsksForCpuReset(bool overEthernet, int16_t boxFamilyId, std::string_view modelName)
 {
-    return overEthernet || boxFamilyId == kFamily95 || boxFamilyId == kFamily121 || isCustomModel(modelName);
+    return overEthernet || ownNetworkFirmware(boxFamilyId, modelName);
 }
