@@ -72,12 +72,29 @@ protected:
     {
         ConfigurationRoadTest::SetUp();
         InstallEventLoopPump();
+        savedAdminWaits_ = AdminWaitConfig();
     }
     void TearDown() override
     {
+        AdminWaitConfig() = savedAdminWaits_;
         SetEventPump(nullptr);
         ConfigurationRoadTest::TearDown();
     }
+
+    // The panel's poll ticks by itself, often; `ticksInExchange` counts the ticks that fired
+    // while an exchange was under way.
+    void runPollEvery(int ms)
+    {
+        releaseTimers();
+        QTimer *timer = panel()->PSTimer;
+        timer->setInterval(ms);
+        timer->start();
+        QObject::connect(timer, &QTimer::timeout, panel(), [this] {
+            if (ExchangeRunning())
+                ++ticksInExchange;
+        });
+    }
+    int ticksInExchange = 0;
 
     bool openOverTelnet(const Window &window) { return openOn(Road::Telnet, window); }
     bool openOn(Road road, const Window &window)
@@ -147,6 +164,8 @@ protected:
     std::size_t loggedAtAct = 0; // tokens the box had logged, since the mark, when the operator acted
 
 private:
+    AdminWaits savedAdminWaits_;
+
     void start(Running running)
     {
         switch (running) {
@@ -472,23 +491,7 @@ INSTANTIATE_TEST_SUITE_P(DualSp4t, SecondActionDuringAction, ::testing::ValuesIn
 // command run the window's timers. A tick that comes during an operator action is skipped: the
 // box is fine, only busy, and no lost-box prompt may come of it.
 
-class PollTimerDuringActions : public ExchangeReentry, public ::testing::WithParamInterface<Road> {
-protected:
-    // The panel's poll ticks by itself, often; `ticksInExchange` counts the ticks that fired
-    // while an exchange was under way.
-    void runPollEvery(int ms)
-    {
-        releaseTimers();
-        QTimer *timer = panel()->PSTimer;
-        timer->setInterval(ms);
-        timer->start();
-        QObject::connect(timer, &QTimer::timeout, panel(), [this] {
-            if (ExchangeRunning())
-                ++ticksInExchange;
-        });
-    }
-    int ticksInExchange = 0;
-};
+class PollTimerDuringActions : public ExchangeReentry, public ::testing::WithParamInterface<Road> {};
 
 TEST_P(PollTimerDuringActions, EightSlowPortClicksInARowAllLandWithNoPrompt)
 {
@@ -569,17 +572,10 @@ TEST_F(ExchangeReentry, AQueuedActionWhoseReplyIsOutOfRangeShowsOneMessageAndThe
 TEST_F(ExchangeReentry, AStoreOverHttpReadsTheSettingsInUseToTheEndWhileThePanelPolls)
 {
     ASSERT_TRUE(openOn(Road::Http, kEight));
-    const AdminWaits savedWaits = AdminWaitConfig();
     AdminWaitConfig().configPollPauseMs = 20;
     // The box never reports its new settings in use: all the reads are made.
     box().with([](boxsim::BoxState &s) { s.net.ipInUse = {192, 168, 9, 0}; });
-    releaseTimers();
-    panel()->PSTimer->setInterval(30);
-    panel()->PSTimer->start();
-    int ticksDuringStore = 0;
-    bool storing = false;
-    QObject::connect(panel()->PSTimer, &QTimer::timeout, panel(),
-                     [&] { ticksDuringStore += storing ? 1 : 0; });
+    runPollEvery(30);
     servers()->faults().replyDelayMs = 40;
 
     QTest::mouseClick(panel()->Ethernet_Command, Qt::LeftButton);
@@ -588,12 +584,11 @@ TEST_F(ExchangeReentry, AStoreOverHttpReadsTheSettingsInUseToTheEndWhileThePanel
     ASSERT_TRUE(form);
     mark();
     dialogs.answer(MsgResult::No); // "Reset CPU now?"
-    storing = true;
+    ticksInExchange = 0;
     QTest::mouseClick(form->Command7, Qt::LeftButton);
-    storing = false;
+    const int ticksDuringStore = ticksInExchange;
     servers()->faults().replyDelayMs = 0;
     settle(50);
-    AdminWaitConfig() = savedWaits;
 
     const Tokens sent = log();
     const std::string whole = "the whole log: " + ::testing::PrintToString(sent);
