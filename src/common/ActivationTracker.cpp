@@ -144,9 +144,10 @@ void ActivationTracker::schedule(FormBase &form)
 {
     form.activationPending_ = true;
     QPointer<QWidget> window(form.widget());
-    // The activation talks to the box: it waits for an exchange under way, like a click.
+    // The activation talks to the box: it waits for an exchange under way, like a click, and a
+    // long action lets it in between its steps.
     QTimer::singleShot(0, window, [window] {
-        RunBoxAction(window, [window] {
+        RunActivation(window, [window] {
             auto *target = dynamic_cast<FormBase *>(window.data());
             if (!target || !target->activationPending_)
                 return; // run meanwhile (RunActivate), or dropped

@@ -112,21 +112,9 @@ void FormBase::handleCloseEvent(QCloseEvent *event)
     }
     const UnloadMode mode = unloadingByCode_ ? UnloadMode::Code : UnloadMode::Operator;
     QPointer<QWidget> alive(self_);
-    const bool mustWait = ExchangeRunning() || (BoxActionWouldWait() && !ReadsCloseDuringAction());
-    if (mode == UnloadMode::Operator && mustWait) {
-        // The close needs the box (counters, disconnect) and must not cut into the action or
-        // exchange under way: it runs right after it.
+    if (mode == UnloadMode::Operator && operatorCloseMustWait()) {
         event->ignore();
-        if (!closeQueued_) {
-            closeQueued_ = true;
-            RunBoxAction(self_, [this, alive] {
-                if (!alive)
-                    return;
-                closeQueued_ = false;
-                if (!unloaded_)
-                    self_->close();
-            });
-        }
+        queueOperatorClose();
         return;
     }
     closing_ = true;
@@ -144,6 +132,31 @@ void FormBase::handleCloseEvent(QCloseEvent *event)
         return;
     finishUnload();
     event->accept();
+}
+
+bool FormBase::operatorCloseMustWait() const
+{
+    return CloseNeedsBox() ? BoxActionWouldWait() : ExchangeRunning();
+}
+
+// The close comes again once what it waits for has ended, and is then weighed anew.
+void FormBase::queueOperatorClose()
+{
+    if (closeQueued_)
+        return;
+    closeQueued_ = true;
+    QPointer<QWidget> alive(self_);
+    auto closeAgain = [this, alive] {
+        if (!alive)
+            return;
+        closeQueued_ = false;
+        if (!unloaded_)
+            self_->close();
+    };
+    if (CloseNeedsBox())
+        RunBoxAction(self_, std::move(closeAgain));
+    else
+        RunBetweenExchanges(self_, std::move(closeAgain));
 }
 
 void FormBase::runLoad()

@@ -94,10 +94,12 @@ protected:
     virtual void Form_Activate() {}
     virtual void Form_QueryUnload(UnloadMode /*mode*/, bool & /*cancel*/) {}
     virtual void Form_Unload() {}
-    // True while the operator's close of this window is input to the action under way (a
-    // sequence run reads it between its steps, as it reads "Stop"): the close then reaches the
-    // window at once, between exchanges, instead of waiting for the action to end.
-    virtual bool ReadsCloseDuringAction() const { return false; }
+    // The operator's close of this window reaches the box (counters stored, a disconnect, the
+    // program ended) or a box action of the window's own: it waits for the action under way, as a
+    // click does. A window whose close reaches neither (a view; a sequence editor whose run reads
+    // the close between its steps, as it reads "Stop") says false: its close waits only for an
+    // exchange under way, and so reaches a long action between its steps.
+    virtual bool CloseNeedsBox() const { return true; }
 
     // Called by Form and DialogForm from their event handlers.
     void handleShowEvent(const QShowEvent *event);
@@ -108,6 +110,8 @@ private:
     friend class ActivationTracker;
 
     void runLoad();
+    bool operatorCloseMustWait() const;
+    void queueOperatorClose();
     void finishUnload();
 
     QWidget *self_;
@@ -118,5 +122,5 @@ private:
     int activateDepth_ = 0;
     int activationCount_ = 0;
     bool activationPending_ = false;
-    bool closeQueued_ = false; // the operator's close waits for the running exchange
+    bool closeQueued_ = false; // the operator's close waits for the running action or exchange
 };

@@ -25,8 +25,5 @@ void SetTimerEnabled(QTimer *timer, bool enabled)
 
 void ConnectBoxTimer(QTimer *timer, QObject *receiver, std::function<void()> tick)
 {
-    QObject::connect(timer, &QTimer::timeout, receiver, [tick = std::move(tick)] {
-        if (!BoxTaken())
-            tick();
-    });
+    QObject::connect(timer, &QTimer::timeout, receiver, [tick = std::move(tick)] { RunBoxTimerTick(tick); });
 }

@@ -15,7 +15,7 @@ QTimer *AddFormTimer(QObject *form, const char *name, int intervalMs, bool enabl
 void SetTimerEnabled(QTimer *timer, bool enabled);
 
 // Connects the tick of a timer that reaches the box (a poll, the heat alarm, a service window's
-// reading). A tick that comes while the box is taken (an exchange or an operator action under
-// way, or actions waiting for it) is skipped: it would find the driver busy and take the refusal
-// for a lost box. The next tick comes as usual.
+// reading). The tick runs as one unit (RunBoxTimerTick in BoxActions.h): when the box is free, or
+// at an event point of a long action (a sequence run between its steps); anywhere else (an
+// exchange or a handler under way) it is skipped, and the next tick comes as usual.
 void ConnectBoxTimer(QTimer *timer, QObject *receiver, std::function<void()> tick);

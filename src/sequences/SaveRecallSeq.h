@@ -67,6 +67,8 @@ protected:
     void Form_Activate() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // Files only: its close reaches no box.
+    bool CloseNeedsBox() const override { return false; }
 
 private:
     UserSeq2 *editor() const;

@@ -69,9 +69,12 @@ public:
     QString ModelName;
     bool SwitchVisible = false;
     bool RecallOK = false;
-    bool Command7Enabled = false; // a continuous run goes on
+    bool Command7Enabled = false; // a continuous run goes on: read it through RunGoesOn()
     RunControl RunControlTag = RunControl::Running;
     RunState Run;
+
+    // A continuous run goes on ("Continuously" is disabled and "Stop" steers it meanwhile).
+    bool RunGoesOn() const { return Command7Enabled; }
 
     const StepTable &table() const { return table_; }
     // The first activation has built the table for the box kind.
@@ -168,8 +171,9 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(UnloadMode mode, bool &cancel) override;
     void Form_Unload() override;
-    // A run reads the close between its steps and closes the editor once it has stopped.
-    bool ReadsCloseDuringAction() const override;
+    // During a run the close only steers the run, which reads it between its steps and closes
+    // the editor once it has stopped.
+    bool CloseNeedsBox() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;

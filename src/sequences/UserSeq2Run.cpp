@@ -2,6 +2,7 @@
 // locking of the editor's controls during a run.
 #include "UserSeq2.h"
 
+#include "BoxActions.h"
 #include "CheckBoxControl.h"
 #include "DialogService.h"
 #include "EventLoopPumps.h"
@@ -109,8 +110,7 @@ void UserSeq2::Command9_Click()
         views_->unloadSchematic();
         MeLeft = -1;
         AdjustWindows();
-        PumpAllEvents();
-        if (!alive.stillHere())
+        if (!letEventsRun())
             return;
     }
 }
@@ -166,10 +166,18 @@ void UserSeq2::runLoop(int &step)
 }
 
 // ---- What a step asks of the editor ------------------------------------------------------------
+//
+// A run is one long box action. Where it lets events run (between its steps, at a row's dwell
+// column, in its dwell slices, while a step's program is awaited) it opens an event point: "Stop",
+// the closes and "View Switches" act there, and so do the editor's timers: the poll (whose
+// lost-box prompt holds the run until it is answered), the heat alarm and the activation's tick.
 
 bool UserSeq2::letEventsRun()
 {
-    return Survives([] { PumpAllEvents(); });
+    return Survives([] {
+        const BoxActionQueue::EventPoint betweenSteps;
+        PumpAllEvents();
+    });
 }
 
 // Waits against an absolute deadline set now, after the row's commands. Longer dwells are cut
@@ -177,6 +185,7 @@ bool UserSeq2::letEventsRun()
 bool UserSeq2::waitDwell(int32_t ms)
 {
     const AliveCheck alive(*this);
+    const BoxActionQueue::EventPoint inTheDwell;
     const auto begin = DwellWait::Clock::now();
     const auto deadline = begin + std::chrono::milliseconds(ms);
     if (ms > kPlainWaitMs) {
@@ -211,7 +220,10 @@ bool UserSeq2::runProgram(const QString &name)
                            "folder %2, named without folders or \"..\".")
                 .arg(name, QDir::toNativeSeparators(workDir)));
     }
-    Processes().startAndWait(program->program, {}, program->workingDirectory, kStepProgramWaitMs);
+    {
+        const BoxActionQueue::EventPoint whileTheProgramRuns;
+        Processes().startAndWait(program->program, {}, program->workingDirectory, kStepProgramWaitMs);
+    }
     return alive.stillHere();
 }
 

@@ -69,7 +69,7 @@ void UserSeq2::hideViews()
 {
     if (StepTable::IsSpdtKind(NoOfSwitch)) {
         // A running sequence is told to stop, take the schematic away and go on (tag "3").
-        if (Command7Enabled) {
+        if (RunGoesOn()) {
             RunControlTag = RunControl::SchematicClosed;
             dwell_->wake();
         } else {

@@ -238,7 +238,7 @@ void UserSeq2::Commandback_Click()
 void UserSeq2::Form_QueryUnload(UnloadMode, bool &cancel)
 {
     SetTimerEnabled(PSTimer, false);
-    if (Command9->isEnabled())
+    if (!RunGoesOn())
         return;
     // A run goes on: it closes the editor once it has stopped.
     RunControlTag = RunControl::CloseEditor;
@@ -246,9 +246,9 @@ void UserSeq2::Form_QueryUnload(UnloadMode, bool &cancel)
     cancel = true;
 }
 
-bool UserSeq2::ReadsCloseDuringAction() const
+bool UserSeq2::CloseNeedsBox() const
 {
-    return Command7Enabled; // a run goes on
+    return !RunGoesOn();
 }
 
 void UserSeq2::Form_Unload()

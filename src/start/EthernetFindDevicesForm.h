@@ -42,6 +42,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload() override;
+    // The close ends the search on the network, which is not the box's connection.
+    bool CloseNeedsBox() const override { return false; }
 
 private:
     void buildControls();

@@ -56,6 +56,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_QueryUnload(UnloadMode mode, bool &cancel) override;
+    // The operator's close is always refused: nothing of the box is reached.
+    bool CloseNeedsBox() const override { return false; }
 
 private:
     std::string reachBox();

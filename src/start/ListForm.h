@@ -31,6 +31,8 @@ public:
 protected:
     void Form_Load() override;
     void Form_QueryUnload(UnloadMode mode, bool &cancel) override;
+    // The close cancels the choice and shows the start window again: no box is reached.
+    bool CloseNeedsBox() const override { return false; }
 
 private:
     void listSupportedBoxes(const std::string &list);

@@ -127,13 +127,13 @@ TEST_F(BoxActionsTest, AClickDeliveredBetweenTheExchangesOfAnActionWaitsForTheWh
     EXPECT_FALSE(BoxTaken());
 }
 
-TEST_F(BoxActionsTest, QueueBoxActionWaitsEvenForItsOwnAction)
+TEST_F(BoxActionsTest, RunBoxActionAfterThisOneWaitsEvenForItsOwnAction)
 {
     RunBoxAction(&window, [this] {
-        QueueBoxAction(&window, note("after"));
+        RunBoxActionAfterThisOne(&window, note("after"));
         ran.push_back("running");
     });
-    QueueBoxAction(&window, note("box free: at once"));
+    RunBoxActionAfterThisOne(&window, note("box free: at once"));
     EXPECT_EQ(ran, (std::vector<std::string>{"running", "after", "box free: at once"}));
 }
 

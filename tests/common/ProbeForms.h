@@ -1,4 +1,5 @@
 #pragma once
+#include "BoxActions.h"
 #include "DialogForm.h"
 #include "Form.h"
 #include "FormRegistry.h"
@@ -88,6 +89,7 @@ P *LoadProbe(const QString &name, ProbeHooks hooks = {}, QStringList *log = null
 // Lets queued handlers, timers and the offscreen platform's activation events run.
 inline void Settle()
 {
+    const BoxActionQueue::EventsRunning events; // as the program's pumps mark theirs
     QTest::qWait(20);
     // On a loaded machine the wait may end after one pass; the chain an activation starts (the
     // platform's event, then the handler it schedules) still finishes here.

@@ -1,6 +1,10 @@
 #pragma once
 // Waiting in window tests: letting Qt's queued work run, waiting for a condition, and acting
 // from inside a modal loop. Every wait has an end, so a failing test fails instead of hanging.
+// The waits mark themselves as the program's event pumps do (BoxActions.h), so input a test
+// delivers from inside a box action is queued behind it as the operator's would be.
+#include "BoxActions.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QObject>
@@ -17,6 +21,7 @@ namespace eventwaits {
 // other test programs on a small machine.
 inline void RunEventsOrSleep(int ms)
 {
+    const BoxActionQueue::EventsRunning events;
     QTimer wake;
     wake.start(ms);
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

@@ -9,26 +9,40 @@
 // An operator action is a handler that needs the box: a click's send check, its reads and
 // writes, the windows it hands over to. Its exchanges may let events run while they wait (a
 // Telnet reply, an HTTP request that keeps the window painted), so the operator's next click, an
-// activation or a close can arrive in the middle of one action. Were it run there, it would
-// land between two exchanges of the first (the read and the write of a read-modify-write) and
-// the first would then undo it.
+// activation, a timer or a close can arrive in the middle of one action. Were it run there, it
+// would land between two exchanges of the first (the read and the write of a read-modify-write)
+// and the first would then undo it.
 //
-// So every handler that needs the box goes through RunBoxAction. It runs at once when the box is
-// free; else it waits, and runs right after the running action ends (or, outside any action,
-// after the running exchange: a poll's, say), in arrival order. It is never refused, never
-// dropped while its window is there, and never runs inside another action. A box action asked
-// for by the running action's own code (a control it sets that raises a click) is part of it
-// and runs at once.
+// What arrives is let in by what it needs:
+//  - RunBoxAction: a handler that needs the box (a click, a configuration press, a close that
+//    stores counters or disconnects) runs at once when the box is free; else it waits, and runs
+//    right after the running action ends (or, outside any action, after the running exchange),
+//    in arrival order. It is never refused, never dropped while its window is there, and never
+//    runs inside another action. One asked for by the running action's own code (a control it
+//    sets that raises a click) is part of it and runs at once.
+//  - RunBoxActionAfterThisOne: the same, but never part of the running action, even when that
+//    action's own code asks for it (a choice made while a choice is being sent).
+//  - RunActivation: a window's activation waits like a box action, except that a long action
+//    lets it in at its event points (below).
+//  - RunBoxTimerTick: a timer's tick (a poll, the heat alarm) runs only where it cannot find the
+//    driver busy and take the refusal for a lost box, nor cut between two exchanges of a
+//    handler: when the box is free, or at an event point of the running action. Anywhere else
+//    the tick is skipped and the next one comes as usual. A tick is one unit, like an action:
+//    what arrives during its reads and writes runs after the whole tick, so a tick that writes
+//    back what it read cannot undo a click.
+//  - RunBetweenExchanges: window work that reaches no box (the close of a view, or a close that
+//    a running sequence reads between its steps) waits only for the exchange under way.
+//
+// Event points: a long action (a sequence run) opens an EventPoint where it lets events run
+// between its steps; there its window's timers tick and activations run, as they would with
+// the box free. Operator actions that need the box still wait for the whole long action.
 //
 // What a click may do at once is the window's own rule where it has one (a relay click during a
 // poll only repaints; "Stop" is read between the steps of a run): those handlers decide before
 // they get here.
 //
-// Timers that reach the box ask BoxTaken() first and skip their tick while it is true: a tick
-// run then would find the driver busy and take its refusal for a lost box.
-//
-// An error that leaves an action is shown to the operator through the installed error handler
-// (the dialog service installs one) and the program goes on.
+// An error that leaves an action or a tick is shown to the operator through the installed error
+// handler (the dialog service installs one) and the program goes on.
 
 // An exchange with a box is under way (its waits are letting events run).
 bool ExchangeRunning();
@@ -40,9 +54,18 @@ bool BoxTaken();
 // already waiting). A queued action whose `owner` is gone by then is dropped.
 void RunBoxAction(QObject *owner, std::function<void()> action);
 
-// Queues `action` behind the running action even when that action's own code asks for it (a
-// handler that must not run inside itself); runs it now when the box is free.
-void QueueBoxAction(QObject *owner, std::function<void()> action);
+// Runs `action` once the running action has ended, even when that action's own code asks for
+// it; at once when the box is free.
+void RunBoxActionAfterThisOne(QObject *owner, std::function<void()> action);
+
+// A window's activation: a box action that a long action also lets in at its event points.
+void RunActivation(QObject *owner, std::function<void()> activation);
+
+// A box timer's tick: run now as one unit, or skipped (see above).
+void RunBoxTimerTick(const std::function<void()> &tick);
+
+// Runs `work` now, or as soon as the exchange under way has ended (inside the running action).
+void RunBetweenExchanges(QObject *owner, std::function<void()> work);
 
 // RunBoxAction would queue an action asked for now.
 bool BoxActionWouldWait();
@@ -58,8 +81,9 @@ namespace BoxActionQueue {
 void EnterExchange();
 // True when the outermost exchange has ended.
 bool LeaveExchange();
-// Runs the waiting actions in arrival order, until none is left (an action may queue more);
-// nothing while an exchange or an action is under way: their end runs them.
+// Runs what waited for the exchange that has just ended, then the waiting actions in arrival
+// order until none is left (an action may queue more); inside a running action only what it lets
+// in (at an event point, the activations).
 void RunQueued();
 
 // Marks a wait that lets events run (the program's event pumps): what arrives inside it comes
@@ -70,6 +94,20 @@ public:
     ~EventsRunning();
     EventsRunning(const EventsRunning &) = delete;
     EventsRunning &operator=(const EventsRunning &) = delete;
+};
+
+// Opened by a long action's own code where it lets events run between its steps: while it is
+// open, box timers tick and activations run (each as a unit inside the long action), and the
+// activations that waited meanwhile run at once.
+class EventPoint {
+public:
+    EventPoint();
+    ~EventPoint();
+    EventPoint(const EventPoint &) = delete;
+    EventPoint &operator=(const EventPoint &) = delete;
+
+private:
+    bool outer_;
 };
 
 // A modal window that the running action opens and waits for: while it is open the action is

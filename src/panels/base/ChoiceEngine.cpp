@@ -67,6 +67,8 @@ void ChoiceEngine::Submit(const Choice &choice)
     // A choice is a box action of its own. One that comes while another is being sent waits
     // for it in the box-action queue, even when the running choice's own code asked for it.
     auto runChoice = [this, choice] {
+        if (closed_)
+            return; // the panel was unloaded while the choice waited
         // Lowered however the choice ends, unless the panel closed while a command was on its way.
         struct Running {
             QPointer<ChoiceEngine> engine;
@@ -79,10 +81,17 @@ void ChoiceEngine::Submit(const Choice &choice)
         running_ = true;
         run(choice);
     };
+    if (closed_)
+        return;
     if (running_)
-        QueueBoxAction(this, std::move(runChoice));
+        RunBoxActionAfterThisOne(this, std::move(runChoice));
     else
         RunBoxAction(this, std::move(runChoice));
+}
+
+void ChoiceEngine::Close()
+{
+    closed_ = true;
 }
 
 bool ChoiceEngine::run(const Choice &choice)

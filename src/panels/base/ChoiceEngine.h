@@ -57,6 +57,8 @@ public:
 
     void Submit(const Choice &choice);
     bool busy() const { return running_; }
+    // The panel is unloaded: choices still waiting are dropped and none is sent from now on.
+    void Close();
 
     // The relays as the box was last told (all at rest at start: the panel's load resets them).
     bool energized(char relay) const { return network_.energized(relay); }
@@ -95,4 +97,5 @@ private:
     std::map<int, int> optionOfGroup_;
     std::vector<bool> toggles_;
     bool running_ = false;
+    bool closed_ = false;
 };

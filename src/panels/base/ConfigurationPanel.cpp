@@ -291,6 +291,7 @@ void ConfigurationPanel::Back_Click()
 
 void ConfigurationPanel::Form_Unload()
 {
+    engine_->Close();
     if (spec_.policy.parent)
         Forms().show(QString::fromLatin1(spec_.policy.parent)); // a parent that cannot show is passed over
 }

@@ -214,7 +214,6 @@ std::optional<MultiThrowPanel::Target> MultiThrowPanel::targetOf(int index) cons
 
 void MultiThrowPanel::Command1_Click(int index)
 {
-    ++portChoices_;
     SelectPort(index, kSelectByOperator); // a box error is the operator's message (BoxActions.h)
 }
 
@@ -414,14 +413,12 @@ int16_t MultiThrowPanel::reapplyFromStateWord()
 int16_t MultiThrowPanel::reapplyEachSwitch()
 {
     const AliveCheck alive(*this);
-    const int choicesBefore = portChoices_;
+    // The tick is one unit (ConnectBoxTimer): a click that comes during its reads or sends runs
+    // after it, so the reading sent back here is never older than the operator's choice.
     const auto positions = readPositions(SwitchTraffic::Timer);
     if (!alive.stillHere())
         return 0;
-    // A port the operator chose while the positions were read (a click handled right after one
-    // of the reads) stands: sending the older reading back would undo it.
-    if (portChoices_ == choicesBefore)
-        applyPositions(positions, kSelectByPoll);
+    applyPositions(positions, kSelectByPoll);
     if (!alive.stillHere())
         return 0;
     // Over Ethernet the watchdog decides from the state word whether the box answers; over USB

@@ -81,7 +81,6 @@ protected:
     int16_t ReadStateForPoll() override;
 
 private:
-    int portChoices_ = 0; // the operator's port clicks so far
     struct Target {
         int row;
         int port;

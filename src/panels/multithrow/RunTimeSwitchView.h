@@ -58,6 +58,9 @@ protected:
     QLabel *nameLabel(int index) const { return nameLabels_.at(size_t(index)); }
 
     void paintEvent(QPaintEvent *event) override;
+    // The view talks to no box and the editor is not told of its close: it closes when asked,
+    // also in the middle of a run.
+    bool CloseNeedsBox() const override { return false; }
 
 private:
     void buildLabels();

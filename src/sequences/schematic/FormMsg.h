@@ -37,6 +37,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A message: its close reaches no box.
+    bool CloseNeedsBox() const override { return false; }
 
 private:
     void placeBesideView();

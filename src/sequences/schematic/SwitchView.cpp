@@ -199,16 +199,17 @@ void SwitchView::Form_QueryUnload(UnloadMode mode, bool &cancel)
         return;
     }
     // Code may not take the view away under a running sequence: the run does it between steps.
-    if (editor && editor->Command7Enabled) {
+    if (editor && editor->RunGoesOn()) {
         editor->RunControlTag = RunControl::SchematicClosed;
         cancel = true;
     }
 }
 
-bool SwitchView::ReadsCloseDuringAction() const
+// The close unticks the editor's "View Switches" (a run reads that between its steps) and unloads
+// the view: no box is reached.
+bool SwitchView::CloseNeedsBox() const
 {
-    const QPointer<UserSeq2> editor = Editor();
-    return editor && editor->Command7Enabled; // a run goes on
+    return false;
 }
 
 void SwitchView::Form_Unload()

@@ -101,8 +101,8 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(UnloadMode mode, bool &cancel) override;
     void Form_Unload() override;
-    // A run reads the view's close between its steps and runs on without it.
-    bool ReadsCloseDuringAction() const override;
+    // The view's close reaches no box: a run reads it between its steps and runs on without it.
+    bool CloseNeedsBox() const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

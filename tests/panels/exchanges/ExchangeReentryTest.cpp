@@ -4,10 +4,10 @@
 // press), or closes the window then.
 //
 // What the box must see: a relay click during the poll sends nothing and the poll puts the check
-// box back; any other click is sent once, in one piece, after the operator action or exchange
-// that was running when it came; the window and the box end where the operator left them; no message but the
-// control's own. A close waits for the running exchange, then ends the window cleanly: nothing of its work is
-// sent afterwards, and nothing touches it once it is gone.
+// box back; any other click is sent once, in one piece, after the operator action or poll tick
+// that was running when it came; the window and the box end where the operator left them; no
+// message but the control's own. A close waits for the running action or tick, then ends the
+// window cleanly: nothing of its work is sent afterwards, and nothing touches it once it is gone.
 #include "AdminForms.h"
 #include "AdminWaits.h"
 #include "BoxActions.h"
@@ -170,7 +170,7 @@ private:
     {
         switch (running) {
         case Running::Poll:
-            panel()->PSTimer_Timer();
+            RunBoxTimerTick([this] { panel()->PSTimer_Timer(); }); // as the poll's timer ticks
             return;
         case Running::Activation:
             dynamic_cast<FormBase *>(window())->RunActivate();
@@ -354,10 +354,13 @@ void PrintTo(const CloseCase &c, std::ostream *out)
 
 // clang-format off
 const CloseCase kCloses[] = {
-    {"EightDuringPoll", kEight, Running::Poll, {"?STATE", "STORECOUNTERS"}, WindowNames::kStart},
+    // A tick is one unit: the close waits for all of its reads (and its sends back).
+    {"EightDuringPoll", kEight, Running::Poll, {"?STATE", "?COUNTERS", "STORECOUNTERS"}, WindowNames::kStart},
     {"EightDuringActivation", kEight, Running::Activation, {"?ADDR", "STORECOUNTERS"}, WindowNames::kStart},
     {"TransferSwitchDuringActivation", kTransfer, Running::Activation, {"?ADDR", "STORECOUNTERS"}, WindowNames::kStart},
-    {"DualSp6tDuringPoll", kDualSp6t, Running::Poll, {"?SP6T:A", "STORECOUNTERS"}, WindowNames::kStart},
+    {"DualSp6tDuringPoll", kDualSp6t, Running::Poll,
+     {"?SP6T:A", "?SP6T:B", "?SN", "SP6T:A=0", "?SN", "SP6T:B=0", "?STATE", "?COUNTERS", "STORECOUNTERS"},
+     WindowNames::kStart},
     // A press is one operator action: the close waits for all of its relays. The configuration
     // panel then goes back to its parent, which loads and activates anew.
     {"OctalConfigurationDuringPress", kOctalConfiguration, Running::Press,

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 
 #include "CheckBoxControl.h"
+#include "DeviceEventPump.h"
 #include "EventWaits.h"
 #include "FormRegistry.h"
 #include "MultiThrowPanels.h"
@@ -62,6 +63,9 @@ void EditorTest::SetUp()
     EthernetTimings quick = ShortWindowTimings();
     quick.telnetCommandWaitMs = 500;
     sim_.enter(bus, folder.path(), quick);
+    // The waits on the box and on a step's program let events run as in the program, so a close,
+    // a click or a tick can come in the middle of a step's exchange.
+    InstallEventLoopPump();
     Module1().WorkDir = workDir.path().toStdString();
     PanelWaitTimes() = PanelWaits{0, 0};
     UserSeq2::MeLeft = -1;
@@ -84,6 +88,7 @@ void EditorTest::SetUp()
 
 void EditorTest::TearDown()
 {
+    SetEventPump(nullptr);
     sim_.leave();
     timers_.reset();
     PanelWaitTimes() = PanelWaits{};
