@@ -195,6 +195,154 @@ TEST_F(BoxActionsTest, AModalWindowOpenedByAnActionRunsItsOwnWorkWhileWhatWaited
     EXPECT_FALSE(BoxTaken());
 }
 
+// ---- Timer ticks, event points and work between exchanges -------------------------------------
+
+// Where a box timer's tick comes, and whether it runs there.
+struct TickCase {
+    const char *where;
+    std::function<void(const std::function<void()> &tickNow)> arrange;
+    bool runs;
+};
+
+void InAnExchange(const std::function<void()> &then)
+{
+    BoxActionQueue::EnterExchange();
+    then();
+    if (BoxActionQueue::LeaveExchange())
+        BoxActionQueue::RunQueued();
+}
+
+// Delivered by an event loop inside the running action, as a timer's tick is.
+void Delivered(const std::function<void()> &then)
+{
+    const BoxActionQueue::EventsRunning events;
+    then();
+}
+
+const TickCase kTicks[] = {
+    {"box free", [](const auto &tick) { tick(); }, true},
+    {"in a poll's exchange", [](const auto &tick) { InAnExchange(tick); }, false},
+    {"between two exchanges of a click",
+     [](const auto &tick) { RunBoxAction(nullptr, [&] { Delivered(tick); }); }, false},
+    {"while a click waits for an exchange's late end",
+     [](const auto &tick) {
+         BoxActionQueue::EnterExchange();
+         RunBoxAction(nullptr, [] {});
+         BoxActionQueue::LeaveExchange();
+         tick();
+         BoxActionQueue::RunQueued();
+     },
+     false},
+    {"at a long action's event point",
+     [](const auto &tick) {
+         RunBoxAction(nullptr, [&] {
+             const BoxActionQueue::EventPoint betweenSteps;
+             Delivered(tick);
+         });
+     },
+     true},
+    {"in an exchange at a long action's event point",
+     [](const auto &tick) {
+         RunBoxAction(nullptr, [&] {
+             const BoxActionQueue::EventPoint betweenSteps;
+             InAnExchange([&] { Delivered(tick); });
+         });
+     },
+     false},
+    {"after the event point has closed",
+     [](const auto &tick) {
+         RunBoxAction(nullptr, [&] {
+             {
+                 const BoxActionQueue::EventPoint betweenSteps;
+             }
+             Delivered(tick);
+         });
+     },
+     false},
+};
+
+TEST_F(BoxActionsTest, ABoxTimerTicksOnlyWhereItCannotCutIntoTheBoxsWork)
+{
+    for (const TickCase &c : kTicks) {
+        BoxActionQueue::ResetForTests();
+        bool ticked = false;
+        c.arrange([&ticked] { RunBoxTimerTick([&ticked] { ticked = true; }); });
+        EXPECT_EQ(ticked, c.runs) << c.where;
+        EXPECT_FALSE(BoxTaken()) << c.where;
+    }
+}
+
+TEST_F(BoxActionsTest, ATickIsOneUnit)
+{
+    // The poll reads a position and sends it back; the operator's click comes during the read.
+    RunBoxTimerTick([this] {
+        InAnExchange([this] {
+            ran.push_back("tick reads");
+            Delivered([this] { RunBoxAction(&window, note("click")); });
+        });
+        InAnExchange([this] { ran.push_back("tick sends back what it read"); });
+    });
+    EXPECT_EQ(ran, (std::vector<std::string>{"tick reads", "tick sends back what it read", "click"}));
+    EXPECT_FALSE(BoxTaken());
+}
+
+TEST_F(BoxActionsTest, ALongActionLetsInItsTicksAndActivationsAtItsEventPointsOnly)
+{
+    // A run: a step's exchange, then its dwell. The activation and a click both come during the
+    // step's exchange; a tick comes in the dwell, and a click during that tick's read.
+    RunBoxAction(&window, [this] {
+        InAnExchange([this] {
+            ran.push_back("step 1 sent");
+            Delivered([this] {
+                RunActivation(&window, note("activation"));
+                RunBoxAction(&window, note("click during the step"));
+            });
+        });
+        {
+            const BoxActionQueue::EventPoint dwell;
+            Delivered([this] {
+                RunBoxTimerTick([this] {
+                    InAnExchange([this] {
+                        ran.push_back("tick reads");
+                        Delivered([this] { RunBoxAction(&window, note("click during the tick")); });
+                    });
+                    ran.push_back("tick ends");
+                });
+            });
+        }
+        InAnExchange([this] { ran.push_back("step 2 sent"); });
+    });
+    EXPECT_EQ(ran,
+              (std::vector<std::string>{"step 1 sent", "activation", "tick reads", "tick ends", "step 2 sent",
+                                        "click during the step", "click during the tick"}));
+    EXPECT_FALSE(BoxTaken());
+}
+
+TEST_F(BoxActionsTest, WorkBetweenExchangesWaitsForTheExchangeOnlyNotForTheAction)
+{
+    // The editor's close during a run: it steers the run, so it must reach it between two steps.
+    RunBoxAction(&window, [this] {
+        InAnExchange([this] {
+            ran.push_back("step 1 sent");
+            Delivered([this] { RunBetweenExchanges(&window, note("close read by the run")); });
+            ran.push_back("step 1 answered");
+        });
+        Delivered([this] { RunBetweenExchanges(&window, note("close in the dwell")); });
+        ran.push_back("step 2");
+    });
+    EXPECT_EQ(ran, (std::vector<std::string>{"step 1 sent", "step 1 answered", "close read by the run",
+                                             "close in the dwell", "step 2"}));
+
+    // Work whose window has gone meanwhile is dropped.
+    ran.clear();
+    auto view = std::make_unique<QObject>();
+    InAnExchange([&] {
+        RunBetweenExchanges(view.get(), note("close of a deleted view"));
+        view.reset();
+    });
+    EXPECT_TRUE(ran.empty());
+}
+
 TEST_F(BoxActionsTest, ResetForgetsWaitingActionsAndExchanges)
 {
     BoxActionQueue::EnterExchange();

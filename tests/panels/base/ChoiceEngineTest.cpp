@@ -286,6 +286,20 @@ TEST_F(EngineTest, AChoiceArrivingDuringASendWaitsForTheRunningOne)
     EXPECT_FALSE(engine.busy());
 }
 
+TEST_F(EngineTest, AChoiceWaitingWhenThePanelIsUnloadedIsNeverSent)
+{
+    // The panel is unloaded (and its deletion still pending) while a second choice waits.
+    sender.duringSend = [this] {
+        engine.Submit(Choice::Button(0, 3));
+        engine.Close();
+    };
+    engine.Submit(Choice::Button(0, 1));
+    EXPECT_EQ(sender.sent, (Tokens{"C=0", "A=1", "B=0"}));
+    engine.Submit(Choice::Button(0, 2));
+    EXPECT_EQ(sender.sent, (Tokens{"C=0", "A=1", "B=0"})) << "nothing is sent after the unload";
+    EXPECT_EQ(engine.chosenButton(0), 1);
+}
+
 TEST(ChoiceEngine, AnEngineDeletedWhileSendingStopsThere)
 {
     RecordingSender sender;
