@@ -18,6 +18,9 @@
 //
 // A test pump may count calls or inject a timer tick. With no pump installed, PumpEvents does
 // nothing.
+//
+// The three pumps have one name each, in EventLoopPumps.h (PumpAllEvents, PumpPendingEvents,
+// PumpHeldInput): windows call those; PumpEvents is the device layer's way to them.
 enum class PumpKind { RunAll, HoldInput, DeliverHeldInput };
 
 void SetEventPump(std::function<void(PumpKind)> pump);

@@ -4,8 +4,8 @@
 #include "BlockingPause.h"
 #include "CenterOnScreen.h"
 #include "Colors.h"
-#include "DeviceEventPump.h"
 #include "DialogService.h"
+#include "EventLoopPumps.h"
 #include "FormRegistry.h"
 #include "LoaderExchange.h"
 #include "PanelContract.h"
@@ -123,7 +123,7 @@ void FWForm::ShowProgress(std::size_t position, std::size_t total)
     Label6->setGeometry(outline.left(), outline.top(), static_cast<int>(std::lround(outline.width() * ratio)),
                         outline.height());
     Label4->setText(QStringLiteral("%1%").arg(std::lround(ratio * 100)));
-    PumpEvents();
+    PumpPendingEvents();
 }
 
 std::string FWForm::reachBox()
@@ -189,7 +189,7 @@ bool FWForm::UpdateFirmware(const QString &FirmwareFile)
             panel->setEnabled(false);
     }
     show();
-    PumpEvents();
+    PumpPendingEvents();
     if (!alive.stillHere())
         return false;
 
@@ -213,12 +213,12 @@ bool FWForm::UpdateFirmware(const QString &FirmwareFile)
     if (panel)
         panel->setEnabled(false);
 
-    PumpEvents();
+    PumpPendingEvents();
     if (!alive.stillHere() || !sendRecords(*handle, records, text->size()) || !alive.stillHere())
         return false;
     handle.reset();
 
-    PumpEvents();
+    PumpPendingEvents();
     BlockingPause(waits.loaderFinishPauseMs);
     if (!alive.stillHere())
         return false;
@@ -230,7 +230,7 @@ bool FWForm::UpdateFirmware(const QString &FirmwareFile)
     unloadNamed(WindowNames::kFirmware);
     UnloadCallingForm();
     unloadNamed(WindowNames::kHubPanel);
-    PumpEvents();
+    PumpPendingEvents();
     BlockingPause(waits.loaderFinishPauseMs);
     Module1().FirmwareRecoveryMode = 0;
     Forms().show(QString::fromLatin1(WindowNames::kHubPanel));

@@ -2,7 +2,8 @@
 
 // The application's event loop run in the middle of a long handler or a device wait: the Qt side
 // of the device layer's installable pump (DeviceEventPump.h, whose InstallEventLoopPump maps each
-// PumpKind onto one of these). Windows that wait without a device call use them directly.
+// PumpKind onto one of these). These are the pumps' names: windows that let events run call them
+// directly, never the device layer's PumpEvents.
 
 // Repaints and timers run; the operator's input waits until the handler is done, so a click
 // is delivered after the device call instead of landing in the middle of it.

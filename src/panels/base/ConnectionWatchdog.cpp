@@ -202,6 +202,10 @@ void PollRun::usbRoad()
     USB_RF_Switch &usb = USBSwitch();
     int16_t status = 0;
     if (policy_.usbReadsState) {
+        // Two tests of a demonstration on this road, kept apart on purpose: the state is read
+        // unless the window's title says "DEMO", the prompt is left out in the program's
+        // demonstration mode (IsDemo). They agree while the window carries the main caption; a
+        // window whose title says otherwise follows each rule as it stands. Do not merge them.
         if (!host_.CaptionShowsDemo())
             status = host_.ReadStateForPoll();
         if (!alive())

@@ -49,6 +49,9 @@ HeatAlarm::HeatAlarm(QWidget *panel, FormBase &form) : QObject(panel), panel_(pa
 
 void HeatAlarm::TimerAlarm1_Timer()
 {
+    // A demonstration is told by the window's title here, not by the program's mode (IsDemo) that
+    // the poll's prompt looks at: the alarm stays quiet in any window titled "DEMO". Both rules
+    // are the windows' own; keep them apart.
     if (IsEthernet() || form_.CaptionContains(QStringLiteral("DEMO")))
         return;
     if (checking_)

@@ -7,10 +7,10 @@
 #include "ClickableLabel.h"
 #include "Colors.h"
 #include "ConnectionRoad.h"
-#include "DeviceEventPump.h"
 #include "DeviceRouting.h"
 #include "DialogForm.h"
 #include "DialogService.h"
+#include "EventLoopPumps.h"
 #include "FormRegistry.h"
 #include "HubRouting.h"
 #include "IdentityLabels.h"
@@ -217,7 +217,7 @@ void TestForm::Form_Activate()
 {
     const AliveCheck alive(*this);
     hide();
-    PumpEvents();
+    PumpPendingEvents();
     if (!alive.stillHere())
         return;
     TakeMainCaption();

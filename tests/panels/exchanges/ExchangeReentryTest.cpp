@@ -41,6 +41,7 @@ using namespace paneltest;
 constexpr int kSlowBoxMs = 300;
 constexpr int kActAfterMs = 60;  // well inside the first reply's wait of the running exchange
 constexpr int kRunningPress = 0; // a configuration panel's running exchange: its first button
+constexpr int kLogWatchMs = 2;   // how often a row timed by the box's log looks at it
 
 // The exchange under way when the operator acts.
 enum class Running { Poll, Activation, Press };
@@ -51,6 +52,8 @@ struct Window {
     const char *name;
     const char *model = nullptr;
     uint8_t word = 0;
+    uint8_t sp6tA = 0; // SP6T positions, 0 disconnected
+    uint8_t sp6tB = 0;
 };
 
 const Window kEight{WindowNames::kTestForm_8, "VK-8SPDT-A18"};
@@ -103,6 +106,8 @@ protected:
             return openConfiguration(road, Config(window.name));
         boxsim::BoxState state = BoxFor(window.model);
         state.stateWord = window.word;
+        state.sp6tA = window.sp6tA;
+        state.sp6tB = window.sp6tB;
         return open(road, QString::fromLatin1(window.name), state);
     }
     QWidget *window() const { return config() ? static_cast<QWidget *>(config()) : panel(); }
@@ -116,23 +121,32 @@ protected:
     // The same for any running work `begin` starts; `act` comes `actAfterMs` after it started.
     void actDuring(const std::function<void()> &begin, int actAfterMs, const std::function<void()> &act)
     {
-        servers()->faults().replyDelayMs = kSlowBoxMs;
-        mark();
-        const std::size_t markAt = box().commandLogMark();
-        QObject scope; // the timer goes with this call
-        QTimer::singleShot(actAfterMs, &scope, [&] {
-            acted = true;
-            actedInExchange = ExchangeRunning();
-            loggedAtAct = box().commandLogMark() - markAt;
-            act();
+        runActing(begin, act, [actAfterMs](QObject &scope, std::size_t, const std::function<void()> &fire) {
+            QTimer::singleShot(actAfterMs, &scope, fire);
         });
-        QEventLoop loop;
-        QTimer::singleShot(0, &loop, [&] {
-            begin();
-            loop.quit();
-        });
-        loop.exec();
-        settle(100);
+    }
+    // As actDuring(running, act), timed by the box's log: `act` comes half a reply into the
+    // running work's exchange `exchange` (0 the first), once the box has answered those before
+    // it. The box logs a request as it answers it, so the count tells which reply is awaited
+    // however late a loaded machine runs the timers. Once `act` is in, the box answers at once:
+    // nothing after it needs the wait, and the row stays short.
+    void actInExchange(Running running, std::size_t exchange, const std::function<void()> &act)
+    {
+        const auto arm = [this, exchange](QObject &scope, std::size_t markAt,
+                                          const std::function<void()> &fire) {
+            auto *watch = new QTimer(&scope);
+            QObject::connect(watch, &QTimer::timeout, &scope, [this, exchange, markAt, watch, fire] {
+                if (box().commandLogMark() - markAt < exchange)
+                    return;
+                watch->stop();
+                QTimer::singleShot(kSlowBoxMs / 2, watch, [this, fire] {
+                    fire();
+                    servers()->faults().replyDelayMs = 0;
+                });
+            });
+            watch->start(kLogWatchMs);
+        };
+        runActing([this, running] { start(running); }, act, arm);
     }
 
     // Relays ('1' energized) of a free-control or configuration panel, or the connected port of
@@ -165,6 +179,32 @@ protected:
 
 private:
     AdminWaits savedAdminWaits_;
+
+    // Sets the timer that fires `fire` (which runs the operator's act) while the running work
+    // goes; `markAt` is the box's log mark at its start.
+    using Arm = std::function<void(QObject &scope, std::size_t markAt, const std::function<void()> &fire)>;
+
+    // A slow box; `begin` starts the running work from the event loop, `arm` times `act`.
+    void runActing(const std::function<void()> &begin, const std::function<void()> &act, const Arm &arm)
+    {
+        servers()->faults().replyDelayMs = kSlowBoxMs;
+        mark();
+        const std::size_t markAt = box().commandLogMark();
+        QObject scope; // the timers go with this call
+        arm(scope, markAt, [&] {
+            acted = true;
+            actedInExchange = ExchangeRunning();
+            loggedAtAct = box().commandLogMark() - markAt;
+            act();
+        });
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            begin();
+            loop.quit();
+        });
+        loop.exec();
+        settle(100);
+    }
 
     void start(Running running)
     {
@@ -401,10 +441,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, CloseDuringExchange, ::testing::ValuesIn(kClos
 
 const Window kDualSp4t{WindowNames::kTestForm_2SP4T, "VK-2SP4T-A18", 0x42}; // A at port 2, B at port 3
 
-Control PortOf(int switchIndex, int port)
+Control PortOf(int switchIndex, int port, int ports = 4)
 {
-    return [switchIndex, port](QWidget &window) -> QWidget * {
-        return qobject_cast<MultiThrowPanel *>(&window)->Command1(*portindex::IndexOf(switchIndex, port, 4));
+    return [switchIndex, port, ports](QWidget &window) -> QWidget * {
+        return qobject_cast<MultiThrowPanel *>(&window)->Command1(
+            *portindex::IndexOf(switchIndex, port, ports));
     };
 }
 Control DualSp4tConfiguration()
@@ -487,6 +528,98 @@ TEST_P(SecondActionDuringAction, RunsAfterTheWholeFirstAction)
 
 INSTANTIATE_TEST_SUITE_P(DualSp4t, SecondActionDuringAction, ::testing::ValuesIn(kSecondActions),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// ---- A port click during the poll's write-back -------------------------------------------------
+//
+// The multi-throw polls read each switch's position and send it back to the box. A port click
+// that comes during the tick's send check or its write-back runs after the whole tick: run in
+// between, it would be followed by the write-back of the position read before it, and the box
+// would end where the operator left it no longer.
+
+// Dual SP6T A at port 3 and B at port 5; single SP4T at port 3: a write-back is not the click.
+const Window kDualSp6tAt35{WindowNames::kTestForm_2SP6T, "VK-2SP6T-A12", 0, 3, 5};
+const Window kSingleSp4tAt3{WindowNames::kTestForm_1to4, "VK-1SP4T-A18", 0b0100};
+
+// The exchanges of a dual SP6T tick, 0 the first: the reads of A and B, each write-back behind
+// its send check, then the state and the counters.
+const Tokens kDualSp6tTick{"?SP6T:A", "?SP6T:B", "?SN", "SP6T:A=3", "?SN", "SP6T:B=5", "?STATE", "?COUNTERS"};
+constexpr std::size_t kSp6tASendCheck = 2;
+constexpr std::size_t kSp6tAWriteBack = 3;
+constexpr std::size_t kSp6tBSendCheck = 4;
+// A single SP4T tick: the state word, its position written back (the panel sends without a
+// send check), the counters.
+const Tokens kSingleSp4tTick{"?STATE", "P=4", "?COUNTERS"};
+constexpr std::size_t kSp4tRead = 0;
+constexpr std::size_t kSp4tWriteBack = 1;
+
+Tokens Then(Tokens first, const Tokens &rest)
+{
+    first.insert(first.end(), rest.begin(), rest.end());
+    return first;
+}
+
+struct PollClickCase {
+    const char *name;
+    Window window;
+    std::size_t during; // the tick's exchange the click comes in
+    Control click;
+    Tokens sent; // the box's whole log: the tick, then the click
+    std::string shownAfter;
+    BoxEnd boxAfter;
+};
+
+void PrintTo(const PollClickCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+// clang-format off
+const PollClickCase kPollClicks[] = {
+    {"DualSp6tADuringASendCheck", kDualSp6tAt35, kSp6tASendCheck, PortOf(0, 2, 6),
+     Then(kDualSp6tTick, {"?SN", "SP6T:A=2"}), "25", {.sp6tA = 2, .sp6tB = 5}},
+    {"DualSp6tADuringAWriteBack", kDualSp6tAt35, kSp6tAWriteBack, PortOf(0, 2, 6),
+     Then(kDualSp6tTick, {"?SN", "SP6T:A=2"}), "25", {.sp6tA = 2, .sp6tB = 5}},
+    // B's own write-back is still to come.
+    {"DualSp6tBDuringAWriteBack", kDualSp6tAt35, kSp6tAWriteBack, PortOf(1, 1, 6),
+     Then(kDualSp6tTick, {"?SN", "SP6T:B=1"}), "31", {.sp6tA = 3, .sp6tB = 1}},
+    {"DualSp6tBDuringBSendCheck", kDualSp6tAt35, kSp6tBSendCheck, PortOf(1, 1, 6),
+     Then(kDualSp6tTick, {"?SN", "SP6T:B=1"}), "31", {.sp6tA = 3, .sp6tB = 1}},
+    {"SingleSp4tDuringRead", kSingleSp4tAt3, kSp4tRead, PortOf(0, 2),
+     Then(kSingleSp4tTick, {"P=2"}), "2", {.word = 0b0010}},
+    {"SingleSp4tDuringWriteBack", kSingleSp4tAt3, kSp4tWriteBack, PortOf(0, 2),
+     Then(kSingleSp4tTick, {"P=2"}), "2", {.word = 0b0010}},
+};
+// clang-format on
+
+class PortClickDuringPoll : public ExchangeReentry,
+                            public ::testing::WithParamInterface<std::tuple<Road, PollClickCase>> {};
+
+TEST_P(PortClickDuringPoll, RunsAfterTheWholeTickAndTheBoxEndsAtTheClick)
+{
+    const Road road = std::get<0>(GetParam());
+    const PollClickCase &c = std::get<1>(GetParam());
+    ASSERT_TRUE(openOn(road, c.window));
+    actInExchange(Running::Poll, c.during, [&] { QTest::mouseClick(c.click(*window()), Qt::LeftButton); });
+    ASSERT_TRUE(acted);
+    ASSERT_TRUE(actedInExchange) << "the click came between two exchanges";
+    ASSERT_EQ(loggedAtAct, c.during) << "the click came in another exchange of the tick";
+
+    const Tokens sent = log();
+    const std::string whole = "the whole log: " + ::testing::PrintToString(sent);
+    EXPECT_EQ(sent, c.sent);
+    const boxsim::BoxState box = this->box().snapshot();
+    EXPECT_TRUE(Matches(c.boxAfter, box)) << "the box ends at " << Describe(box) << "; " << whole;
+    EXPECT_EQ(shown(), c.shownAfter) << whole;
+    expectNothingToldAndNothingLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PortClickDuringPoll,
+                         ::testing::Combine(::testing::Values(Road::Telnet, Road::Http),
+                                            ::testing::ValuesIn(kPollClicks)),
+                         [](const auto &info) {
+                             return std::string(RoadName(std::get<0>(info.param))) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 // ---- The poll's own timer on a slow box --------------------------------------------------------
 //

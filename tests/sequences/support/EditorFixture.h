@@ -2,7 +2,7 @@
 // The sequence editor opened for a box of one kind on one road, the way a panel hands the box
 // over: the box on boxsim's simulated USB bus (connected), or served over HTTP, Telnet or SSH on
 // 127.0.0.1, or none in a demonstration. The editor's own timers (poll, heat alarm) tick only
-// when a test calls them, so the box's command log holds what the test's actions caused. The
+// when a test calls them (or after releaseTimers()), so the box's command log holds what the test's actions caused. The
 // editor makes its views as the program does (the schematic of the SPDT boxes installed); a test
 // may install other views after SetUp.
 #include "BoxModel.h"
@@ -54,6 +54,10 @@ protected:
     UserSeq2 *editor() const { return editor_.data(); }
     boxsim::BoxModel &box() { return sim_.box(); }
     Road road() const { return sim_.road(); }
+    // The servers of an Ethernet road (null on the others): their faults make the box slow or silent.
+    boxsim::BoxServers *servers() { return sim_.servers(); }
+    // From now on the editor's timers (and a panel's) tick by themselves, as in the program.
+    void releaseTimers() { timers_.reset(); }
 
     void mark() { sim_.mark(); }
     Tokens log() const { return sim_.log(); }
