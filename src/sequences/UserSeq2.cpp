@@ -1,5 +1,6 @@
 #include "UserSeq2.h"
 
+#include "BoxActions.h"
 #include "CheckBoxControl.h"
 #include "Colors.h"
 #include "FormTimers.h"
@@ -249,7 +250,14 @@ void UserSeq2::buildTableArea()
     Check3 = control(new CheckBoxControl(QStringLiteral("View Switches"), this), "Check3");
     Check3->setFont(DesignFont(8.25, FontStyle::Bold));
     PlaceInTwips(Check3, 5160, 6165, 1815, 255);
-    connect(Check3, &CheckBoxControl::Click, this, &UserSeq2::Check3_Click);
+    // "View Switches" shows a multi-throw view with the positions read from the box: a box action.
+    // During a run it steers the run instead, which reads it between its steps.
+    connect(Check3, &CheckBoxControl::Click, this, [this] {
+        if (RunGoesOn())
+            RunBetweenExchanges(this, [this] { Check3_Click(); });
+        else
+            RunBoxActionOfForm([this] { Check3_Click(); });
+    });
 
     Text2 = control(new QPlainTextEdit(this), "Text2");
     Text2->setReadOnly(true);
