@@ -34,8 +34,9 @@
 //    a running sequence reads between its steps) waits only for the exchange under way.
 //
 // Event points: a long action (a sequence run) opens an EventPoint where it lets events run
-// between its steps; there its window's timers tick and activations run, as they would with
-// the box free. Operator actions that need the box still wait for the whole long action.
+// between its steps; there box timers tick (the sequence editor's poll and heat alarm: the panel
+// that opened the editor is unloaded) and activations run, as they would with the box free.
+// Operator actions that need the box still wait for the whole long action.
 //
 // What a click may do at once is the window's own rule where it has one (a relay click during a
 // poll only repaints; "Stop" is read between the steps of a run): those handlers decide before
