@@ -2,9 +2,10 @@
 // The sequence editor opened for a box of one kind on one road, the way a panel hands the box
 // over: the box on boxsim's simulated USB bus (connected), or served over HTTP, Telnet or SSH on
 // 127.0.0.1, or none in a demonstration. The editor's own timers (poll, heat alarm) tick only
-// when a test calls them (or after releaseTimers()), so the box's command log holds what the test's actions caused. The
-// editor makes its views as the program does (the schematic of the SPDT boxes installed); a test
-// may install other views after SetUp.
+// when a test calls them, so the box's command log holds what the test's actions caused; a test
+// of what they do during a run lets them tick (releaseTimers). The editor makes its views as the
+// program does (the schematic of the SPDT boxes installed); a test may install other views after
+// SetUp.
 #include "BoxModel.h"
 #include "BoxServers.h"
 #include "CommandTokens.h"
