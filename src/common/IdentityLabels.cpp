@@ -1,9 +1,12 @@
 #include "IdentityLabels.h"
 
 #include "BlankText.h"
+#include "Colors.h"
+#include "DesignFonts.h"
 #include "PlainText.h"
 
 #include <QLabel>
+#include <QLinearGradient>
 #include <QPointer>
 
 std::optional<QString> ReadIdentityText(const IdentityReader &read)
@@ -32,4 +35,31 @@ bool ReadIdentityOrNone(QLabel *label, const IdentityReader &read)
     if (target)
         SetPlainText(target, QString());
     return false;
+}
+
+QColor IdentityLook::GradientTop()
+{
+    return QColor(170, 210, 255);
+}
+
+QColor IdentityLook::GradientBottom()
+{
+    return Colors::White;
+}
+
+void StyleIdentityLabel(QLabel *label)
+{
+    label->setFont(DesignFont(12, FontStyle::Bold));
+    label->setFrameShape(QFrame::Box);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, IdentityLook::GradientTop());
+    gradient.setColorAt(1, IdentityLook::GradientBottom());
+    QPalette palette = label->palette();
+    palette.setBrush(QPalette::Window, QBrush(gradient));
+    palette.setColor(QPalette::WindowText, Colors::Navy);
+    label->setPalette(palette);
 }

@@ -3,6 +3,7 @@
 // window. This folder sits under the device layer, so the window hands in its reader: the routing
 // routine (Dev_Read_ModelName, Dev_Read_SN) or, in a window that works one road only, that road's
 // driver. A reader gives 0 for no read and anything else for a read.
+#include <QColor>
 #include <QString>
 
 #include <cstdint>
@@ -26,3 +27,11 @@ bool ReadIdentityInto(QLabel *label, const IdentityReader &read, const QString &
 // As ReadIdentityInto, but a label without a text read is emptied: the window then shows no
 // name rather than one the box may no longer have.
 bool ReadIdentityOrNone(QLabel *label, const IdentityReader &read);
+
+// How every window shows the model and serial labels: bordered, centred, 12 pt bold navy, on a
+// light blue-to-white gradient from top to bottom that fills whatever box the window gives them.
+namespace IdentityLook {
+QColor GradientTop();
+QColor GradientBottom();
+} // namespace IdentityLook
+void StyleIdentityLabel(QLabel *label);

@@ -6,9 +6,12 @@
 #include <QString>
 #include <optional>
 
+class QColor;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStyleOptionButton;
+class QStylePainter;
 class QWidget;
 
 // The plain controls every window is built from, made one way: on their parent, under the object
@@ -31,3 +34,8 @@ QLineEdit *MakeTextBox(QWidget *parent, const QString &name, const QString &text
 
 // Moves and sizes a control to its design rectangle, given in twips.
 void PlaceInTwips(QWidget *control, double left, double top, double width, double height);
+
+// Draws a button's frame as the style does and its face flat in `face`, darker while pressed;
+// the caller paints the caption. The style's own face is a gradient of a paler button colour, so
+// a back colour the design gives a button would never show as it is.
+void DrawFlatButtonFace(QStylePainter &painter, const QStyleOptionButton &option, const QColor &face);

@@ -92,7 +92,16 @@ struct MasterSpec {
     TwipsBox box;
     int boxIndex = 0;               // Check1(boxIndex)
     std::vector<int> memberIndexes; // Check1 index of each member, in the table's member order
+    double fontPoints = 9.75;
+    // The caption's colour until the first choice recolours it; none: the at-rest colour.
+    QColor designTextColor = QColor();
 };
+
+// Path labels are 375 high; their text is centred in their width. One 495 wide whose left edge
+// stands 120 twips left of a connector block (255 wide) centres its text under that connector.
+inline constexpr int kPathLabelHeight = 375;
+inline constexpr int kConnectorPathLabelWidth = 495;
+inline constexpr int kWidePathLabelWidth = 855;
 
 struct ConfigurationLayout {
     const char *modelCaptionName = "Label13"; // "Model Name:"
@@ -115,6 +124,7 @@ struct ConfigurationLayout {
     std::vector<FigureSpec> figures;
     std::vector<CableSpec> cables;
     std::vector<TerminalSpec> terminals;
+    int terminalWidth = kWidePathLabelWidth;
     std::vector<GroupSpec> groups;   // one per ChoiceTable group, in order
     std::vector<MasterSpec> masters; // one per ChoiceTable master, in order
     std::vector<OptionSpec> options; // one per ChoiceTable option, in order

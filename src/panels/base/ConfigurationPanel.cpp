@@ -50,6 +50,7 @@ ConfigurationPanel::ConfigurationPanel(const ConfigurationPanelSpec &design) : s
     buildFrame();
     engine_ = new ChoiceEngine(spec_.choices, CablesOf(spec_.layout), *this, *this, this);
     engine_->ShowAll();
+    showDesignColors(); // the design's colours stand until the first choice
     if (spec_.policy.poll != PollKind::None) {
         PSTimer = AddFormTimer(this, "PSTimer", WatchdogPolicy::ConfigurationFrame().periodMs, true);
         watchdog_ = new ConnectionWatchdog(WatchdogPolicy::ConfigurationFrame(), *this, this);

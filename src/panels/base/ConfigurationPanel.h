@@ -25,6 +25,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class WrappingButton;
 
 // The frame every configuration panel shares: placement and the reset of the box at load,
 // identity, termination pictures, initial choice and 24 V frame at activation, the 200 ms
@@ -60,7 +61,7 @@ public:
     // ---- What the panel shows ---------------------------------------------------------------
     ConfigRelayFigure *figure(char relay) const;
     QColor cableColor(int cable) const;
-    QPushButton *button(int group, int index) const { return buttons_.at(group).at(index); }
+    QPushButton *button(int group, int index) const;
     QLabel *label(const char *name) const; // a terminal, title or identity label by name
     CheckBoxControl *master(int index) const { return masters_.at(index); }
     OptionButtonControl *option(int index) const { return options_.at(index); }
@@ -118,6 +119,7 @@ private:
     void buildMasters();
     void buildOptions();
     void buildLegend(QPoint at);
+    void showDesignColors();
     void showPathTerminals();
     void resetAtLoad();
     void pickBoxThenClear();
@@ -129,7 +131,7 @@ private:
     ConnectionWatchdog *watchdog_ = nullptr;
     std::map<char, ConfigRelayFigure *> figures_;
     std::map<char, CheckBoxControl *> members_;
-    std::vector<std::vector<QPushButton *>> buttons_;
+    std::vector<std::vector<WrappingButton *>> buttons_;
     std::vector<CheckBoxControl *> masters_;
     std::vector<QGroupBox *> groupFrames_;
     std::vector<OptionButtonControl *> options_;

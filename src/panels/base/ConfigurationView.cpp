@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "ConfigRelayFigure.h"
 #include "ConfigurationPanel.h"
+#include "IdentityLabels.h"
 #include "OptionButtonControl.h"
 #include "PanelRules.h"
 #include "PathColors.h"
@@ -24,7 +25,6 @@
 namespace {
 const QColor kPanelBackColor = ColorFromBgr(0xE0E0E0);
 constexpr int kCableWidthPixels = 4;
-constexpr int kOneLineButtonHeight = 435;
 
 void SetTextColor(QWidget *control, const QColor &color)
 {
@@ -132,12 +132,8 @@ void ConfigurationPanel::buildIdentity()
         ->setFont(DesignFont(8.25, FontStyle::Bold));
     ModelLabel = AddText({layout.modelLabelName, layout.designModel, layout.modelLabel});
     SerialLabel = AddText({layout.serialLabelName, "Not Exist", layout.serialLabel});
-    for (QLabel *label : {ModelLabel, SerialLabel}) {
-        label->setFont(DesignFont(12, FontStyle::Bold));
-        label->setAlignment(Qt::AlignCenter);
-        label->setFrameShape(QFrame::Box);
-        SetTextColor(label, Colors::Navy);
-    }
+    for (QLabel *label : {ModelLabel, SerialLabel})
+        StyleIdentityLabel(label);
 }
 
 void ConfigurationPanel::buildFigures()
@@ -153,7 +149,8 @@ void ConfigurationPanel::buildFigures()
 void ConfigurationPanel::buildTerminals()
 {
     for (const TerminalSpec &terminal : spec_.layout.terminals) {
-        QLabel *label = AddText({terminal.name, terminal.text, {terminal.left, terminal.top, 855, 375}});
+        const TwipsBox box{terminal.left, terminal.top, spec_.layout.terminalWidth, kPathLabelHeight};
+        QLabel *label = AddText({terminal.name, terminal.text, box});
         label->setAlignment(Qt::AlignCenter);
         label->setFont(DesignFont(terminal.input ? 13.5 : 8.25, FontStyle::Bold));
         const QColor inputColor =
@@ -172,11 +169,10 @@ void ConfigurationPanel::buildGroups()
         frame->setFont(DesignFont(9.75, FontStyle::Bold));
         SetTextColor(frame, Colors::Navy);
         Place(frame, design.frame);
-        std::vector<QPushButton *> row;
+        std::vector<WrappingButton *> row;
         for (std::size_t b = 0; b < groups[g].buttons.size(); ++b) {
             const QString caption = QString::fromStdString(groups[g].buttons[b].caption);
-            auto *button = design.buttonHeight > kOneLineButtonHeight ? new WrappingButton(caption, frame)
-                                                                      : new QPushButton(caption, frame);
+            auto *button = new WrappingButton(caption, frame);
             button->setObjectName(ArrayName(design.buttonArray, design.firstIndex + int(b)));
             button->setFont(DesignFont(9.75, FontStyle::Bold));
             Place(button,
@@ -204,7 +200,7 @@ void ConfigurationPanel::buildMasters()
         auto *box = new CheckBoxControl(QString::fromLatin1(kRestCaption), this);
         box->setObjectName(ArrayName("Check1", design.boxIndex));
         box->setGraphical(true);
-        box->setFont(DesignFont(9.75, FontStyle::Bold));
+        box->setFont(DesignFont(design.fontPoints, FontStyle::Bold));
         box->setBackColor(Colors::White);
         Place(box, design.box);
         connect(box, &CheckBoxControl::Click, this, BoxAction([this, m] { ClickMaster(int(m)); }));
@@ -217,6 +213,14 @@ void ConfigurationPanel::buildMasters()
             members_[masters[m].members[i]] = member;
         }
     }
+}
+
+void ConfigurationPanel::showDesignColors()
+{
+    const std::vector<MasterSpec> &masters = spec_.layout.masters;
+    for (std::size_t m = 0; m < masters.size() && m < masters_.size(); ++m)
+        if (masters[m].designTextColor.isValid())
+            masters_[m]->setForeColor(masters[m].designTextColor);
 }
 
 void ConfigurationPanel::buildOptions()
@@ -285,7 +289,7 @@ void ConfigurationPanel::ShowButtonChoice(int group, int chosen)
     const auto &rows = spec_.choices.groups[group].buttons;
     for (int b = 0; b < int(buttons_[group].size()); ++b) {
         const bool isChosen = b == chosen;
-        SetBackColor(buttons_[group][b], isChosen ? PathColors::ChosenButton() : PathColors::OtherButton());
+        buttons_[group][b]->setBackColor(isChosen ? PathColors::ChosenButton() : PathColors::OtherButton());
         if (rows[b].outputLabel.empty())
             continue;
         if (QLabel *output = label(rows[b].outputLabel.c_str()))
@@ -400,6 +404,11 @@ ConfigRelayFigure *ConfigurationPanel::figure(char relay) const
 {
     const auto found = figures_.find(relay);
     return found == figures_.end() ? nullptr : found->second;
+}
+
+QPushButton *ConfigurationPanel::button(int group, int index) const
+{
+    return buttons_.at(group).at(index);
 }
 
 CheckBoxControl *ConfigurationPanel::member(char relay) const

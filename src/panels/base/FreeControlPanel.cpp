@@ -9,6 +9,7 @@
 #include "FormRegistry.h"
 #include "FormTimers.h"
 #include "HeatAlarm.h"
+#include "IdentityLabels.h"
 #include "IntegerConversion.h"
 #include "LeadingNumber.h"
 #include "PanelContract.h"
@@ -32,24 +33,6 @@ constexpr int kAddressMin = 1;
 constexpr int kAddressMax = 255;
 constexpr int kAddressMaxLength = 3;
 const QColor kPanelBackColor = ColorFromBgr(0xE0E0E0);
-
-// Model and serial labels: bold navy text on a light blue-to-white gradient.
-void StyleIdentityLabel(QLabel *label)
-{
-    label->setFont(DesignFont(12, FontStyle::Bold));
-    label->setFrameShape(QFrame::Box);
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextFormat(Qt::PlainText);
-    label->setAutoFillBackground(true);
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, QColor(170, 210, 255));
-    gradient.setColorAt(1, Qt::white);
-    QPalette palette = label->palette();
-    palette.setBrush(QPalette::Window, QBrush(gradient));
-    palette.setColor(QPalette::WindowText, Colors::Navy);
-    label->setPalette(palette);
-}
 
 PanelQuirks Normalised(PanelQuirks quirks)
 {

@@ -40,6 +40,9 @@ ConfigurationPanelSpec MakeSpec()
     layout.cables = {
         {kCToB, Com('B'), Throw2('C'), {{6360, 4200}, {6360, 8400}, {4920, 8400}, {4920, 7920}}},
     };
+    // At their design places the path labels centre under their connectors, but for C's OUT1 and
+    // B's OUT2, which stand 120 twips left of theirs.
+    layout.terminalWidth = kConnectorPathLabelWidth;
     layout.terminals = {{"Label2_12", "IN", 2040, 4320, true},    {"Label2_14", "OUT1", 1320, 4320, false},
                         {"Label2_15", "OUT2", 2760, 4320, false}, {"Label2_13", "IN", 3960, 8040, true},
                         {"Label2_9", "OUT1", 3120, 8040, false},  {"Label2_10", "OUT2", 5280, 4320, false},

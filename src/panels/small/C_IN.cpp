@@ -40,6 +40,7 @@ ConfigurationPanelSpec MakeSpec()
         {kCToA, Throw1('C'), Com('A'), {{2160, 3960}, {2160, 7920}, {3360, 7920}, {3360, 7320}}},
         {kCToB, Throw2('C'), Com('B'), {{6240, 3960}, {6240, 7920}, {4800, 7920}, {4800, 7320}}},
     };
+    layout.terminalWidth = kConnectorPathLabelWidth; // at their design places, centred under their connectors
     layout.terminals = {{"Label2_13", "IN", 3840, 7440, true},
                         {"Label2_9", "OUT1", 1200, 4080, false},
                         {"Label2_10", "OUT2", 2640, 4080, false},

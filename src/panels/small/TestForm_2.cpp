@@ -37,6 +37,9 @@ ConfigurationPanelSpec MakeSpec()
     layout.figures = {{'A', 240, 1920, "Label44", "Label1_0"}, {'B', 4200, 1920, "Label3", "Label9"}};
     layout.cables = {
         {kBToA, Throw1('B'), Com('A'), {{1920, 4680}, {1920, 5280}, {5160, 5280}, {5160, 4680}}}};
+    // At their design places the path labels centre under their connectors, but for OUT1, which
+    // stands 120 twips left of port 1's.
+    layout.terminalWidth = kConnectorPathLabelWidth;
     layout.terminals = {{"Label2_2", "OUT1", 840, 4920, false},
                         {"Label2_3", "OUT2", 2400, 4920, false},
                         {"Label2_17", "IN", 5640, 4920, true},

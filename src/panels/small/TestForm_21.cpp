@@ -1,4 +1,6 @@
 #include "TestForm_21.h"
+
+#include "Colors.h"
 #include "WindowNames.h"
 
 namespace {
@@ -31,8 +33,15 @@ ConfigurationPanelSpec MakeSpec()
     layout.alarm = {3840, 0};
     layout.back = {"Command3", kBackToMainCaption, {8640, 4920, 2055, 915}};
     layout.figures = {{'A', 240, 1920, "Label44", "Label1"}, {'B', 4200, 1920, "Label3", "Label4"}};
-    layout.masters = {
-        {"Frame2", "A,B as DPDT Switch:", {7920, 2280, 3615, 1215}, {8160, 2640, 3135, 495}, 2, {0, 1}}};
+    // The master's "COM -> 1" is navy until its first click gives it the at-rest dark blue.
+    layout.masters = {{"Frame2",
+                       "A,B as DPDT Switch:",
+                       {7920, 2280, 3615, 1215},
+                       {8160, 2640, 3135, 495},
+                       2,
+                       {0, 1},
+                       9.75,
+                       Colors::Navy}};
 
     design.choices.relays = {'A', 'B'};
     design.choices.masters = {{{'A', 'B'}}};

@@ -40,7 +40,7 @@ ConfigurationPanelSpec MakeSpec()
                       {'C', 2280, 5640, "Label5", "Label10"}};
     layout.masters = {
         {"Frame1", "A,B as DPDT Switch:", {8280, 2520, 3375, 1575}, {8400, 3000, 3135, 495}, 4, {0, 1}},
-        {"Frame2", "C as SPDT Switch:", {8280, 4200, 3375, 1575}, {8400, 4800, 3135, 495}, 5, {2}},
+        {"Frame2", "C as SPDT Switch:", {8280, 4200, 3375, 1575}, {8400, 4800, 3135, 495}, 5, {2}, 8.25},
     };
 
     design.choices.relays = {'A', 'B', 'C'};
