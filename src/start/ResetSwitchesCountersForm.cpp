@@ -48,12 +48,14 @@ ResetSwitchesCountersForm::ResetSwitchesCountersForm()
               TwipsRect(240, 2700, 6000, 300));
     for (int i = 0; i < kSwitches; ++i) {
         const double left = 240 + i * 1260;
-        MakeLabel(this, {}, QString(QChar('A' + i)), TwipsRect(left, 1620, 1200, 300))
-            ->setAlignment(Qt::AlignCenter);
+        // Each counter stands under the heading with its switch's letter beneath it.
         Label3[i] = MakeLabel(this, QStringLiteral("Label3_%1").arg(i), QStringLiteral("99,999,999"),
-                              TwipsRect(left, 1980, 1200, 360));
+                              TwipsRect(left, 1620, 1200, 360));
         Label3[i]->setAlignment(Qt::AlignCenter);
         Label3[i]->setFrameShape(QFrame::Panel);
+        SwitchLetter[i] = MakeLabel(this, QStringLiteral("SwitchLetter_%1").arg(i), QString(QChar('A' + i)),
+                                    TwipsRect(left, 2040, 1200, 300));
+        SwitchLetter[i]->setAlignment(Qt::AlignCenter);
         Command1[i] = MakeButton(this, QStringLiteral("Command1_%1").arg(i),
                                  QStringLiteral("Reset Switch %1").arg(QChar('A' + i)),
                                  TwipsRect(left, 3060, 1200, 600));

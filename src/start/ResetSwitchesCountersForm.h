@@ -38,11 +38,12 @@ public:
     void Command3_Click();          // "Re-Connect"
     void Timer1_Timer();
 
-    QLabel *Label6 = nullptr; // model name; empty = no box
-    QLabel *Label8 = nullptr; // serial number; empty = no box
-    std::array<QLabel *, kSwitches> Label3{};
-    QLineEdit *Text1 = nullptr; // approved by
-    QLineEdit *Text2 = nullptr; // password
+    QLabel *Label6 = nullptr;                       // model name; empty = no box
+    QLabel *Label8 = nullptr;                       // serial number; empty = no box
+    std::array<QLabel *, kSwitches> Label3{};       // counters of switches A to H
+    std::array<QLabel *, kSwitches> SwitchLetter{}; // "A" to "H" under the counters
+    QLineEdit *Text1 = nullptr;                     // approved by
+    QLineEdit *Text2 = nullptr;                     // password
     std::array<QPushButton *, kSwitches> Command1{};
     QPushButton *Command2 = nullptr;
     QPushButton *Command3 = nullptr;

@@ -154,6 +154,9 @@ const WindowRow kWindows[] = {
     // The service windows, each a program of its own.
     {WindowNames::kTestTemperatures, Way::Service, WindowNames::kTestTemperatures, "VK-8SPDT-A18", Road::Usb},
     {WindowNames::kResetSwitchesCountersForm, Way::Service, WindowNames::kResetSwitchesCountersForm, "VK-8SPDT-A18", Road::Usb},
+    // The SP6T panels over Telnet: the long connection text at the top edge, over the heading.
+    {"TestForm_1SP6T_Telnet", Way::Panel, WindowNames::kTestForm_1SP6T, "VK-1SP6T-A18", Road::Telnet},
+    {"TestForm_2SP6T_Telnet", Way::Panel, WindowNames::kTestForm_2SP6T, "VK-2SP6T-A18", Road::Telnet},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "TestTemperatures.h"
 #include "UsbProtocol.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,6 +202,74 @@ TEST_F(CounterWindowTest, ShowsTheCountersOfTheOneBox)
               (QStringList{"1,234,567", "0", "5", "999", "1,000", "10,000,001", "7", "8"}));
     EXPECT_TRUE(window->Timer1->isActive());
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// Rows of the picture, between `top` and `bottom`, that hold text in the columns from `left` to
+// `right`, gathered into runs (first, last) that stand at most two rows apart. A row dark across
+// all those columns is a box's edge, not text.
+std::vector<std::pair<int, int>> TextRuns(const QImage &picture, int left, int right, int top, int bottom)
+{
+    constexpr int kInk = 128;
+    constexpr int kGlyphGap = 2;
+    std::vector<std::pair<int, int>> runs;
+    for (int y = top; y <= bottom; ++y) {
+        int dark = 0;
+        for (int x = left; x <= right; ++x)
+            dark += qGray(picture.pixel(x, y)) < kInk ? 1 : 0;
+        if (dark == 0 || dark == right - left + 1)
+            continue;
+        if (!runs.empty() && y - runs.back().second <= kGlyphGap + 1)
+            runs.back().second = y;
+        else
+            runs.emplace_back(y, y);
+    }
+    return runs;
+}
+
+// Under "Current Switches Cycle Count:" each switch's counter comes first, its letter below it.
+TEST_F(CounterWindowTest, EachCounterStandsAboveItsLetter)
+{
+    boxsim::SimBox box = addBox("VK-8SPDT-A18", "SN-1", 19);
+    box.model->with([](boxsim::BoxState &s) { s.counters = {10, 21, 32, 43, 54, 65, 76, 87, 0, 0, 0, 0}; });
+    auto window = load<ResetSwitchesCountersForm>();
+    QLabel *heading = nullptr;
+    QLabel *resetHeading = nullptr;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text() == "Current Switches Cycle Count:")
+            heading = label;
+        if (label->text() == "Reset Switch Counters to Zero Cycle Count:")
+            resetHeading = label;
+    }
+    ASSERT_TRUE(heading && resetHeading);
+    const QImage picture = window->grab().toImage();
+
+    struct Case {
+        int index;
+        const char *letter;
+        const char *counter;
+    };
+    const Case columns[] = {{0, "A", "10"}, {1, "B", "21"}, {2, "C", "32"}, {3, "D", "43"},
+                            {4, "E", "54"}, {5, "F", "65"}, {6, "G", "76"}, {7, "H", "87"}};
+    for (const Case &c : columns) {
+        const QRect counter = window->Label3[std::size_t(c.index)]->geometry();
+        EXPECT_EQ(window->Label3[std::size_t(c.index)]->text(), c.counter) << c.letter;
+        EXPECT_EQ(window->SwitchLetter[std::size_t(c.index)]->text(), c.letter);
+        EXPECT_GT(counter.top(), heading->geometry().bottom()) << c.letter;
+        EXPECT_GT(window->SwitchLetter[std::size_t(c.index)]->geometry().top(), counter.bottom()) << c.letter;
+
+        // Read from the picture, between the two headings: the counter's digits inside its
+        // box, then the letter under the box, and nothing else.
+        const int centre = counter.center().x();
+        const auto runs = TextRuns(picture, centre - 12, centre + 12, heading->geometry().bottom() + 1,
+                                   resetHeading->geometry().top() - 1);
+        std::string rows;
+        for (const auto &[first, last] : runs)
+            rows += " " + std::to_string(first) + "-" + std::to_string(last);
+        ASSERT_EQ(runs.size(), 2u) << c.letter << ": rows with text under the heading:" << rows;
+        EXPECT_GT(runs[0].first, counter.top()) << c.letter << ": the first text is the counter";
+        EXPECT_LT(runs[0].second, counter.bottom()) << c.letter << ": the first text is the counter";
+        EXPECT_GT(runs[1].first, counter.bottom()) << c.letter << ": the letter stands under the counter";
+    }
 }
 
 TEST_F(CounterWindowTest, RefusesSeveralBoxes)

@@ -26,8 +26,14 @@ constexpr int kSwitchAreaWidth = 3000;
 constexpr int kSwitchAreaHeight = 3300;
 constexpr int kNoteLeft = 300;
 constexpr int kNoteTop = 8600;
-constexpr int kFrameCLeft = 1800;
-constexpr int kFrameCTop = 5100;
+// Where each switch's title and toggle hang in the window; a box without switch C shows its note
+// at C's place.
+constexpr QPoint kSwitchPlaces[] = {{300, 1650}, {3600, 1650}, {1800, 5100}};
+// The path squares' top-left corners: switch A's in the window, B's and C's in their frames.
+// The frames lie so that every square keeps switch A's offset from its title.
+constexpr QPoint kSquareA{1560, 3255};
+constexpr QPoint kSquareInFrame{1200, 1695};
+constexpr QPoint kSquareBelowTitle = kSquareA - kSwitchPlaces[0];
 constexpr char kOneSwitchToken[] = "1MTS";
 constexpr char kThreeSwitchToken[] = "3MTS";
 constexpr char kThreeSwitchNote[] = " Switches A,B,C move independently.";
@@ -82,11 +88,9 @@ void MTSForm::buildLayout()
     FrameSwitchB->setObjectName(QStringLiteral("FrameSwitchB"));
     FrameSwitchC = new QFrame(this);
     FrameSwitchC->setObjectName(QStringLiteral("FrameSwitchC"));
-    Place(FrameSwitchB, 3600, 1650, kSwitchAreaWidth, kSwitchAreaHeight);
-    Place(FrameSwitchC, kFrameCLeft, kFrameCTop, kSwitchAreaWidth, kSwitchAreaHeight);
-    placeSwitch(0, this, 300, 1650, "Label44");
-    placeSwitch(1, FrameSwitchB, 0, 0, "Label3");
-    placeSwitch(2, FrameSwitchC, 0, 0, "Label1");
+    placeSwitch(0, this, "Label44");
+    placeSwitch(1, FrameSwitchB, "Label3");
+    placeSwitch(2, FrameSwitchC, "Label1");
 
     Label22 = AddLabel("Label22", QStringLiteral("Note:"));
     Label25 = AddLabel("Label25", QString::fromLatin1(kThreeSwitchNote));
@@ -97,9 +101,20 @@ void MTSForm::buildLayout()
     Place(SequenceButton, 7200, 4200, 4300, 450);
 }
 
-// One switch's controls in its area: title, state toggle, drawing and counter.
-void MTSForm::placeSwitch(int index, QWidget *area, int left, int top, const char *titleName)
+// One switch's controls in its area (the window for switch A, its frame for B and C): title,
+// state toggle, drawing and counter.
+void MTSForm::placeSwitch(int index, QWidget *area, const char *titleName)
 {
+    const QPoint place = kSwitchPlaces[index];
+    QPoint origin; // the area's top-left corner in the window
+    QPoint square = kSquareA;
+    if (area != this) {
+        square = kSquareInFrame;
+        origin = place + kSquareBelowTitle - kSquareInFrame;
+        Place(area, origin.x(), origin.y(), kSwitchAreaWidth, kSwitchAreaHeight);
+    }
+    const int left = place.x() - origin.x();
+    const int top = place.y() - origin.y();
     MakeLabel(area, QString::fromLatin1(titleName), QStringLiteral("RF Switch ") + QChar(char('A' + index)),
               TwipsRect(left + 600, top, 1800, 300), DesignFont(kDesignDefaultPoints, FontStyle::Bold));
     Check1[std::size_t(index)]->setParent(area);
@@ -108,8 +123,7 @@ void MTSForm::placeSwitch(int index, QWidget *area, int left, int top, const cha
     Relay[std::size_t(index)]->hide();
     auto *figure = new TransferSwitchFigure(area);
     figure->setObjectName(QStringLiteral("TransferSwitch_%1").arg(index));
-    figure->setGeometry(
-        TwipsRect(left, top + 840, TransferSwitchFigure::kWidthTwips, TransferSwitchFigure::kHeightTwips));
+    figure->placeSquareAt(square);
     figures_.push_back(figure);
     LabelCS[std::size_t(index)]->setParent(area);
     LabelCS[std::size_t(index)]->setGeometry(TwipsRect(left + 150, top + 2650, 2400, 330));
@@ -168,9 +182,10 @@ void MTSForm::applyModelLayout()
     // Without switch C the note takes its place and the window ends below it.
     FrameSwitchC->hide();
     Label25->setText(QString::fromLatin1(kTwoSwitchNote));
-    Place(Label22, kFrameCLeft, kFrameCTop, 600, 300);
-    Place(Label25, kFrameCLeft + 600, kFrameCTop, 4500, 300);
-    setFixedSize(TwipsSize(kWidthTwips, kFrameCTop + kHeightBelowNote));
+    const QPoint noteAt = kSwitchPlaces[2];
+    Place(Label22, noteAt.x(), noteAt.y(), 600, 300);
+    Place(Label25, noteAt.x() + 600, noteAt.y(), 4500, 300);
+    setFixedSize(TwipsSize(kWidthTwips, noteAt.y() + kHeightBelowNote));
 }
 
 // Sends the states shown to the switches the box has, when they are the box's own: a state that

@@ -50,7 +50,7 @@ protected:
 
 private:
     void buildLayout();
-    void placeSwitch(int index, QWidget *area, int left, int top, const char *titleName);
+    void placeSwitch(int index, QWidget *area, const char *titleName);
     void applyModelLayout();
     void redrawSwitches();
     void resendStates();

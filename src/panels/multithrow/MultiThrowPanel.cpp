@@ -2,6 +2,7 @@
 
 #include "CheckBoxControl.h"
 #include "ClickableLabel.h"
+#include "Colors.h"
 #include "ConnectionRoad.h"
 #include "CounterCaptionsHandOff.h"
 #include "DeviceRouting.h"
@@ -18,15 +19,22 @@
 #include "SwitchPositions.h"
 #include "Twips.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
 
 namespace {
 constexpr int kButtonGapTwips = 60;
 constexpr int kFrameTopTwips = 300;
 constexpr int kFrameSideTwips = 180;
+// A heading under the connection label at the top edge clears the label (one line of bold text
+// in a box).
+constexpr int kHeadingUnderConnectionTop = 360;
+constexpr int kHeadingHeight = 540;
+constexpr int kConnectionClearanceTwips = 120; // between the connection label and "Model Name:"
 // Slots of a row from the top: the ports in order, "Disconnect" last.
 constexpr std::array<int, 7> kRowOrder{0, 1, 2, 3, 5, 6, portindex::kDisconnectSlot};
 
@@ -126,10 +134,37 @@ void MultiThrowPanel::PlaceButtonRow(int row, int left, int top, int width, int 
     Place(frame, left, top, width, y + kFrameSideTwips);
 }
 
-void MultiThrowPanel::PlaceTopRow(const QString &heading, int headingLeft, int identityLeft, int headingWidth)
+void MultiThrowPanel::PlaceTopRow(const QString &heading, int headingLeft, int identityLeft, int headingWidth,
+                                  ConnectionLabel label)
 {
-    PlaceChromeRow(heading, {headingLeft, headingWidth, headingWidth}, {120, 1560});
+    QLabel *shown = PlaceChromeRow(heading, {headingLeft, headingWidth, headingWidth}, {120, 1560});
     PlaceIdentityColumn(identityLeft, 120);
+    if (label == ConnectionLabel::UnderHeading)
+        return;
+    Place(shown, headingLeft, kHeadingUnderConnectionTop, headingWidth, kHeadingHeight);
+    QPalette yellow = LabelControl->palette();
+    yellow.setColor(QPalette::Window, Colors::Yellow);
+    LabelControl->setPalette(yellow);
+    centredOver_ = shown;
+    connectionRightLimit_ = TwipsToPixels(identityLeft - kConnectionClearanceTwips);
+    LabelControl->installEventFilter(this);
+    centreConnectionLabel();
+}
+
+// A long Ethernet text would reach the identity column: it moves left as far as it must.
+void MultiThrowPanel::centreConnectionLabel()
+{
+    const QRect heading = centredOver_->geometry();
+    const int width = LabelControl->width();
+    const int centred = heading.left() + (heading.width() - width) / 2;
+    LabelControl->move(std::max(0, std::min(centred, connectionRightLimit_ - width)), 0);
+}
+
+bool MultiThrowPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (centredOver_ && watched == LabelControl && event->type() == QEvent::Resize)
+        centreConnectionLabel();
+    return FreeControlPanel::eventFilter(watched, event);
 }
 
 void MultiThrowPanel::PlaceFigure(int switchIndex, int left, int top)

@@ -70,8 +70,13 @@ protected:
     void PlaceButtonRow(int row, int left, int top, int width, int buttonHeight);
     // The top of every multi-throw panel: supply frame and power-up box at the left,
     // "Ethernet-Config" beside them, heading and connection label in the middle, identity column
-    // at the right.
-    void PlaceTopRow(const QString &heading, int headingLeft, int identityLeft, int headingWidth = 3300);
+    // at the right. The SP6T panels put the connection label, on yellow, at the window's top edge
+    // centred over the heading, and the heading under it.
+    enum class ConnectionLabel { UnderHeading, OverHeading };
+    static constexpr int kTopRowHeadingWidth = 3300;
+    void PlaceTopRow(const QString &heading, int headingLeft, int identityLeft,
+                     int headingWidth = kTopRowHeadingWidth,
+                     ConnectionLabel label = ConnectionLabel::UnderHeading);
     // Switch s's figure with its counter labels in two staggered rows under its ports.
     void PlaceFigure(int switchIndex, int left, int top);
     // The note at the bottom ("Note:" and its text).
@@ -79,6 +84,9 @@ protected:
 
     // ---- The watchdog's view: the poll applies the positions where the design says so --------
     int16_t ReadStateForPoll() override;
+
+    // Keeps a connection label over the heading centred when a new text resizes it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Target {
@@ -88,6 +96,7 @@ private:
     };
     std::optional<Target> targetOf(int index) const;
     void buildButtons();
+    void centreConnectionLabel();
     void buildFigures();
     void applyPosition(int switchIndex, std::optional<int16_t> position, int mode);
     void countDemoClick(const Target &target);
@@ -102,6 +111,8 @@ private:
     PortSelectorSpec spec_;
     std::array<PortButton *, 17> buttons_{};
     std::array<int, 2> lastIndex_{0, 10}; // the button index last applied to each row of buttons
+    QLabel *centredOver_ = nullptr;       // the heading the connection label is centred over, if any
+    int connectionRightLimit_ = 0;        // pixels: where the identity column begins, less a clearance
 };
 
 // The quirks every multi-throw panel shares: no relays, one counter per port, no heat alarm,

@@ -1,6 +1,10 @@
 #include "PortButton.h"
 
 #include "PathColors.h"
+#include "WidgetKit.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 PortButton::PortButton(const QString &caption, int index, QWidget *parent)
     : QPushButton(caption, parent), index_(index)
@@ -22,4 +26,13 @@ void PortButton::setBackColor(const QColor &color)
 bool PortButton::isChosen() const
 {
     return backColor_ == PathColors::ChosenButton();
+}
+
+void PortButton::paintEvent(QPaintEvent * /*event*/)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    DrawFlatButtonFace(painter, option, backColor_);
+    painter.drawControl(QStyle::CE_PushButtonLabel, option);
 }

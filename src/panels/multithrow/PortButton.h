@@ -16,6 +16,10 @@ public:
     QColor backColor() const { return backColor_; }
     bool isChosen() const;
 
+protected:
+    // The face in its back colour, flat: the style's gradient would pale the chosen green.
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     int index_;
     QColor backColor_;

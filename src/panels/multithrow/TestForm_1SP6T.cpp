@@ -43,7 +43,8 @@ TestForm_1SP6T::TestForm_1SP6T() : MultiThrowPanel(SingleSp6tSpec(), SingleSp6tQ
 void TestForm_1SP6T::buildLayout()
 {
     setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
-    PlaceTopRow(QStringLiteral("Main Control"), 3900, 7400);
+    PlaceTopRow(QStringLiteral("Main Control"), 3900, 7400, kTopRowHeadingWidth,
+                ConnectionLabel::OverHeading);
     // The schematic at its design coordinates: the figure's own origin is (840, 2400).
     PlaceFigure(0, 840, 2400);
     PlaceButtonRow(0, 7400, 2900, 2900, 360);

@@ -47,7 +47,8 @@ TestForm_2SP6T::TestForm_2SP6T() : MultiThrowPanel(DualSp6tSpec(), DualSp6tQuirk
 void TestForm_2SP6T::buildLayout()
 {
     setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
-    PlaceTopRow(QStringLiteral("Main Control"), 5200, 9400);
+    PlaceTopRow(QStringLiteral("Main Control"), 5200, 9400, kTopRowHeadingWidth,
+                ConnectionLabel::OverHeading);
     PlaceFigure(0, 120, 2900);
     PlaceFigure(1, 7000, 2900);
     PlaceButtonRow(0, 1500, 7050, 2900, 330);

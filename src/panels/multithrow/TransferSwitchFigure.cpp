@@ -32,13 +32,19 @@ Lines LinesFor(Paths paths, QPointF topLeft)
 } // namespace transferswitch
 
 namespace {
-const QPointF kSquareCorner(795, 525); // the square's top-left corner in the figure
-constexpr double kPathWidth = 45;      // 3 pixels
+const QPointF kSquareCorner(TransferSwitchFigure::kSquareCornerTwips);
+constexpr double kPathWidth = 45; // 3 pixels
 constexpr double kPortSize = 150;
 constexpr double kBodyMargin = 240;
 } // namespace
 
 TransferSwitchFigure::TransferSwitchFigure(QWidget *parent) : QWidget(parent) {}
+
+void TransferSwitchFigure::placeSquareAt(QPoint cornerTwips)
+{
+    const QPoint topLeft = cornerTwips - kSquareCornerTwips;
+    setGeometry(TwipsRect(topLeft.x(), topLeft.y(), kWidthTwips, kHeightTwips));
+}
 
 void TransferSwitchFigure::setPaths(transferswitch::Paths paths)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QLineF>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
@@ -36,8 +37,14 @@ class TransferSwitchFigure : public QWidget {
 public:
     static constexpr int kWidthTwips = 2400;
     static constexpr int kHeightTwips = 1700;
+    // The path square's top-left corner (port J1) in the figure, twips.
+    static constexpr QPoint kSquareCornerTwips{795, 525};
 
     explicit TransferSwitchFigure(QWidget *parent = nullptr);
+
+    // Places the figure so that its path square's top-left corner falls on `cornerTwips` of its
+    // parent: a switch is placed by where its paths run.
+    void placeSquareAt(QPoint cornerTwips);
 
     void setPaths(transferswitch::Paths paths);
     transferswitch::Paths paths() const { return paths_; }

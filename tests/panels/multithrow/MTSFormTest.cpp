@@ -3,12 +3,15 @@
 // switch's toggle.
 #include "MTSForm.h"
 #include "CheckBoxControl.h"
+#include "Colors.h"
 #include "MultiThrowFixture.h"
 #include "MultiThrowRows.h"
 #include "TransferSwitchFigure.h"
+#include "Twips.h"
 #include "WindowNames.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 
 namespace {
@@ -84,6 +87,69 @@ TEST_P(TransferDrawing, ModelTokenDecidesFramesAndPaths)
 INSTANTIATE_TEST_SUITE_P(Models, TransferDrawing,
                          ::testing::ValuesIn(MtRows(kDrawings, std::array{Road::Usb, Road::Http})),
                          MtRowName<DrawingCase>);
+
+// ---- Where each switch's paths run ----------------------------------------------------------
+
+struct CornerCase {
+    const char *name;
+    int index;
+    const char *area; // the control the corners are given in: "" for the window
+    QPoint topLeft;   // the path square's corners in that control, twips
+    QPoint bottomRight;
+};
+
+const CornerCase kCorners[] = {
+    {"SwitchA", 0, "", {1560, 3255}, {2370, 3905}},
+    {"SwitchB", 1, "FrameSwitchB", {1200, 1695}, {2010, 2345}},
+    {"SwitchC", 2, "FrameSwitchC", {1200, 1695}, {2010, 2345}},
+};
+
+std::string Text(QPoint point)
+{
+    return std::to_string(point.x()) + "," + std::to_string(point.y());
+}
+
+class TransferCorners : public MultiThrowRoadTest, public ::testing::WithParamInterface<CornerCase> {};
+
+// The first line starts at the square's top-left corner, the second ends at its bottom-right one,
+// in either position; the window's picture shows the red paths there.
+TEST_P(TransferCorners, PathsRunBetweenTheDesignedCorners)
+{
+    const CornerCase &c = GetParam();
+    boxsim::BoxState state = BoxFor("VK-3MTS-26");
+    ASSERT_TRUE(open(Road::Usb, QString::fromLatin1(WindowNames::kMTSForm), state));
+    MTSForm *form = Transfer(panel());
+    ASSERT_TRUE(form);
+    QWidget *area = *c.area ? form->findChild<QWidget *>(QString::fromLatin1(c.area)) : form;
+    ASSERT_TRUE(area) << c.area;
+    TransferSwitchFigure *figure = form->Figure(c.index);
+    ASSERT_EQ(figure->parentWidget(), area);
+
+    for (const bool state2 : {false, true}) {
+        if (state2)
+            clickRelay(c.index);
+        ASSERT_EQ(figure->paths(), state2 ? Paths::J1J3 : Paths::J1J2) << c.name;
+        const QPointF figureAt = QPointF(figure->geometry().topLeft()) * kTwipsPerPixel;
+        const transferswitch::Lines lines = figure->lines();
+        EXPECT_EQ(Text((figureAt + lines.first.p1()).toPoint()), Text(c.topLeft))
+            << c.name << (state2 ? " State 2" : "");
+        EXPECT_EQ(Text((figureAt + lines.second.p2()).toPoint()), Text(c.bottomRight))
+            << c.name << (state2 ? " State 2" : "");
+
+        // The middle of each path line, read from the window's picture.
+        const QImage picture = form->grab().toImage();
+        for (const QLineF &line : {lines.first, lines.second}) {
+            const QPointF middle = (figureAt + line.center()) / kTwipsPerPixel;
+            const QPoint inWindow = area->mapTo(form, middle.toPoint());
+            EXPECT_EQ(QColor(picture.pixel(inWindow)), Colors::Red)
+                << c.name << (state2 ? " State 2" : "") << ": no path at " << inWindow.x() << ","
+                << inWindow.y();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, TransferCorners, ::testing::ValuesIn(kCorners),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // ---- What an activation sends ------------------------------------------------------------------
 
