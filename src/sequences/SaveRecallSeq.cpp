@@ -1,5 +1,6 @@
 #include "SaveRecallSeq.h"
 
+#include "BackColorButton.h"
 #include "Colors.h"
 #include "DialogService.h"
 #include "FormRegistry.h"
@@ -47,13 +48,14 @@ QLabel *Caption(QWidget *parent, const QString &name, const QString &text, const
     return label;
 }
 
-void StyleButton(QPushButton *button, uint32_t backColor)
+// The dialog's two buttons: bold, their faces in their own back colours.
+BackColorButton *ColouredButton(QWidget *parent, const QString &name, const QString &caption,
+                                uint32_t backColor)
 {
+    auto *button = new BackColorButton(caption, parent, ColorFromBgr(backColor));
+    button->setObjectName(name);
     button->setFont(DesignFont(9.75, FontStyle::Bold));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, ColorFromBgr(backColor));
-    button->setPalette(palette);
-    button->setAutoFillBackground(true);
+    return button;
 }
 
 const char *const kHelpLines[] = {"General notes:",
@@ -84,16 +86,12 @@ SaveRecallSeq::SaveRecallSeq()
     // Wide enough for "Recall From Seq, No:".
     Label1 = Caption(this, QStringLiteral("Label1"), {}, TwipsRect(120, 840, 1935, 255));
     Text1 = MakeTextBox(this, QStringLiteral("Text1"), {}, TwipsRect(120, 360, 1935, 315));
-    Command7 = new QPushButton(QStringLiteral("?"), this);
-    Command7->setObjectName(QStringLiteral("Command7"));
-    StyleButton(Command7, 0xC0FFFF);
+    Command7 = ColouredButton(this, QStringLiteral("Command7"), QStringLiteral("?"), 0xC0FFFF);
     PlaceInTwips(Command7, 2160, 840, 375, 255);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     PlaceInTwips(List1, 0, 1080, 2415, 2595);
-    Command4 = new QPushButton(this);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    StyleButton(Command4, 0xFFFF80);
+    Command4 = ColouredButton(this, QStringLiteral("Command4"), {}, 0xFFFF80);
     PlaceInTwips(Command4, 120, 3960, 2295, 495);
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));

@@ -167,6 +167,10 @@ void UserSeq2::buildTableArea()
                                TwipsRect(285, 1410, 2055, 255), DesignFont(9.75)));
     SetTextColor(Label6, Colors::Navy);
     Text1 = control(MakeTextBox(this, QStringLiteral("Text1"), QString(), TwipsRect(240, 1650, 2055, 300)));
+    // White, not the window's grey that it would take from the window's palette.
+    QPalette namePalette = Text1->palette();
+    namePalette.setColor(QPalette::Base, Colors::White);
+    Text1->setPalette(namePalette);
 
     // Picture buttons: a file picture each, the action only in the tool tip.
     const auto pictureButton = [this](const char *name, const QRect &where, QStyle::StandardPixmap picture,

@@ -2,6 +2,8 @@
 // Sequence" buttons, a slot clicked, a name typed, the main button; what is on disk afterwards and
 // what the editor and the box show.
 #include "SaveRecallSeq.h"
+#include "Colors.h"
+#include "DrawnBackColor.h"
 #include "EditorFixture.h"
 #include "EventWaits.h"
 #include "FormRegistry.h"
@@ -321,6 +323,43 @@ TEST_F(SaveRecallTest, AVersionOneFileRecallsWithMilliseconds)
     EXPECT_EQ(commands(), Tokens{"P=1"});
     ASSERT_EQ(programs.waitedStarts().size(), 1u);
 }
+
+// ---- Back colours as drawn ----------------------------------------------------------------------
+
+struct DialogBackColor {
+    const char *what;
+    int button; // the editor's button that opened the dialog: 0 "Save Sequence", 1 "Recall Sequence"
+    QWidget *(*control)(SaveRecallSeq &);
+    uint32_t backColor; // &HBBGGRR
+};
+
+void PrintTo(const DialogBackColor &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+class DialogBackColorTest : public SaveRecallTest, public ::testing::WithParamInterface<DialogBackColor> {};
+
+TEST_P(DialogBackColorTest, IsDrawnAsGiven)
+{
+    const DialogBackColor &c = GetParam();
+    ASSERT_TRUE(open(Road::Demo, 2));
+    const bool opened = withDialog(c.button, [&c](SaveRecallSeq &dialog) {
+        QWidget *control = c.control(dialog);
+        ASSERT_TRUE(control->isVisible()) << c.what;
+        EXPECT_EQ(BackColorFault(*control, ColorFromBgr(c.backColor)), "") << c.what;
+    });
+    EXPECT_TRUE(opened) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, DialogBackColorTest,
+    ::testing::Values(
+        DialogBackColor{"help_button", 0, [](SaveRecallSeq &d) -> QWidget * { return d.Command7; }, 0xC0FFFF},
+        DialogBackColor{"save_button", 0, [](SaveRecallSeq &d) -> QWidget * { return d.Command4; }, 0xFFFF80},
+        DialogBackColor{"recall_button", 1, [](SaveRecallSeq &d) -> QWidget * { return d.Command4; },
+                        0xFFFF80}),
+    [](const auto &info) { return std::string(info.param.what); });
 
 } // namespace
 } // namespace seqtest

@@ -1,7 +1,9 @@
 // The editor as a window: the hand-off from the panels and back, what every activation shows,
-// its poll of the box and its heat alarm.
+// its poll of the box, its heat alarm and the back colours it draws.
 #include "CheckBoxControl.h"
 #include "ChooseDemoForm.h"
+#include "Colors.h"
+#include "DrawnBackColor.h"
 #include "EditorFixture.h"
 #include "FormRegistry.h"
 #include "HeatAlarm.h"
@@ -299,6 +301,25 @@ TEST_F(EditorTest, TheHeatAlarmBlinksWhileTheBoxReportsOne)
     editor()->Alarm->TimerAlarm1_Timer();
     EXPECT_FALSE(editor()->Alarm->TimerAlarm2->isActive());
     EXPECT_FALSE(editor()->Alarm->FrameAlarm->isVisible());
+}
+
+// ---- Back colours as drawn ----------------------------------------------------------------------
+
+// The editor's controls whose back colour is their own, not the window's grey.
+TEST_F(EditorTest, BackColoursAreDrawnAsGiven)
+{
+    const struct {
+        const char *control;
+        QColor color;
+    } rows[] = {
+        {"Text1", Colors::White}, // the set name, empty at the first opening
+    };
+    ASSERT_TRUE(open(Road::Demo, 2));
+    for (const auto &row : rows) {
+        auto *control = editor()->findChild<QWidget *>(QString::fromLatin1(row.control));
+        ASSERT_TRUE(control) << row.control;
+        EXPECT_EQ(BackColorFault(*control, row.color), "") << row.control;
+    }
 }
 
 } // namespace

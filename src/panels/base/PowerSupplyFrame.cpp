@@ -8,6 +8,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 IndicatorLamp *lamp(const QColor &fill, const QString &name, QWidget *parent)
 {
@@ -23,10 +25,10 @@ PowerSupplyFrame::PowerSupplyFrame(QWidget *parent)
     setObjectName(QStringLiteral("PSFrame"));
     setFont(DesignFont(8.25, FontStyle::Bold));
 
+    // The lamp is the circle that fits its rectangle, and "ON"/"OFF" stands in its middle, over it.
     PSShape = lamp(Colors::Red, QStringLiteral("PSShape"), this);
-    PSShape->setGeometry(TwipsRect(240, 330, 480, 480));
-    PSOnOff =
-        MakeLabel(this, QStringLiteral("PSOnOff"), QStringLiteral("OFF"), TwipsRect(840, 420, 600, 300));
+    PSOnOff = MakeLabel(this, QStringLiteral("PSOnOff"), QStringLiteral("OFF"), std::nullopt);
+    PSOnOff->setAlignment(Qt::AlignCenter);
 
     lamp(Colors::Red, QStringLiteral("PSShape17"), this)->setGeometry(TwipsRect(1560, 330, 180, 180));
     // The legend's texts run to the frame's right edge, no further.
@@ -38,7 +40,20 @@ PowerSupplyFrame::PowerSupplyFrame(QWidget *parent)
     MakeLabel(this, QStringLiteral("PSLabel24_1"), QStringLiteral(" - Connected"),
               TwipsRect(kLegendTextLeft, 600, kLegendTextWidth, 240));
     setFixedSize(TwipsSize(kWidthTwips, kHeightTwips));
+    placeLamp();
     hide();
+}
+
+// The style draws the frame's line under its caption, lower than the designed lamp's top: the
+// lamp and its text stand in the middle of the room the style leaves inside the frame, never above
+// their designed place.
+void PowerSupplyFrame::placeLamp()
+{
+    const QRect inside = contentsRect();
+    QRect lampRect = TwipsRect(600, 255, 615, 495);
+    lampRect.moveTop(std::max(lampRect.top(), inside.top() + (inside.height() - lampRect.height() + 1) / 2));
+    PSShape->setGeometry(lampRect);
+    PSOnOff->setGeometry(lampRect);
 }
 
 void PowerSupplyFrame::showSupply(bool present)

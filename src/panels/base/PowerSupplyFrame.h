@@ -29,4 +29,7 @@ public:
 
     IndicatorLamp *PSShape = nullptr;
     QLabel *PSOnOff = nullptr;
+
+private:
+    void placeLamp();
 };

@@ -5,15 +5,45 @@
 #include "Twips.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 constexpr int kMaxLength = 3;
 constexpr int kFontPixels = 10;
+
+// A line edit centres its text in what is left after room for the cursor and for the bearings of
+// the widest glyphs of its font, and scrolls a text that does not fit that room to the left: in a
+// box this narrow "COM" stood against the left border and every label sat a pixel or two left of
+// the middle. The box draws its label itself, centred in the whole room inside the border, and
+// leaves the drawing to the line edit while the operator types in it (the cursor goes with it).
+class PortLabelBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (hasFocus()) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+        painter.setClipRect(room);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+        painter.drawText(room, Qt::AlignCenter, text());
+    }
+};
 } // namespace
 
 QLineEdit *MakeLabelBox(QWidget *view, int index)
 {
-    auto *box = new QLineEdit(view);
+    auto *box = new PortLabelBox(view);
     box->setObjectName(QStringLiteral("Text2_%1").arg(index));
     box->setAlignment(Qt::AlignCenter);
     box->setMaxLength(kMaxLength);

@@ -2,8 +2,9 @@
 // it and saved next to the test program (schematic/SwitchView_<n>.png) for a person to look at.
 // A few pixels are checked: the arm of every switch in its state colour, the free throw's link in
 // grey, a line in the window-text colour, the label boxes of a live path in its pair colour and
-// those of a dead or uncoloured one white.
+// those of a dead or uncoloured one white; and every port label drawn in the middle of its box.
 #include "Colors.h"
+#include "LabelBox.h"
 #include "LineSwitch.h"
 #include "SchematicFixture.h"
 #include "SwitchFigure.h"
@@ -16,6 +17,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace seqtest {
 namespace {
@@ -79,10 +81,11 @@ TEST_P(SwitchViewPictureTest, ArmsLinesAndLiveAndDeadPaths)
                                                                    -shape.radius * std::sin(middle));
         EXPECT_EQ(At(image, on.x(), on.y()), WindowTextColor()) << "line " << n;
     }
-    // Inside each label box, left of its centred text.
+    // Inside each label box, just under its top border, above the text ("COM" fills the box's
+    // width).
     const auto boxColour = [&](int box) {
         const QRect r = view()->Text2[size_t(box)]->geometry();
-        return image.pixelColor(r.left() + 3, r.center().y());
+        return image.pixelColor(r.center().x(), r.top() + 1);
     };
     for (const auto &[box, bgr] : c.liveBoxes) {
         EXPECT_TRUE(view()->Text2[size_t(box)]->isVisible()) << "box " << box;
@@ -111,6 +114,55 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{
             8, 0b00000000, {"AIN-BIN"}, {{0, 0xC0FFC0}, {3, 0xC0FFC0}, {15, 0xC0C0FF}}, {18, 20, 21, 23}}),
     [](const auto &info) { return std::to_string(info.param.kind) + "_switches"; });
+
+// The columns that hold a box's text, as drawn: the first and last column inside the border with
+// a pixel much darker than the box's back colour. Empty when the box shows no text.
+struct InkColumns {
+    int first = -1;
+    int last = -1;
+};
+
+InkColumns TextInk(QLineEdit &box)
+{
+    const QImage image = box.grab().toImage();
+    const QColor back = LabelBoxColor(box);
+    const auto darker = [&back](const QColor &pixel) { return back.lightness() - pixel.lightness() > 96; };
+    InkColumns ink;
+    for (int x = 1; x < image.width() - 1; ++x) {
+        for (int y = 1; y < image.height() - 1; ++y) {
+            if (!darker(image.pixelColor(x, y)))
+                continue;
+            if (ink.first < 0)
+                ink.first = x;
+            ink.last = x;
+            break;
+        }
+    }
+    return ink;
+}
+
+// Every port label stands in the middle of its box: the defaults "1", "2" and "COM", and labels
+// the operator typed, up to the three characters a box holds.
+TEST_F(SchematicTest, PortLabelsAreCentredInTheirBoxes)
+{
+    const QStringList labels = {"1", "2", "COM", "OUT", "RF1", "IN", "J1", "MMM", "W"};
+    ASSERT_TRUE(openSchematic(3, 0, {}, labels));
+    for (int box = 0; box < int(labels.size()); ++box) {
+        QLineEdit &label = *view()->Text2[size_t(box)];
+        ASSERT_TRUE(label.isVisible()) << "box " << box;
+        ASSERT_EQ(label.text(), labels[box]) << "box " << box;
+        const InkColumns ink = TextInk(label);
+        ASSERT_GE(ink.first, 0) << "box " << box << " \"" << labels[box].toStdString() << "\" shows no text";
+        // Inside the one-pixel border: columns 1 to width - 2.
+        const int leftRoom = ink.first - 1;
+        const int rightRoom = label.width() - 2 - ink.last;
+        EXPECT_GE(leftRoom, 1) << "box " << box << " \"" << labels[box].toStdString() << "\"";
+        EXPECT_GE(rightRoom, 1) << "box " << box << " \"" << labels[box].toStdString() << "\"";
+        EXPECT_LE(std::abs(leftRoom - rightRoom), 1)
+            << "box " << box << " \"" << labels[box].toStdString() << "\": " << leftRoom << " px left, "
+            << rightRoom << " px right";
+    }
+}
 
 } // namespace
 } // namespace seqtest
