@@ -1,21 +1,13 @@
 #pragma once
-#include <QColor>
-#include <QPushButton>
+#include "BackColorButton.h"
 
 // A push button as the panels draw theirs: a caption too long for one line wraps onto more
-// lines (the tall "Back to Main" buttons), and a back colour, once given, fills its face flat.
-class WrappingButton : public QPushButton {
+// lines (the tall "Back to Main" buttons); a back colour, once given, fills its face flat.
+class WrappingButton : public BackColorButton {
     Q_OBJECT
 public:
-    using QPushButton::QPushButton;
-
-    // The face shows `color` as it is; without one the button has the style's own face.
-    void setBackColor(const QColor &color);
-    QColor backColor() const { return backColor_; }
+    using BackColorButton::BackColorButton;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QColor backColor_;
+    void drawCaption(QStylePainter &painter, const QStyleOptionButton &option) override;
 };
