@@ -205,14 +205,11 @@ void RunActivation(QObject *owner, std::function<void()> activation)
 
 void RunBoxTimerTick(const std::function<void()> &tick)
 {
-    const Queue &q = queue();
-    const bool boxFree = !BoxTaken();
-    if (!boxFree && !atEventPoint())
+    if (BoxTaken() && !atEventPoint())
         return;
     runAction(tick);
     // What arrived during the tick's exchanges runs now, unless the action it ticked in holds it.
-    if (q.exchangeDepth == 0)
-        BoxActionQueue::RunQueued();
+    BoxActionQueue::RunQueued();
 }
 
 void RunBetweenExchanges(QObject *owner, std::function<void()> work)
