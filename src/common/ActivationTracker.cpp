@@ -147,7 +147,7 @@ void ActivationTracker::schedule(FormBase &form)
     // The activation talks to the box: it waits for an exchange under way, like a click, and a
     // long action lets it in between its steps.
     QTimer::singleShot(0, window, [window] {
-        RunActivation(window, [window] {
+        RunAtEventPoint(window, [window] {
             auto *target = dynamic_cast<FormBase *>(window.data());
             if (!target || !target->activationPending_)
                 return; // run meanwhile (RunActivate), or dropped

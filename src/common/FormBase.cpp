@@ -136,10 +136,19 @@ void FormBase::handleCloseEvent(QCloseEvent *event)
 
 bool FormBase::operatorCloseMustWait() const
 {
-    return CloseNeedsBox() ? BoxActionWouldWait() : ExchangeRunning();
+    switch (OperatorCloseWaits()) {
+    case CloseWaits::ForTheBox:
+        return BoxActionWouldWait();
+    case CloseWaits::ForAnEventPoint:
+        return EventPointWorkWouldWait();
+    case CloseWaits::ForTheExchange:
+        return ExchangeRunning();
+    }
+    return BoxActionWouldWait();
 }
 
-// The close comes again once what it waits for has ended, and is then weighed anew.
+// The close comes again once what it waits for has come, and is then weighed anew. A second
+// close while one waits is not needed: the waiting one comes at the first moment it may.
 void FormBase::queueOperatorClose()
 {
     if (closeQueued_)
@@ -153,10 +162,17 @@ void FormBase::queueOperatorClose()
         if (!unloaded_)
             self_->close();
     };
-    if (CloseNeedsBox())
+    switch (OperatorCloseWaits()) {
+    case CloseWaits::ForTheBox:
         RunBoxAction(self_, std::move(closeAgain));
-    else
+        return;
+    case CloseWaits::ForAnEventPoint:
+        RunAtEventPoint(self_, std::move(closeAgain));
+        return;
+    case CloseWaits::ForTheExchange:
         RunBetweenExchanges(self_, std::move(closeAgain));
+        return;
+    }
 }
 
 void FormBase::runLoad()

@@ -10,6 +10,19 @@ class QWidget;
 // on the operator's close (store counters, show the start window); hand-offs unload by code.
 enum class UnloadMode { Operator = 0, Code = 1 };
 
+// What the operator's close of a window waits for, by what the close does.
+enum class CloseWaits {
+    // It reaches the box (counters stored, a disconnect, the program ended) or a box action of
+    // the window's own: it waits for the action under way, as a click does.
+    ForTheBox,
+    // It steers a long action that reads it (a sequence run and its schematic): it is taken at
+    // that action's next event point, never between two exchanges of a step nor behind the whole
+    // action; with no long action under way it waits like ForTheBox.
+    ForAnEventPoint,
+    // It reaches neither (a view, a dialog): it waits only for the exchange under way.
+    ForTheExchange,
+};
+
 // What every window of the program shares, whatever its Qt class (see Form and DialogForm):
 // the handlers the windows override, the unload that forgets the window, and the caption.
 //
@@ -94,12 +107,8 @@ protected:
     virtual void Form_Activate() {}
     virtual void Form_QueryUnload(UnloadMode /*mode*/, bool & /*cancel*/) {}
     virtual void Form_Unload() {}
-    // The operator's close of this window reaches the box (counters stored, a disconnect, the
-    // program ended) or a box action of the window's own: it waits for the action under way, as a
-    // click does. A window whose close reaches neither (a view; a sequence editor whose run reads
-    // the close between its steps, as it reads "Stop") says false: its close waits only for an
-    // exchange under way, and so reaches a long action between its steps.
-    virtual bool CloseNeedsBox() const { return true; }
+    // What the operator's close of this window waits for before it is weighed (see CloseWaits).
+    virtual CloseWaits OperatorCloseWaits() const { return CloseWaits::ForTheBox; }
 
     // Called by Form and DialogForm from their event handlers.
     void handleShowEvent(const QShowEvent *event);

@@ -17,13 +17,15 @@ void SetTimerEnabled(QTimer *timer, bool enabled)
 {
     if (!timer)
         return;
-    if (!enabled)
+    if (!enabled) {
         timer->stop();
-    else if (!timer->isActive())
+        DropPendingTick(timer);
+    } else if (!timer->isActive())
         timer->start();
 }
 
 void ConnectBoxTimer(QTimer *timer, QObject *receiver, std::function<void()> tick)
 {
-    QObject::connect(timer, &QTimer::timeout, receiver, [tick = std::move(tick)] { RunBoxTimerTick(tick); });
+    QObject::connect(timer, &QTimer::timeout, receiver,
+                     [timer, tick = std::move(tick)] { RunBoxTimerTick(timer, tick); });
 }

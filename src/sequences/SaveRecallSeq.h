@@ -68,7 +68,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     // Files only: its close reaches no box.
-    bool CloseNeedsBox() const override { return false; }
+    CloseWaits OperatorCloseWaits() const override { return CloseWaits::ForTheExchange; }
 
 private:
     UserSeq2 *editor() const;

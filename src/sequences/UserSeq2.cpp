@@ -255,12 +255,13 @@ void UserSeq2::buildTableArea()
     Check3->setFont(DesignFont(8.25, FontStyle::Bold));
     PlaceInTwips(Check3, 5160, 6165, 1815, 255);
     // "View Switches" shows a multi-throw view with the positions read from the box: a box action.
-    // During a run it steers the run instead, which reads it between its steps.
+    // During a run it steers the run, which takes it at its next event point (never between two
+    // commands of a row).
     connect(Check3, &CheckBoxControl::Click, this, [this] {
-        if (RunGoesOn())
-            RunBetweenExchanges(this, [this] { Check3_Click(); });
-        else
-            RunBoxActionOfForm([this] { Check3_Click(); });
+        RunAtEventPoint(this, [this] {
+            if (!isUnloaded())
+                Check3_Click();
+        });
     });
 
     Text2 = control(new QPlainTextEdit(this), "Text2");

@@ -171,9 +171,10 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(UnloadMode mode, bool &cancel) override;
     void Form_Unload() override;
-    // During a run the close only steers the run, which reads it between its steps and closes
-    // the editor once it has stopped.
-    bool CloseNeedsBox() const override;
+    // During a run the close only steers the run, which takes it at its next event point and
+    // closes the editor once it has stopped; otherwise it needs the box (the poll stops, the
+    // panel comes back).
+    CloseWaits OperatorCloseWaits() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -215,6 +216,7 @@ private:
 
     // Run (UserSeq2Run.cpp)
     bool readLimits();
+    void runContinuously();
     void runLoop(int &step);
     void startRun();
     void showCycleCount();
@@ -247,4 +249,5 @@ private:
     int col_ = 0;
     bool GridInitialized = false;
     bool quietCheck3_ = false;
+    bool runUnderWay_ = false; // "Continuously" runs, from its start to its end (restarts included)
 };

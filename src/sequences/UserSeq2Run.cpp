@@ -91,6 +91,15 @@ void UserSeq2::Command9_Click()
         return;
     reportedPrograms_.clear();
     const AliveCheck alive(*this);
+    runUnderWay_ = true;
+    runContinuously();
+    if (alive.stillHere())
+        runUnderWay_ = false;
+}
+
+void UserSeq2::runContinuously()
+{
+    const AliveCheck alive(*this);
     int step = 1;
     for (;;) {
         startRun();

@@ -30,15 +30,20 @@ void UserSeq2::setCheck3Quietly(bool ticked)
     quietCheck3_ = false;
 }
 
-// The handler toggles by SwitchVisible, not by the tick.
+// The click may be taken a while after it was made (after the poll's tick, at a run's next event
+// point), when the views may have changed meanwhile (the schematic closed by its close box): it
+// brings the views to the tick the operator left, so it never comes back as its opposite.
 void UserSeq2::Check3_Click()
 {
     if (quietCheck3_)
         return;
-    if (SwitchVisible)
-        hideViews();
-    else
+    const bool wanted = Check3->isTicked();
+    if (wanted == SwitchVisible)
+        return;
+    if (wanted)
         showViews();
+    else
+        hideViews();
 }
 
 void UserSeq2::showViews()

@@ -246,9 +246,9 @@ void UserSeq2::Form_QueryUnload(UnloadMode, bool &cancel)
     cancel = true;
 }
 
-bool UserSeq2::CloseNeedsBox() const
+CloseWaits UserSeq2::OperatorCloseWaits() const
 {
-    return !RunGoesOn();
+    return runUnderWay_ ? CloseWaits::ForAnEventPoint : CloseWaits::ForTheBox;
 }
 
 void UserSeq2::Form_Unload()

@@ -43,7 +43,7 @@ protected:
     void Form_Activate() override;
     void Form_Unload() override;
     // The close ends the search on the network, which is not the box's connection.
-    bool CloseNeedsBox() const override { return false; }
+    CloseWaits OperatorCloseWaits() const override { return CloseWaits::ForTheExchange; }
 
 private:
     void buildControls();

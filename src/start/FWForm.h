@@ -57,7 +57,7 @@ protected:
     void Form_Load() override;
     void Form_QueryUnload(UnloadMode mode, bool &cancel) override;
     // The operator's close is always refused: nothing of the box is reached.
-    bool CloseNeedsBox() const override { return false; }
+    CloseWaits OperatorCloseWaits() const override { return CloseWaits::ForTheExchange; }
 
 private:
     std::string reachBox();

@@ -32,7 +32,7 @@ protected:
     void Form_Load() override;
     void Form_QueryUnload(UnloadMode mode, bool &cancel) override;
     // The close cancels the choice and shows the start window again: no box is reached.
-    bool CloseNeedsBox() const override { return false; }
+    CloseWaits OperatorCloseWaits() const override { return CloseWaits::ForTheExchange; }
 
 private:
     void listSupportedBoxes(const std::string &list);

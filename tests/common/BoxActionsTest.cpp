@@ -2,8 +2,11 @@
 // order the waiting ones run, and which are dropped. The exchange is marked by hand here, as the
 // device layer's ExchangeScope does (tests/device/ExchangeScopeTest.cpp covers the device side).
 #include "BoxActions.h"
+#include "FormTimers.h"
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -197,11 +200,12 @@ TEST_F(BoxActionsTest, AModalWindowOpenedByAnActionRunsItsOwnWorkWhileWhatWaited
 
 // ---- Timer ticks, event points and work between exchanges -------------------------------------
 
-// Where a box timer's tick comes, and whether it runs there.
+// Where a box timer's tick comes, and whether it runs before the case's code is done (there, or
+// at the long action's event point once the exchange has ended) or only when the box is free.
 struct TickCase {
     const char *where;
     std::function<void(const std::function<void()> &tickNow)> arrange;
-    bool runs;
+    bool runsWithinTheCase;
 };
 
 void InAnExchange(const std::function<void()> &then)
@@ -217,6 +221,14 @@ void Delivered(const std::function<void()> &then)
 {
     const BoxActionQueue::EventsRunning events;
     then();
+}
+
+// The event loop turns once (a kept tick runs from there when the box is free).
+void TurnEventLoop()
+{
+    const BoxActionQueue::EventsRunning events;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 const TickCase kTicks[] = {
@@ -248,7 +260,7 @@ const TickCase kTicks[] = {
              InAnExchange([&] { Delivered(tick); });
          });
      },
-     false},
+     true},
     {"after the event point has closed",
      [](const auto &tick) {
          RunBoxAction(nullptr, [&] {
@@ -261,21 +273,149 @@ const TickCase kTicks[] = {
      false},
 };
 
-TEST_F(BoxActionsTest, ABoxTimerTicksOnlyWhereItCannotCutIntoTheBoxsWork)
+TEST_F(BoxActionsTest, ABoxTimerTickKeptWhereItWouldCutIntoTheBoxsWorkRunsOnceWhenTheBoxIsFree)
 {
+    QTimer poll;
+    poll.start(3600000); // it falls due only where the case says
     for (const TickCase &c : kTicks) {
         BoxActionQueue::ResetForTests();
-        bool ticked = false;
-        c.arrange([&ticked] { RunBoxTimerTick([&ticked] { ticked = true; }); });
-        EXPECT_EQ(ticked, c.runs) << c.where;
+        int ticks = 0;
+        bool boxTakenAtTick = true;
+        c.arrange([&] {
+            RunBoxTimerTick(&poll, [&] {
+                ++ticks;
+                boxTakenAtTick = BoxTaken() && ExchangeRunning();
+            });
+        });
+        EXPECT_EQ(ticks, c.runsWithinTheCase ? 1 : 0) << c.where;
+        EXPECT_EQ(BoxActionQueue::PendingTicks(), c.runsWithinTheCase ? 0 : 1) << c.where;
+        TurnEventLoop();
+        EXPECT_EQ(ticks, 1) << c.where << ": the kept tick runs once the box is free";
+        EXPECT_FALSE(boxTakenAtTick) << c.where;
         EXPECT_FALSE(BoxTaken()) << c.where;
+        EXPECT_EQ(BoxActionQueue::PendingTicks(), 0) << c.where;
     }
+}
+
+TEST_F(BoxActionsTest, ManyIntervalsInOneLongExchangeGiveOneTickPerTimer)
+{
+    QTimer poll;
+    QTimer heat;
+    poll.start(3600000);
+    heat.start(3600000);
+    std::vector<std::string> ticked;
+    InAnExchange([&] {
+        for (int interval = 0; interval < 5; ++interval) {
+            Delivered([&] { RunBoxTimerTick(&poll, [&] { ticked.push_back("poll"); }); });
+            Delivered([&] { RunBoxTimerTick(&heat, [&] { ticked.push_back("heat"); }); });
+        }
+        EXPECT_EQ(BoxActionQueue::PendingTicks(), 2);
+    });
+    EXPECT_TRUE(ticked.empty()) << "not in the code that ended the exchange";
+    TurnEventLoop();
+    EXPECT_EQ(ticked, (std::vector<std::string>{"poll", "heat"}));
+    TurnEventLoop();
+    EXPECT_EQ(ticked.size(), 2u);
+}
+
+TEST_F(BoxActionsTest, ASlowTicksOwnTimerIsNotKeptAndATickKeptDuringAKeptTickRunsAfterIt)
+{
+    // A slow box: the poll's read outlasts its interval, and the heat alarm falls due in it too.
+    QTimer poll;
+    QTimer heat;
+    poll.start(3600000);
+    heat.start(3600000);
+    std::vector<std::string> ticked;
+    std::function<void()> pollTick = [&] {
+        ticked.push_back("poll");
+        InAnExchange([&] {
+            Delivered([&] {
+                RunBoxTimerTick(&poll, pollTick);
+                RunBoxTimerTick(&heat, [&] { ticked.push_back("heat"); });
+            });
+        });
+    };
+    InAnExchange([&] { Delivered([&] { RunBoxTimerTick(&poll, pollTick); }); });
+    for (int turn = 0; turn < 5; ++turn)
+        TurnEventLoop();
+    EXPECT_EQ(ticked, (std::vector<std::string>{"poll", "heat"}))
+        << "the poll once (its own tick fell due in it), then the heat alarm kept meanwhile";
+    EXPECT_EQ(BoxActionQueue::PendingTicks(), 0);
+}
+
+TEST_F(BoxActionsTest, AKeptTickIsDroppedWhenItsTimerIsSwitchedOffOrStopped)
+{
+    QTimer poll;
+    QTimer closedWindowsPoll;
+    poll.start(3600000);
+    closedWindowsPoll.start(3600000);
+    int ticks = 0;
+    // A relay click waits for an exchange; the poll falls due meanwhile; the click's handler
+    // switches the poll off and on again, so the next poll is a full interval after the click.
+    InAnExchange([&] {
+        Delivered([&] {
+            RunBoxTimerTick(&poll, [&] { ++ticks; });
+            RunBoxTimerTick(&closedWindowsPoll, [&] { ++ticks; });
+            RunBoxAction(&window, [&] {
+                SetTimerEnabled(&poll, false);
+                SetTimerEnabled(&poll, true);
+            });
+        });
+        closedWindowsPoll.stop(); // its window unloaded
+    });
+    EXPECT_TRUE(poll.isActive());
+    TurnEventLoop();
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(BoxActionQueue::PendingTicks(), 0);
+}
+
+TEST_F(BoxActionsTest, ATickThatFellDueInAStepsExchangeRunsAtTheNextEventPoint)
+{
+    // A run: step 1's exchange (the poll falls due in it), the event point between the steps,
+    // step 2's exchange.
+    QTimer poll;
+    poll.start(3600000);
+    RunBoxAction(&window, [&] {
+        InAnExchange([&] {
+            ran.push_back("step 1 sent");
+            Delivered([&] { RunBoxTimerTick(&poll, note("poll")); });
+            ran.push_back("step 1 answered");
+        });
+        ran.push_back("step 1 done");
+        {
+            const BoxActionQueue::EventPoint betweenSteps;
+            ran.push_back("pumping");
+        }
+        InAnExchange([&] { ran.push_back("step 2 sent"); });
+    });
+    EXPECT_EQ(ran, (std::vector<std::string>{"step 1 sent", "step 1 answered", "step 1 done", "poll",
+                                             "pumping", "step 2 sent"}));
+    TurnEventLoop();
+    EXPECT_EQ(ran.size(), 6u) << "the kept tick ran once";
+}
+
+TEST_F(BoxActionsTest, ATickKeptDuringAModalWindowOfAnActionRunsAfterTheAction)
+{
+    QTimer heat;
+    heat.start(3600000);
+    RunBoxAction(&window, [&] {
+        const BoxActionQueue::ActionPaused modal;
+        InAnExchange([&] { Delivered([&] { RunBoxTimerTick(&heat, note("heat")); }); });
+        EXPECT_EQ(BoxActionQueue::PendingTicks(), 1);
+        ran.push_back("the window's exchange done");
+        InAnExchange([] {}); // the window keeps the box: the tick waits for the window's posted turn
+    });
+    EXPECT_EQ(BoxActionQueue::PendingTicks(), 1) << "kept over the end of the window";
+    TurnEventLoop();
+    EXPECT_EQ(ran, (std::vector<std::string>{"the window's exchange done", "heat"}));
 }
 
 TEST_F(BoxActionsTest, ATickIsOneUnit)
 {
     // The poll reads a position and sends it back; the operator's click comes during the read.
-    RunBoxTimerTick([this] {
+    QTimer poll;
+    poll.start(3600000);
+    RunBoxTimerTick(&poll, [this] {
         InAnExchange([this] {
             ran.push_back("tick reads");
             Delivered([this] { RunBoxAction(&window, note("click")); });
@@ -286,25 +426,34 @@ TEST_F(BoxActionsTest, ATickIsOneUnit)
     EXPECT_FALSE(BoxTaken());
 }
 
-TEST_F(BoxActionsTest, ALongActionLetsInItsTicksAndActivationsAtItsEventPointsOnly)
+TEST_F(BoxActionsTest, ALongActionLetsInItsTicksAndSteeringWorkAtItsEventPointsOnly)
 {
-    // A run: a step's exchange, then its dwell. The activation and a click both come during the
-    // step's exchange; a tick comes in the dwell, and a click during that tick's read.
-    RunBoxAction(&window, [this] {
+    // A run: a step's exchange, then its dwell. The activation, the "View Switches" tick and a
+    // click all come during the step's exchange; a tick comes in the dwell, and a click and the
+    // editor's close during that tick's read.
+    QTimer poll;
+    poll.start(3600000);
+    RunBoxAction(&window, [&] {
         InAnExchange([this] {
             ran.push_back("step 1 sent");
             Delivered([this] {
-                RunActivation(&window, note("activation"));
+                RunAtEventPoint(&window, note("activation"));
+                RunAtEventPoint(&window, note("view switches"));
                 RunBoxAction(&window, note("click during the step"));
             });
+            ran.push_back("step 1 answered");
         });
+        InAnExchange([this] { ran.push_back("step 1's second command"); });
         {
             const BoxActionQueue::EventPoint dwell;
-            Delivered([this] {
-                RunBoxTimerTick([this] {
+            Delivered([&] {
+                RunBoxTimerTick(&poll, [this] {
                     InAnExchange([this] {
                         ran.push_back("tick reads");
-                        Delivered([this] { RunBoxAction(&window, note("click during the tick")); });
+                        Delivered([this] {
+                            RunBoxAction(&window, note("click during the tick"));
+                            RunAtEventPoint(&window, note("close during the tick"));
+                        });
                     });
                     ran.push_back("tick ends");
                 });
@@ -312,26 +461,44 @@ TEST_F(BoxActionsTest, ALongActionLetsInItsTicksAndActivationsAtItsEventPointsOn
         }
         InAnExchange([this] { ran.push_back("step 2 sent"); });
     });
-    EXPECT_EQ(ran,
-              (std::vector<std::string>{"step 1 sent", "activation", "tick reads", "tick ends", "step 2 sent",
-                                        "click during the step", "click during the tick"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"step 1 sent", "step 1 answered", "step 1's second command",
+                                             "activation", "view switches", "tick reads", "tick ends",
+                                             "close during the tick", "step 2 sent", "click during the step",
+                                             "click during the tick"}));
+    EXPECT_FALSE(BoxTaken());
+}
+
+TEST_F(BoxActionsTest, WorkAtEventPointsWaitsForAClickWithoutEventPointsAndRunsOnceIfTheWindowIsThere)
+{
+    auto view = std::make_unique<QObject>();
+    RunBoxAction(&window, [&] {
+        InAnExchange([&] {
+            Delivered([&] {
+                RunAtEventPoint(&window, note("close"));
+                RunAtEventPoint(view.get(), note("of a view gone meanwhile"));
+            });
+        });
+        view.reset();
+        ran.push_back("click's write");
+    });
+    EXPECT_EQ(ran, (std::vector<std::string>{"click's write", "close"}));
     EXPECT_FALSE(BoxTaken());
 }
 
 TEST_F(BoxActionsTest, WorkBetweenExchangesWaitsForTheExchangeOnlyNotForTheAction)
 {
-    // The editor's close during a run: it steers the run, so it must reach it between two steps.
+    // The close of a run-time view during a run: it steers nothing, so it goes between two exchanges.
     RunBoxAction(&window, [this] {
         InAnExchange([this] {
             ran.push_back("step 1 sent");
-            Delivered([this] { RunBetweenExchanges(&window, note("close read by the run")); });
+            Delivered([this] { RunBetweenExchanges(&window, note("view closed")); });
             ran.push_back("step 1 answered");
         });
-        Delivered([this] { RunBetweenExchanges(&window, note("close in the dwell")); });
+        Delivered([this] { RunBetweenExchanges(&window, note("view closed in the dwell")); });
         ran.push_back("step 2");
     });
-    EXPECT_EQ(ran, (std::vector<std::string>{"step 1 sent", "step 1 answered", "close read by the run",
-                                             "close in the dwell", "step 2"}));
+    EXPECT_EQ(ran, (std::vector<std::string>{"step 1 sent", "step 1 answered", "view closed",
+                                             "view closed in the dwell", "step 2"}));
 
     // Work whose window has gone meanwhile is dropped.
     ran.clear();
@@ -345,11 +512,15 @@ TEST_F(BoxActionsTest, WorkBetweenExchangesWaitsForTheExchangeOnlyNotForTheActio
 
 TEST_F(BoxActionsTest, ResetForgetsWaitingActionsAndExchanges)
 {
+    QTimer poll;
+    poll.start(3600000);
     BoxActionQueue::EnterExchange();
     RunBoxAction(&window, note("forgotten"));
+    RunBoxTimerTick(&poll, note("forgotten tick"));
     BoxActionQueue::ResetForTests();
     EXPECT_FALSE(ExchangeRunning());
     EXPECT_EQ(QueuedBoxActions(), 0);
+    EXPECT_EQ(BoxActionQueue::PendingTicks(), 0);
     BoxActionQueue::RunQueued();
     RunBoxAction(&window, note("next test"));
     EXPECT_EQ(ran, std::vector<std::string>{"next test"});

@@ -8,6 +8,7 @@
 #include "HeatAlarm.h"
 #include "PanelRules.h"
 #include "PowerSupplyFrame.h"
+#include "RecordingViews.h"
 #include "RunTimeSwitchView.h"
 #include "SharedDrivers.h"
 #include "WindowNames.h"
@@ -122,7 +123,26 @@ protected:
         watch->start();
     }
 
+    // Each stage's action runs inside an exchange, once the box has received its command count
+    // since the mark (the operator's click landing in the middle of a row's command).
+    std::vector<Stage> atCommandsInExchange_;
+    void watchExchanges()
+    {
+        exchangeWatch_ = std::make_unique<QTimer>();
+        exchangeWatch_->setInterval(2);
+        QObject::connect(exchangeWatch_.get(), &QTimer::timeout, exchangeWatch_.get(), [this] {
+            if (atCommandsInExchange_.empty() || !ExchangeRunning() ||
+                commands().size() < atCommandsInExchange_.front().commands)
+                return;
+            const std::function<void()> action = std::move(atCommandsInExchange_.front().action);
+            atCommandsInExchange_.erase(atCommandsInExchange_.begin());
+            action();
+        });
+        exchangeWatch_->start();
+    }
+
 private:
+    std::unique_ptr<QTimer> exchangeWatch_;
     std::vector<Stage> stages_;
     std::unique_ptr<QTimer> stageWatch_;
     std::unique_ptr<QTimer> onceWatch_;
@@ -224,6 +244,57 @@ TEST_P(LostBoxDuringRun, ThePromptHoldsTheRunAndOkWithTheBoxBackLetsItGoOnToItsL
     if (c.road == Road::Usb) {
         EXPECT_EQ(USBSwitch().GetConnectionStatus(), 1);
     }
+}
+
+// Steps without dwells: the run's time is nearly all exchanges with the box, so the poll falls
+// due inside them; it runs between the steps, and a silent box is still noticed.
+TEST_P(LostBoxDuringRun, WithoutDwellsThePollStillFindsTheLostBoxMidRun)
+{
+    const LostBoxCase &c = GetParam();
+    ASSERT_TRUE(open(c.road, 2));
+    if (c.road == Road::Usb)
+        (void)usbPath();
+    addSteps(2); // no count limit: "Stop" ends the run
+    fillRow(1, {"COM->2", "COM->1", "0", "mSec"});
+    fillRow(2, {"COM->1", "COM->1", "0", "mSec"});
+    mark();
+    runTimersQuickly();
+
+    if (c.road == Road::Usb) {
+        atCommands({{2, [this] { loseBox(); }}});
+    } else {
+        // A slow box falls silent in the middle of step 3's exchange, once it has taken step 3
+        // (whose answer still comes): the poll falls due in that exchange and must run right
+        // after it, before a step is sent to the silent box (over HTTP that step's lost answer
+        // would end the program).
+        servers()->faults().replyDelayMs = 3 * kPollMs;
+        atCommandsInExchange_ = {{3, [this] { loseBox(); }}};
+        watchExchanges();
+    }
+    bool runGoesOnAtPrompt = false;
+    bool heldWhilePrompting = false;
+    std::size_t sentAtOk = 0;
+    dialogs.answerWith([&](const ScriptedDialogs::Call &) {
+        runGoesOnAtPrompt = editor()->RunGoesOn();
+        const Tokens logAtPrompt = log();
+        const int rowAtPrompt = editor()->Row();
+        bringBoxBack();
+        settle(300);
+        heldWhilePrompting = log() == logAtPrompt && editor()->Row() == rowAtPrompt;
+        sentAtOk = commands().size();
+        // Four more steps after OK, then the operator stops the run.
+        atCommands({{sentAtOk + 4, [this] { click(editor()->Command7); }}});
+        return MsgResult::OK;
+    });
+    click(editor()->Command9);
+
+    ASSERT_FALSE(dialogs.messages().isEmpty()) << "the lost box was never noticed";
+    EXPECT_EQ(dialogs.messages().join(" | ").toStdString(), c.prompt);
+    EXPECT_TRUE(runGoesOnAtPrompt) << "the prompt came in the middle of the run";
+    EXPECT_TRUE(heldWhilePrompting) << "no step while the prompt is open";
+    EXPECT_GE(commands().size(), sentAtOk + 4) << "the run went on after OK";
+    EXPECT_FALSE(editor()->RunGoesOn()) << "stopped";
+    EXPECT_FALSE(ends.ended());
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, LostBoxDuringRun,
@@ -401,6 +472,109 @@ TEST_P(CloseInAnExchange, TheRowIsFinishedThenTheEditorClosesAndThePanelShows)
 INSTANTIATE_TEST_SUITE_P(Roads, CloseInAnExchange, ::testing::Values(Road::Telnet, Road::Http),
                          [](const auto &info) { return std::string(RoadName(info.param)); });
 
+// Two closes in a row, both inside step 2's exchange: the first is taken at the run's next event
+// point, the second is not needed.
+TEST_P(CloseInAnExchange, TwoClosesInARowEndTheRunAfterTheRowAndCloseTheEditor)
+{
+    ASSERT_TRUE(open(GetParam(), 2));
+    twoSteps("50", "3");
+    QPointer<UserSeq2> ed = editor();
+    bool closed = false;
+    once([&] { return ed && ed->Row() == 2 && ExchangeRunning(); },
+         [&] {
+             closed = true;
+             ed->close();
+             if (ed)
+                 ed->close();
+             servers()->faults().replyDelayMs = 0;
+         });
+    servers()->faults().replyDelayMs = 300;
+    click(ed->Command9);
+    settle();
+
+    ASSERT_TRUE(closed) << "no exchange of step 2 was seen";
+    EXPECT_EQ(SwitchCommands(log()), Tokens({"P=1", "P=0"})) << "no row after row 2";
+    EXPECT_FALSE(ed) << "the editor closed once the run had stopped";
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("; ").toStdString();
+}
+
+// The editor's close at the moment the run restarts after its schematic was taken away: the run
+// ends there and the editor closes, instead of the close waiting for the whole run.
+TEST_F(RunTimersTest, TheEditorsCloseAtTheRestartAfterTheSchematicWentEndsTheRun)
+{
+    RecordingViews *views = nullptr;
+    RecordingViews::Install(&views);
+    ASSERT_TRUE(open(Road::Usb, 2));
+    ASSERT_TRUE(views);
+    addSteps(3);
+    for (int row = 1; row <= 3; ++row)
+        fillRow(row, {row == 2 ? "COM->2" : "COM->1", "COM->1", row == 2 ? "300" : "", "mSec"});
+    click(editor()->Check3);
+    ASSERT_TRUE(editor()->SwitchVisible);
+    click(editor()->Check1);
+    editor()->Text5->setText("2");
+    mark();
+    QPointer<UserSeq2> ed = editor();
+    bool restartReached = false;
+    // The run takes the schematic away and lets events run before it starts again: the close
+    // box, pressed as the schematic goes, is taken there.
+    views->onSchematicUnload = [&] {
+        restartReached = ed && !ed->RunGoesOn();
+        QTimer::singleShot(0, ed, [ed] { ed->close(); });
+    };
+    afterCommands(2, [this] { editor()->Check3->setTicked(false); }); // in step 2's dwell
+    click(ed->Command9);
+    settle();
+
+    EXPECT_TRUE(restartReached);
+    EXPECT_EQ(SwitchCommands(log()), Tokens({"P=0", "P=1"})) << "the run did not start again";
+    EXPECT_FALSE(ed) << "the editor closed";
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("; ").toStdString();
+}
+
+// ---- "View Switches" during a run on a dual-SP6T box ---------------------------------------
+
+TEST_F(RunTimersTest, ViewSwitchesDuringARunReadsTheBoxBetweenRowsOnly)
+{
+    boxsim::BoxState state;
+    state.sp6tA = 1;
+    state.sp6tB = 1;
+    ASSERT_TRUE(open(Road::Telnet, 46, state));
+    addSteps(2);
+    fillRow(1, {"COM->3", "COM->5", "0", "mSec"});
+    fillRow(2, {"COM->2", "COM->4", "0", "mSec"});
+    click(editor()->Check1);
+    editor()->Text5->setText("2");
+    mark();
+    QPointer<UserSeq2> ed = editor();
+    const QString viewName = QString::fromLatin1(WindowNames::kSwitchView_2SP6T);
+    // Ticked in the middle of row 1's first command, unticked in the middle of row 1's second
+    // command of the next cycle.
+    bool shownWhileRunning = false;
+    atCommandsInExchange_ = {{1, [&] { ed->Check3->setTicked(true); }},
+                             {6, [&] {
+                                  shownWhileRunning = Forms().isLoaded(viewName) && ed->SwitchVisible;
+                                  ed->Check3->setTicked(false);
+                              }}};
+    watchExchanges();
+    servers()->faults().replyDelayMs = 100;
+    click(ed->Command9);
+    servers()->faults().replyDelayMs = 0;
+    settle();
+
+    // A row sends A, then B, and B again at each later column; the reads come at row 1's dwell
+    // column, where the run lets events run, never in the middle of an exchange.
+    EXPECT_EQ(log(), Tokens({"SP6T:A=3", "SP6T:B=5", "SP6T:B=5", "?SP6T:A",  "?SP6T:B",  "SP6T:B=5",
+                             "SP6T:B=5", "SP6T:A=2", "SP6T:B=4", "SP6T:B=4", "SP6T:B=4", "SP6T:B=4", //
+                             "SP6T:A=3", "SP6T:B=5", "SP6T:B=5", "SP6T:B=5", "SP6T:B=5",             //
+                             "SP6T:A=2", "SP6T:B=4", "SP6T:B=4", "SP6T:B=4", "SP6T:B=4"}));
+    EXPECT_TRUE(shownWhileRunning);
+    EXPECT_FALSE(Forms().isLoaded(viewName));
+    EXPECT_FALSE(ed->Check3->isTicked());
+    EXPECT_FALSE(ed->SwitchVisible);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("; ").toStdString();
+}
+
 // ---- A run-time view closed during a run -------------------------------------------------------
 
 TEST_F(RunTimersTest, ARunTimeViewClosedDuringARunGoesAtOnceAndTheRunGoesOn)
@@ -417,27 +591,28 @@ TEST_F(RunTimersTest, ARunTimeViewClosedDuringARunGoesAtOnceAndTheRunGoesOn)
     QPointer<RunTimeSwitchView> view = qobject_cast<RunTimeSwitchView *>(Forms().loaded(viewName).data());
     ASSERT_TRUE(view);
     ASSERT_TRUE(view->isVisible());
-    recordDwells();
-
+    // The operator closes the view at the end of step 2's dwell, before step 3 is sent.
+    int dwellsSeen = 0;
     std::size_t dwellsAtClose = 0;
     bool runGoesOnAtClose = false;
     std::string labelAtClose;
     bool goneAtOnce = false;
-    once([this] { return dwells().size() >= 2; },
-         [&] {
-             dwellsAtClose = dwells().size();
-             runGoesOnAtClose = editor()->RunGoesOn();
-             labelAtClose = view->stateLabel(0)->text().toStdString();
-             view->close(); // the operator closes the view
-             goneAtOnce = !Forms().isLoaded(viewName) && (!view || !view->isVisible());
-         });
+    editor()->setDwellObserver([&](int32_t, DwellWait::Clock::time_point, DwellWait::Clock::time_point) {
+        if (++dwellsSeen != 2)
+            return;
+        dwellsAtClose = std::size_t(dwellsSeen);
+        runGoesOnAtClose = editor()->RunGoesOn();
+        labelAtClose = view->stateLabel(0)->text().toStdString();
+        view->close();
+        goneAtOnce = !Forms().isLoaded(viewName) && (!view || !view->isVisible());
+    });
     click(editor()->Command9);
 
     EXPECT_TRUE(runGoesOnAtClose);
     EXPECT_EQ(dwellsAtClose, 2u);
     EXPECT_EQ(labelAtClose, "COM->3") << "the view followed the run until its close";
     EXPECT_TRUE(goneAtOnce) << "the view closes in the middle of the run";
-    EXPECT_EQ(dwells().size(), kSteps) << "the run goes on to its limit";
+    EXPECT_EQ(std::size_t(dwellsSeen), kSteps) << "the run goes on to its limit";
     EXPECT_EQ(editor()->Label2->text(), " 3");
     EXPECT_FALSE(Forms().isLoaded(viewName)) << "no step brings the view back";
     EXPECT_TRUE(editor()->Check3->isTicked()) << "the editor is not told";

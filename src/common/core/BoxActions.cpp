@@ -2,19 +2,30 @@
 
 #include "ReentryGuard.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QPointer>
 #include <QThread>
 #include <QtGlobal>
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <utility>
+#include <vector>
 
 namespace {
 struct QueuedAction {
     QPointer<QObject> owner;
     bool owned = false; // an action without an owner always runs
     std::function<void()> action;
-    bool activation = false; // let in at the running action's event points
+    bool atEventPoints = false; // let in at the running action's event points
+};
+
+// A timer's tick that fell due where it could not run.
+struct PendingTick {
+    QPointer<QTimer> timer;
+    std::function<void()> tick;
+    unsigned long long serial = 0; // when it fell due, among the kept ticks
 };
 
 struct Queue {
@@ -25,6 +36,7 @@ struct Queue {
     bool draining = false;     // RunQueued is emptying the queue
     std::deque<QueuedAction> waiting;
     std::deque<QueuedAction> afterExchange; // RunBetweenExchanges
+    std::deque<PendingTick> pendingTicks;   // one per timer, in the order they fell due
 };
 
 Queue &queue()
@@ -91,9 +103,9 @@ bool stillWanted(const QueuedAction &queued)
     return !queued.owned || queued.owner;
 }
 
-void enqueue(std::deque<QueuedAction> &to, QObject *owner, std::function<void()> action, bool activation)
+void enqueue(std::deque<QueuedAction> &to, QObject *owner, std::function<void()> action, bool atEventPoints)
 {
-    to.push_back({QPointer<QObject>(owner), owner != nullptr, std::move(action), activation});
+    to.push_back({QPointer<QObject>(owner), owner != nullptr, std::move(action), atEventPoints});
 }
 
 // One action, whole. Inside a running action (a tick or an activation at its event point) it is
@@ -130,29 +142,112 @@ void runAfterExchange()
     }
 }
 
-// The activations that waited for the running action, now at one of its event points.
-void runWaitingActivations()
+bool mayTickNow()
+{
+    return !BoxTaken() || atEventPoint();
+}
+
+void forgetPendingTick(const QTimer *timer)
+{
+    auto &pending = queue().pendingTicks;
+    std::erase_if(pending, [timer](const PendingTick &p) { return p.timer == timer || !p.timer; });
+}
+
+unsigned long long &lastTickSerial()
+{
+    static unsigned long long serial = 0;
+    return serial;
+}
+
+void keepPendingTick(QTimer *timer, std::function<void()> tick)
+{
+    auto &pending = queue().pendingTicks;
+    const bool kept = std::any_of(pending.begin(), pending.end(),
+                                  [timer](const PendingTick &p) { return p.timer == timer; });
+    if (!kept)
+        pending.push_back({QPointer<QTimer>(timer), std::move(tick), ++lastTickSerial()});
+}
+
+// The timers whose tick is running (a tick at an event point can run inside another's prompt).
+std::vector<const QTimer *> &ticking()
+{
+    static std::vector<const QTimer *> timers;
+    return timers;
+}
+
+bool isTicking(const QTimer *timer)
+{
+    return std::find(ticking().begin(), ticking().end(), timer) != ticking().end();
+}
+
+// One tick, whole; then what arrived during it, unless the action it ticked in holds that.
+void runTick(const QTimer *timer, const std::function<void()> &tick)
+{
+    struct Ticking {
+        explicit Ticking(const QTimer *t) { ticking().push_back(t); }
+        ~Ticking() { ticking().pop_back(); }
+    } const marked(timer);
+    runAction(tick);
+    BoxActionQueue::RunQueued();
+}
+
+// The ticks kept until now, each once, while ticks may run here; a tick that falls due while
+// they run waits for the next turn. A timer stopped since (its window closed) has none.
+void runPendingTicks()
+{
+    Queue &q = queue();
+    const unsigned long long keptUntilNow = lastTickSerial();
+    while (!q.pendingTicks.empty() && q.pendingTicks.front().serial <= keptUntilNow && mayTickNow()) {
+        PendingTick next = std::move(q.pendingTicks.front());
+        q.pendingTicks.pop_front();
+        if (next.timer && next.timer->isActive())
+            runTick(next.timer, next.tick);
+    }
+}
+
+// The ticks kept while the box was taken run once the event loop turns with the box free: never
+// in the middle of the code whose exchange or action has just ended.
+void runPendingTicksWhenFree()
+{
+    static bool posted = false;
+    auto *app = QCoreApplication::instance();
+    if (posted || !app || queue().pendingTicks.empty())
+        return;
+    posted = true;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            posted = false;
+            if (!BoxTaken())
+                runPendingTicks();
+        },
+        Qt::QueuedConnection);
+}
+
+// What waited for the running action's next event point (activations, steering work), then the
+// ticks that fell due meanwhile: now, at one of its event points.
+void runAtThisEventPoint()
 {
     Queue &q = queue();
     while (atEventPoint()) {
-        auto found = q.waiting.begin();
-        while (found != q.waiting.end() && !found->activation)
-            ++found;
+        auto found = std::find_if(q.waiting.begin(), q.waiting.end(),
+                                  [](const QueuedAction &waiting) { return waiting.atEventPoints; });
         if (found == q.waiting.end())
-            return;
+            break;
         QueuedAction next = std::move(*found);
         q.waiting.erase(found);
         if (stillWanted(next))
             runAction(next.action);
     }
+    runPendingTicks();
 }
 
 // An action that no running action takes in: now when the box is free, else queued.
-void runOrQueue(QObject *owner, std::function<void()> action, bool activation)
+void runOrQueue(QObject *owner, std::function<void()> action, bool atEventPoints)
 {
     // Behind the running action or exchange, and behind what already waits: arrival order is kept.
     if (BoxTaken()) {
-        enqueue(queue().waiting, owner, std::move(action), activation);
+        enqueue(queue().waiting, owner, std::move(action), atEventPoints);
         return;
     }
     runAction(action);
@@ -190,26 +285,41 @@ void RunBoxActionAfterThisOne(QObject *owner, std::function<void()> action)
     runOrQueue(owner, std::move(action), false);
 }
 
-void RunActivation(QObject *owner, std::function<void()> activation)
+void RunAtEventPoint(QObject *owner, std::function<void()> work)
 {
     if (partOfRunningAction()) {
-        activation();
+        work();
         return;
     }
     if (atEventPoint()) {
-        runAction(activation);
+        runAction(work);
         return;
     }
-    runOrQueue(owner, std::move(activation), true);
+    runOrQueue(owner, std::move(work), true);
 }
 
-void RunBoxTimerTick(const std::function<void()> &tick)
+bool EventPointWorkWouldWait()
 {
-    if (BoxTaken() && !atEventPoint())
+    return !partOfRunningAction() && !atEventPoint() && BoxTaken();
+}
+
+void RunBoxTimerTick(QTimer *timer, std::function<void()> tick)
+{
+    // Its own tick is running (a slow box): the next comes a full interval later, as it would
+    // from a tick that ran on time, not at once after it.
+    if (isTicking(timer))
         return;
-    runAction(tick);
-    // What arrived during the tick's exchanges runs now, unless the action it ticked in holds it.
-    BoxActionQueue::RunQueued();
+    if (!mayTickNow()) {
+        keepPendingTick(timer, std::move(tick));
+        return;
+    }
+    forgetPendingTick(timer); // this tick is the one that waited
+    runTick(timer, tick);
+}
+
+void DropPendingTick(QTimer *timer)
+{
+    forgetPendingTick(timer);
 }
 
 void RunBetweenExchanges(QObject *owner, std::function<void()> work)
@@ -253,7 +363,7 @@ void RunQueued()
         return; // the exchange's end runs them
     runAfterExchange();
     if (q.actionRunning) {
-        runWaitingActivations(); // at an event point; else the action's end runs them
+        runAtThisEventPoint(); // at an event point; else the action's end runs them
         return;
     }
     const ReentryGuard draining(q.draining);
@@ -267,6 +377,7 @@ void RunQueued()
             runAction(next.action);
         runAfterExchange();
     }
+    runPendingTicksWhenFree();
 }
 
 EventsRunning::EventsRunning()
@@ -282,7 +393,7 @@ EventsRunning::~EventsRunning()
 EventPoint::EventPoint() : outer_(queue().atEventPoint)
 {
     queue().atEventPoint = true;
-    runWaitingActivations();
+    runAtThisEventPoint();
 }
 
 EventPoint::~EventPoint()
@@ -311,7 +422,16 @@ ActionPaused::~ActionPaused()
         paused.waiting.push_back(std::move(left));
     for (QueuedAction &left : q.afterExchange)
         paused.afterExchange.push_back(std::move(left));
+    std::deque<PendingTick> fellDueInTheWindow = std::move(q.pendingTicks);
     q = std::move(paused);
+    for (PendingTick &tick : fellDueInTheWindow)
+        if (tick.timer)
+            keepPendingTick(tick.timer.data(), std::move(tick.tick));
+}
+
+int PendingTicks()
+{
+    return static_cast<int>(queue().pendingTicks.size());
 }
 
 void ResetForTests()

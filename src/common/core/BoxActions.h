@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,21 +23,27 @@
 //    sets that raises a click) is part of it and runs at once.
 //  - RunBoxActionAfterThisOne: the same, but never part of the running action, even when that
 //    action's own code asks for it (a choice made while a choice is being sent).
-//  - RunActivation: a window's activation waits like a box action, except that a long action
-//    lets it in at its event points (below).
+//  - RunAtEventPoint: a window's activation, and what steers a long action (a sequence run's
+//    "View Switches", the close of its schematic or of its editor): it waits like a box action,
+//    except that a long action lets it in at its next event point (below), never between two
+//    exchanges of a step and never behind the whole long action.
 //  - RunBoxTimerTick: a timer's tick (a poll, the heat alarm) runs only where it cannot find the
 //    driver busy and take the refusal for a lost box, nor cut between two exchanges of a
-//    handler: when the box is free, or at an event point of the running action. Anywhere else
-//    the tick is skipped and the next one comes as usual. A tick is one unit, like an action:
-//    what arrives during its reads and writes runs after the whole tick, so a tick that writes
-//    back what it read cannot undo a click.
-//  - RunBetweenExchanges: window work that reaches no box (the close of a view, or a close that
-//    a running sequence reads between its steps) waits only for the exchange under way.
+//    handler: when the box is free, or at an event point of the running action. A tick that
+//    falls due anywhere else is kept, one per timer however many intervals pass, and runs at
+//    the next such place: the running action's next event point, or as soon as the box is free
+//    again (from the event loop, never in the middle of the code that freed it). Stopping the
+//    timer (SetTimerEnabled) drops it: a handler that switches its poll off and on again gets
+//    the next tick a full interval later. A tick is one unit, like an action: what arrives
+//    during its reads and writes runs after the whole tick, so a tick that writes back what it
+//    read cannot undo a click.
+//  - RunBetweenExchanges: window work that reaches no box and steers nothing (the close of a
+//    view the run does not draw on) waits only for the exchange under way.
 //
 // Event points: a long action (a sequence run) opens an EventPoint where it lets events run
 // between its steps; there box timers tick (the sequence editor's poll and heat alarm: the panel
-// that opened the editor is unloaded) and activations run, as they would with the box free.
-// Operator actions that need the box still wait for the whole long action.
+// that opened the editor is unloaded), and the activations and steering work run, as they would
+// with the box free. Operator actions that need the box still wait for the whole long action.
 //
 // What a click may do at once is the window's own rule where it has one (a relay click during a
 // poll only repaints; "Stop" is read between the steps of a run): those handlers decide before
@@ -59,11 +66,19 @@ void RunBoxAction(QObject *owner, std::function<void()> action);
 // it; at once when the box is free.
 void RunBoxActionAfterThisOne(QObject *owner, std::function<void()> action);
 
-// A window's activation: a box action that a long action also lets in at its event points.
-void RunActivation(QObject *owner, std::function<void()> activation);
+// A window's activation, or what steers a long action: a box action that a long action also
+// lets in at its next event point.
+void RunAtEventPoint(QObject *owner, std::function<void()> work);
 
-// A box timer's tick: run now as one unit, or skipped (see above).
-void RunBoxTimerTick(const std::function<void()> &tick);
+// RunAtEventPoint would keep work asked for now until later.
+bool EventPointWorkWouldWait();
+
+// A box timer's tick: run now as one unit, or kept for the next place where it may run (see
+// above). `timer` names the timer whose tick it is.
+void RunBoxTimerTick(QTimer *timer, std::function<void()> tick);
+
+// A timer was stopped: a tick of it still waiting to run is dropped.
+void DropPendingTick(QTimer *timer);
 
 // Runs `work` now, or as soon as the exchange under way has ended (inside the running action).
 void RunBetweenExchanges(QObject *owner, std::function<void()> work);
@@ -98,8 +113,9 @@ public:
 };
 
 // Opened by a long action's own code where it lets events run between its steps: while it is
-// open, box timers tick and activations run (each as a unit inside the long action), and the
-// activations that waited meanwhile run at once.
+// open, box timers tick and activations and steering work run (each as a unit inside the long
+// action); what waited for it (that work, and the ticks that fell due in the step's exchanges)
+// runs at once.
 class EventPoint {
 public:
     EventPoint();
@@ -127,6 +143,9 @@ private:
     std::unique_ptr<Saved> saved_;
 };
 
-// Tests: forgets every waiting action, any exchange still counted and the running action.
+// Timers with a tick waiting for its place.
+int PendingTicks();
+
+// Tests: forgets every waiting action and tick, any exchange still counted and the running action.
 void ResetForTests();
 } // namespace BoxActionQueue

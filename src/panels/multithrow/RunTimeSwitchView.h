@@ -60,7 +60,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     // The view talks to no box and the editor is not told of its close: it closes when asked,
     // also in the middle of a run.
-    bool CloseNeedsBox() const override { return false; }
+    CloseWaits OperatorCloseWaits() const override { return CloseWaits::ForTheExchange; }
 
 private:
     void buildLabels();

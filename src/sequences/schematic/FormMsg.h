@@ -38,7 +38,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     // A message: its close reaches no box.
-    bool CloseNeedsBox() const override { return false; }
+    CloseWaits OperatorCloseWaits() const override { return CloseWaits::ForTheExchange; }
 
 private:
     void placeBesideView();

@@ -205,13 +205,6 @@ void SwitchView::Form_QueryUnload(UnloadMode mode, bool &cancel)
     }
 }
 
-// The close unticks the editor's "View Switches" (a run reads that between its steps) and unloads
-// the view: no box is reached.
-bool SwitchView::CloseNeedsBox() const
-{
-    return false;
-}
-
 void SwitchView::Form_Unload()
 {
     unloading_ = true;

@@ -101,8 +101,9 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(UnloadMode mode, bool &cancel) override;
     void Form_Unload() override;
-    // The view's close reaches no box: a run reads it between its steps and runs on without it.
-    bool CloseNeedsBox() const override;
+    // The view's close unticks the editor's "View Switches", which steers a run: it is taken at
+    // the run's next event point (or after the editor's poll tick), so the two never cross.
+    CloseWaits OperatorCloseWaits() const override { return CloseWaits::ForAnEventPoint; }
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -210,7 +210,8 @@ private:
     {
         switch (running) {
         case Running::Poll:
-            RunBoxTimerTick([this] { panel()->PSTimer_Timer(); }); // as the poll's timer ticks
+            RunBoxTimerTick(panel()->PSTimer,
+                            [this] { panel()->PSTimer_Timer(); }); // as the poll's timer ticks
             return;
         case Running::Activation:
             dynamic_cast<FormBase *>(window())->RunActivate();

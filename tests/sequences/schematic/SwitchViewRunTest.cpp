@@ -1,5 +1,6 @@
 // "View Switches" beside the editor: the schematic opens in the box's states, follows the steps
 // of a run, and closing it unticks the box.
+#include "BoxActions.h"
 #include "CheckBoxControl.h"
 #include "Colors.h"
 #include "SchematicFixture.h"
@@ -13,6 +14,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 namespace seqtest {
 namespace {
@@ -97,6 +102,94 @@ TEST_F(SchematicTest, ClosingTheSchematicDuringARunRestartsTheRunWithoutIt)
     EXPECT_FALSE(editor()->Check3->isTicked());
     EXPECT_FALSE(editor()->SwitchVisible);
     EXPECT_EQ(commands(), Tokens({"P=0", "P=1", "P=1", "P=0"})) << "step 2 again from its start, then step 3";
+}
+
+// ---- The schematic's close box and "View Switches" while something else holds the box ----------
+
+class SchematicWhileBusy : public SchematicTest, public ::testing::WithParamInterface<Road> {
+protected:
+    // Runs `action` once, in the middle of the next exchange with the box (from the event loop
+    // that the exchange's wait runs, as the operator's click would come).
+    void inTheNextExchange(std::function<void()> action)
+    {
+        watch_ = std::make_unique<QTimer>();
+        QTimer *watch = watch_.get();
+        watch->setInterval(2);
+        QObject::connect(watch, &QTimer::timeout, watch, [this, watch, action = std::move(action)] {
+            if (!ExchangeRunning())
+                return;
+            watch->stop();
+            actedInExchange = true;
+            action();
+        });
+        watch->start();
+    }
+    // The editor's poll ticks as its timer makes it tick.
+    void pollTick()
+    {
+        const QPointer<UserSeq2> ed = editor();
+        RunBoxTimerTick(ed->PSTimer, [ed] {
+            if (ed)
+                ed->PSTimer_Timer();
+        });
+    }
+    bool actedInExchange = false;
+
+private:
+    std::unique_ptr<QTimer> watch_;
+};
+
+TEST_P(SchematicWhileBusy, ClosedDuringThePollsRequestItStaysClosed)
+{
+    ASSERT_TRUE(openSchematic(2, 0, {}, {}, GetParam()));
+    servers()->faults().replyDelayMs = 300; // a slow box
+    mark();
+    inTheNextExchange([this] { view()->close(); });
+    pollTick();
+    settle();
+    EXPECT_TRUE(actedInExchange) << "the poll asked the box nothing";
+    EXPECT_FALSE(log().empty()) << "the poll's read reached the box";
+    EXPECT_FALSE(view()) << "the schematic came back";
+    EXPECT_FALSE(editor()->Check3->isTicked());
+    EXPECT_FALSE(editor()->SwitchVisible);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join("; ").toStdString();
+}
+
+TEST_P(SchematicWhileBusy, ViewSwitchesTickedDuringThePollsRequestShowsIt)
+{
+    ASSERT_TRUE(openSchematic(2, 0, {}, {}, GetParam()));
+    EditorTest::click(editor()->Check3); // closed
+    ASSERT_FALSE(view());
+    servers()->faults().replyDelayMs = 300;
+    inTheNextExchange([this] { editor()->Check3->setTicked(true); });
+    pollTick();
+    settle();
+    EXPECT_TRUE(actedInExchange);
+    ASSERT_TRUE(view());
+    EXPECT_TRUE(view()->isVisible());
+    EXPECT_TRUE(editor()->Check3->isTicked());
+    EXPECT_TRUE(editor()->SwitchVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, SchematicWhileBusy, ::testing::Values(Road::Http, Road::Telnet),
+                         [](const auto &info) { return std::string(RoadName(info.param)); });
+
+TEST_F(SchematicTest, ClosedAtCurrentStepsDwellColumnItStaysClosed)
+{
+    ASSERT_TRUE(openSchematic(2));
+    addSteps(1);
+    fillRow(1, {"COM->2", "COM->1", "300", "mSec"});
+    mark();
+    // The close box is pressed as "Current Step" starts: it comes at the step's first moment that
+    // lets events run, the dwell column.
+    const QPointer<SwitchView> shown = view();
+    QTimer::singleShot(0, shown, [shown] { shown->close(); });
+    click(editor()->Command8);
+    settle();
+    EXPECT_EQ(commands(), Tokens({"P=1"}));
+    EXPECT_FALSE(view()) << "the schematic came back";
+    EXPECT_FALSE(editor()->Check3->isTicked());
+    EXPECT_FALSE(editor()->SwitchVisible);
 }
 
 TEST_F(SchematicTest, StatesStoredWhileTheSchematicIsClosedAreDrawnWhenItOpens)

@@ -1,6 +1,7 @@
 #pragma once
 #include "SequenceViews.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
     int redraws = 0;
     int schematicUnloads = 0;
     int reloads = 0;
+    std::function<void()> onSchematicUnload; // called as the schematic goes
 
     bool schematicShown() const override { return shown; }
     bool showSchematic(const QString &) override { return shown = true; }
@@ -39,6 +41,8 @@ public:
     {
         shown = false;
         ++schematicUnloads;
+        if (onSchematicUnload)
+            onSchematicUnload();
     }
     void reloadSchematic() override { ++reloads; }
     void setSwitchState(int s, int state) override { switchStates.emplace_back(s, state); }
