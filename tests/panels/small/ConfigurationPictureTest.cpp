@@ -125,6 +125,20 @@ const PathLabelRow kPathLabels[] = {
     {WindowNames::kAalone_B_IN, "Label2_9", Throw1('C'), kHalfConnectorLeft},
     {WindowNames::kAalone_B_IN, "Label2_10", Throw1('B'), kHalfConnectorLeft},
     {WindowNames::kAalone_B_IN, "Label2_11", Throw2('B')},
+    {WindowNames::kSp_1_5, "Label2_15", Com('C')},
+    {WindowNames::kSp_1_5, "Label2_10", Throw1('D')},
+    {WindowNames::kSp_1_5, "Label2_11", Throw2('D')},
+    {WindowNames::kSp_1_5, "Label2_12", Throw2('A')},
+    {WindowNames::kSp_1_5, "Label2_13", Throw1('B')},
+    {WindowNames::kSp_1_5, "Label2_14", Throw2('B')},
+    {WindowNames::kSp1_1_4, "Label2_15", Com('C')},
+    {WindowNames::kSp1_1_4, "Label2_9", Throw1('A')},
+    {WindowNames::kSp1_1_4, "Label2_10", Throw2('A')},
+    {WindowNames::kSp1_1_4, "Label2_11", Throw1('B')},
+    {WindowNames::kSp1_1_4, "Label2_12", Throw2('B')},
+    {WindowNames::kSp1_1_4, "Label2_16", Com('D')},
+    {WindowNames::kSp1_1_4, "Label2_13", Throw1('D')},
+    {WindowNames::kSp1_1_4, "Label2_14", Throw2('D')},
 };
 // clang-format on
 
