@@ -14,7 +14,7 @@ ConfigurationPanelSpec MakeSpec()
 
     ConfigurationLayout &layout = design.layout;
     QuadTreeChrome(layout);
-    layout.titles = {{"Label14", "SP4T", {3600, 600, 1335, 420}},
+    layout.titles = {{"Label14", "SP4T", {kTypeLabelLeft, 600, kTypeLabelWidth, kTypeLabelHeight}},
                      {"Label15", "SPDT", {480, 8400, 1335, 420}}};
     layout.note = {"Label25",
                    "Switches A-C move together as one.               Switch D moves  independently",

@@ -14,7 +14,7 @@ ConfigurationPanelSpec MakeSpec()
 
     ConfigurationLayout &layout = design.layout;
     QuadTreeChrome(layout);
-    layout.titles = {{"Label14", "SP5T", {3600, 600, 1335, 420}}};
+    layout.titles = {{"Label14", "SP5T", {kTypeLabelLeft, 600, kTypeLabelWidth, kTypeLabelHeight}}};
     // Below the legend, which reaches down to 10575.
     layout.note = {"Label25", "Switches A-D move together as one.", {960, 10680, 3495, 255}};
     layout.legend = QPoint(240, 8880);
