@@ -4,10 +4,6 @@
 
 namespace {
 
-// The titles stand over the gap between the two columns of relays, far enough right that the
-// supply frame's edge (at 3735) stays clear of their text.
-constexpr int kTitleLeft = 3600;
-
 // The frame, identity column, relay drawings and return button the three panels share: A top
 // left, B top right, D bottom left, C bottom right.
 ConfigurationPanelSpec GangedBase(const char *name, int heightTwips)
@@ -23,7 +19,7 @@ ConfigurationPanelSpec GangedBase(const char *name, int heightTwips)
     layout.modelLabel = {8280, 480, 3375, 375};
     layout.serialCaption = {8280, 1200, 3375, 255};
     layout.serialLabel = {8280, 1440, 3375, 375};
-    layout.supplyFrame = {240, 50};
+    layout.supplyFrame = kSupplyFrameCorner;
     layout.alarm = {5640, 0};
     layout.back = {"Command7", kBackToMainCaption, {9000, 7080, 2055, 915}};
     layout.figures = {{'A', 240, 1440, "Label44", "Label4"},
@@ -42,7 +38,7 @@ ConfigurationPanelSpec Make41()
     design.policy.initialChoices = {Choice::Master(0, false)};
     ConfigurationLayout &layout = design.layout;
     layout.figures[2].stateLabelName = "Label12";
-    layout.titles = {{"Label21", "4PDT", {kTitleLeft, 360, 1335, 420}}};
+    layout.titles = {{"Label21", "4PDT", {kTypeLabelLeft, 360, kTypeLabelWidth, kTypeLabelHeight}}};
     layout.note = {"Label25", " Switches A,B,C,D move together as one", {960, 8880, 4500, 255}};
     layout.masters = {{"Frame1",
                        "A,B,C,D as 4PDT Switch:",
@@ -58,7 +54,7 @@ ConfigurationPanelSpec Make42()
 {
     ConfigurationPanelSpec design = GangedBase(TestForm_42::kName, 10335);
     ConfigurationLayout &layout = design.layout;
-    layout.titles = {{"Label14", "3PDT", {kTitleLeft, 360, 1335, 420}}};
+    layout.titles = {{"Label14", "3PDT", {kTypeLabelLeft, 360, kTypeLabelWidth, kTypeLabelHeight}}};
     layout.note = {"Label25",
                    "Switches A,B,C  move as one.                 Switch D moves  independently",
                    {960, 9480, 7000, 255}};
@@ -74,8 +70,8 @@ ConfigurationPanelSpec Make43()
     ConfigurationPanelSpec design = GangedBase(TestForm_43::kName, 10260);
     design.policy.ethernetShowsSupplyFrame = true;
     ConfigurationLayout &layout = design.layout;
-    layout.titles = {{"Label14", "DPDT", {kTitleLeft, 360, 1335, 420}},
-                     {"Label15", "DPDT", {kTitleLeft, 4800, 1335, 420}}};
+    layout.titles = {{"Label14", "DPDT", {kTypeLabelLeft, 360, kTypeLabelWidth, kTypeLabelHeight}},
+                     {"Label15", "DPDT", {kTypeLabelLeft, 4800, kTypeLabelWidth, kTypeLabelHeight}}};
     layout.note = {"Label25",
                    "Switches A,B  move as one.                 Switches C,D  move as one.",
                    {960, 9420, 7000, 255}};

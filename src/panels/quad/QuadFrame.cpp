@@ -28,7 +28,7 @@ void QuadTreeChrome(ConfigurationLayout &layout)
     layout.modelLabel = {9000, 720, 2895, 375};
     layout.serialCaption = {9000, 1440, 2895, 255};
     layout.serialLabel = {9000, 1680, 2895, 375};
-    layout.supplyFrame = {240, 50};
+    layout.supplyFrame = kSupplyFrameCorner;
     layout.alarm = {120, 0};
     layout.back = {"Command2", kBackToMainCaption, {9360, 7080, 2055, 915}};
 }

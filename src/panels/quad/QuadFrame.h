@@ -1,6 +1,7 @@
 #pragma once
 #include "ConfigRelayFigure.h"
 #include "ConfigurationLayout.h"
+#include "PowerSupplyFrame.h"
 
 #include <vector>
 
@@ -9,6 +10,15 @@
 // load, the identity read at every activation, the 24 V frame by the firmware number and the
 // 200 ms watchdog.
 ConfigurationFramePolicy QuadFramePolicy(int heightTwips);
+
+// Every four-relay configuration panel has its 24 V frame at the top left. The type label
+// ("4PDT", "SP5T") stands beside it at the top, over the gap between the two columns of drawings:
+// two pixels clear of the frame's right edge, its 18 pt text with a few pixels to spare, and its
+// middle still over the gap (which ends at 4320 on the ganged panels).
+inline constexpr QPoint kSupplyFrameCorner{240, 50};
+inline constexpr int kTypeLabelLeft = kSupplyFrameCorner.x() + PowerSupplyFrame::kWidthTwips + 30;
+inline constexpr int kTypeLabelWidth = 1095;
+inline constexpr int kTypeLabelHeight = 420;
 
 // The tree and transfer panels: the same frame shown over Ethernet whatever the firmware, the
 // termination pictures kept for every model, and `everyActivation` chosen at every activation.

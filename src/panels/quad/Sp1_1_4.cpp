@@ -14,7 +14,7 @@ ConfigurationPanelSpec MakeSpec()
 
     ConfigurationLayout &layout = design.layout;
     QuadTreeChrome(layout);
-    layout.titles = {{"Label14", "SP4T", {3600, 600, 1335, 420}},
+    layout.titles = {{"Label14", "SP4T", {kTypeLabelLeft, 600, kTypeLabelWidth, kTypeLabelHeight}},
                      {"Label15", "SPDT", {480, 8400, 1335, 420}}};
     layout.note = {"Label25",
                    "Switches A-C move together as one.               Switch D moves  independently",
@@ -35,7 +35,9 @@ ConfigurationPanelSpec MakeSpec()
          Com('B'),
          {{6967, 7320}, {8160, 7320}, {8160, 4200}, {6247, 4200}, {6247, 3960}}},
     };
-    // The upper row's labels stand below the cables' run at 4200.
+    // The upper row's labels stand below the cables' run at 4200. Each stands 120 twips left of
+    // its connector block, so at 495 wide its text centres on that connector.
+    layout.terminalWidth = kConnectorPathLabelWidth;
     layout.terminals = {{"Label2_15", "IN", 6000, 7440, true},    {"Label2_9", "OUT1", 1200, 4260, false},
                         {"Label2_10", "OUT2", 2640, 4260, false}, {"Label2_11", "OUT3", 5280, 4260, false},
                         {"Label2_12", "OUT4", 6720, 4260, false}, {"Label2_16", "IN", 1920, 7440, true},

@@ -14,7 +14,7 @@ ConfigurationPanelSpec MakeSpec()
 
     ConfigurationLayout &layout = design.layout;
     QuadTreeChrome(layout);
-    layout.titles = {{"Label14", "SP5T", {3600, 600, 1335, 420}}};
+    layout.titles = {{"Label14", "SP5T", {kTypeLabelLeft, 600, kTypeLabelWidth, kTypeLabelHeight}}};
     // Below the legend, which reaches down to 10575.
     layout.note = {"Label25", "Switches A-D move together as one.", {960, 10680, 3495, 255}};
     layout.legend = QPoint(240, 8880);
@@ -34,7 +34,9 @@ ConfigurationPanelSpec MakeSpec()
          Com('B'),
          {{6967, 7320}, {8160, 7320}, {8160, 4200}, {6247, 4200}, {6247, 3960}}},
     };
-    // The upper row's labels stand below the cables' run at 4200.
+    // The upper row's labels stand below the cables' run at 4200. Each stands 120 twips left of
+    // its connector block, so at 495 wide its text centres on that connector.
+    layout.terminalWidth = kConnectorPathLabelWidth;
     layout.terminals = {{"Label2_15", "IN", 6000, 7440, true},    {"Label2_10", "OUT1", 1200, 7440, false},
                         {"Label2_11", "OUT2", 2640, 7440, false}, {"Label2_12", "OUT3", 2640, 4260, false},
                         {"Label2_13", "OUT4", 5280, 4260, false}, {"Label2_14", "OUT5", 6720, 4260, false}};

@@ -1,13 +1,14 @@
 // What the configuration panels draw, read back from their pictures: the path labels centred
-// under their connectors, the back colours given to buttons and titles shown as they are, the
-// identity labels on their gradient; and the master check boxes' captions in their own size and
-// colour.
+// under their connectors, the type labels between the columns of drawings clear of the supply
+// frame, the back colours given to buttons and titles shown as they are, the identity labels on
+// their gradient; and the master check boxes' captions in their own size and colour.
 #include "CheckBoxControl.h"
 #include "Colors.h"
 #include "ConfigRelayFigure.h"
 #include "ConfigurationRoadFixture.h"
 #include "IdentityLabels.h"
 #include "PathColors.h"
+#include "PowerSupplyFrame.h"
 #include "StateColors.h"
 #include "Twips.h"
 #include "WindowNames.h"
@@ -125,6 +126,20 @@ const PathLabelRow kPathLabels[] = {
     {WindowNames::kAalone_B_IN, "Label2_9", Throw1('C'), kHalfConnectorLeft},
     {WindowNames::kAalone_B_IN, "Label2_10", Throw1('B'), kHalfConnectorLeft},
     {WindowNames::kAalone_B_IN, "Label2_11", Throw2('B')},
+    {WindowNames::kSp_1_5, "Label2_15", Com('C')},
+    {WindowNames::kSp_1_5, "Label2_10", Throw1('D')},
+    {WindowNames::kSp_1_5, "Label2_11", Throw2('D')},
+    {WindowNames::kSp_1_5, "Label2_12", Throw2('A')},
+    {WindowNames::kSp_1_5, "Label2_13", Throw1('B')},
+    {WindowNames::kSp_1_5, "Label2_14", Throw2('B')},
+    {WindowNames::kSp1_1_4, "Label2_15", Com('C')},
+    {WindowNames::kSp1_1_4, "Label2_9", Throw1('A')},
+    {WindowNames::kSp1_1_4, "Label2_10", Throw2('A')},
+    {WindowNames::kSp1_1_4, "Label2_11", Throw1('B')},
+    {WindowNames::kSp1_1_4, "Label2_12", Throw2('B')},
+    {WindowNames::kSp1_1_4, "Label2_16", Com('D')},
+    {WindowNames::kSp1_1_4, "Label2_13", Throw1('D')},
+    {WindowNames::kSp1_1_4, "Label2_14", Throw2('D')},
 };
 // clang-format on
 
@@ -156,6 +171,66 @@ TEST_P(PathLabel, StandsCentredUnderItsConnector)
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PathLabel, ::testing::ValuesIn(kPathLabels), RowName<PathLabelRow>);
+
+// ---- Type labels between the columns, clear of the supply frame -------------------------------
+
+struct TypeLabelRow {
+    const char *panel;
+    const char *control;
+};
+
+void PrintTo(const TypeLabelRow &row, std::ostream *out)
+{
+    *out << row.panel << ' ' << row.control;
+}
+
+const TypeLabelRow kTypeLabels[] = {
+    {WindowNames::kTestForm_41, "Label21"}, {WindowNames::kTestForm_42, "Label14"},
+    {WindowNames::kTestForm_43, "Label14"}, {WindowNames::kTestForm_43, "Label15"},
+    {WindowNames::kSp_1_5, "Label14"},      {WindowNames::kSp1_1_4, "Label14"},
+};
+
+std::string Describe(const QRect &rect)
+{
+    return "(" + std::to_string(rect.left()) + ", " + std::to_string(rect.top()) + ") to (" +
+           std::to_string(rect.right()) + ", " + std::to_string(rect.bottom()) + ")";
+}
+
+class TypeLabel : public ConfigurationRoadTest, public ::testing::WithParamInterface<TypeLabelRow> {};
+
+TEST_P(TypeLabel, StandsBetweenTheColumnsClearOfTheSupplyFrame)
+{
+    const TypeLabelRow &row = GetParam();
+    ASSERT_TRUE(openConfiguration(Road::Demo, Config(row.panel)));
+    QLabel *label = config()->label(row.control);
+    ASSERT_TRUE(label) << row.control;
+    const QRect box = label->geometry();
+    const std::string name =
+        std::string(row.panel) + ' ' + row.control + " (" + label->text().toStdString() + ")";
+
+    // Demonstration shows the frame fixed at "ON".
+    ASSERT_TRUE(config()->PSFrame && config()->PSFrame->isVisible()) << row.panel;
+    const QRect frame = config()->PSFrame->geometry();
+    EXPECT_FALSE(box.intersects(frame))
+        << name << " at " << Describe(box) << " covers the supply frame at " << Describe(frame);
+
+    // A top left, B top right: the label's middle over the gap between them, over no drawing.
+    const int leftColumnEnd = config()->figure('A')->geometry().right();
+    const int rightColumnStart = config()->figure('B')->geometry().left();
+    EXPECT_TRUE(box.center().x() > leftColumnEnd && box.center().x() < rightColumnStart)
+        << name << " centred at x " << box.center().x() << ", the gap between the columns from x "
+        << leftColumnEnd << " to " << rightColumnStart;
+    for (const char relay : {'A', 'B', 'C', 'D'}) {
+        const QRect drawing = config()->figure(relay)->geometry();
+        EXPECT_FALSE(box.intersects(drawing))
+            << name << " at " << Describe(box) << " covers relay " << relay << " at " << Describe(drawing);
+    }
+
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+        << name << " is too narrow for its text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, TypeLabel, ::testing::ValuesIn(kTypeLabels), RowName<TypeLabelRow>);
 
 // ---- Back colours as drawn ----------------------------------------------------------------------
 
