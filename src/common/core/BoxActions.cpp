@@ -205,8 +205,8 @@ void runPendingTicks()
     }
 }
 
-// The ticks kept while the box was taken run once the event loop turns with the box free: never
-// in the middle of the code whose exchange or action has just ended.
+// The ticks kept while the box was taken run once the event loop turns with the box free (as the
+// input held during an exchange does), not from inside the queue's own run.
 void runPendingTicksWhenFree()
 {
     static bool posted = false;

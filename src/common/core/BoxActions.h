@@ -32,7 +32,8 @@
 //    handler: when the box is free, or at an event point of the running action. A tick that
 //    falls due anywhere else is kept, one per timer however many intervals pass, and runs at
 //    the next such place: the running action's next event point, or as soon as the box is free
-//    again (from the event loop, never in the middle of the code that freed it). Stopping the
+//    again (from the event loop, where the operator's input held during the exchange runs too:
+//    an exchange's end lets that in before its caller goes on). Stopping the
 //    timer (SetTimerEnabled) drops it: a handler that switches its poll off and on again gets
 //    the next tick a full interval later. A tick is one unit, like an action: what arrives
 //    during its reads and writes runs after the whole tick, so a tick that writes back what it

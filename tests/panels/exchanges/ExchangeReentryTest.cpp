@@ -12,8 +12,10 @@
 #include "AdminWaits.h"
 #include "BoxActions.h"
 #include "CheckBoxControl.h"
+#include "CommandTokens.h"
 #include "ConfigurationRoadFixture.h"
 #include "DeviceEventPump.h"
+#include "DeviceRouting.h"
 #include "EthernetForm.h"
 #include "FormRegistry.h"
 #include "MultiThrowPanel.h"
@@ -625,8 +627,9 @@ INSTANTIATE_TEST_SUITE_P(Panels, PortClickDuringPoll,
 // ---- The poll's own timer on a slow box --------------------------------------------------------
 //
 // Over HTTP and SSH the poll reads the box on the command connection, and the waits of a
-// command run the window's timers. A tick that comes during an operator action is skipped: the
-// box is fine, only busy, and no lost-box prompt may come of it.
+// command run the window's timers. A tick that comes during an operator action is kept until the
+// action is done (the box is fine, only busy, and no lost-box prompt may come of it), and a click
+// that switches the poll off and on again drops it.
 
 class PollTimerDuringActions : public ExchangeReentry, public ::testing::WithParamInterface<Road> {};
 
@@ -667,6 +670,87 @@ TEST_P(PollTimerDuringActions, EightSlowPortClicksInARowAllLandWithNoPrompt)
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandConnection, PollTimerDuringActions, ::testing::Values(Road::Http, Road::Ssh),
+                         [](const auto &info) { return std::string(RoadName(info.param)); });
+
+// ---- A poll that falls due while the box is busy -------------------------------------------------
+
+class KeptPollTick : public ExchangeReentry, public ::testing::WithParamInterface<Road> {
+protected:
+    static constexpr int kIntervalMs = 20;
+    static constexpr int kHourMs = 3600000;
+    // What the test's own read sends.
+    const Tokens ownRead{"?STATE"};
+
+    // The log of one poll tick made with the box free.
+    Tokens oneTick()
+    {
+        mark();
+        RunBoxTimerTick(panel()->PSTimer, [this] { panel()->PSTimer_Timer(); });
+        settle(50);
+        return log();
+    }
+
+    // A slow exchange of the test's own on the command connection (from the mark), in which the
+    // panel's poll falls due `intervals` times; at the last of them `atLast` runs and the poll's
+    // interval becomes an hour, so any poll afterwards is the tick kept from the exchange.
+    void slowExchangeWithPollDue(int intervals, const std::function<void()> &atLast = {})
+    {
+        releaseTimers();
+        QTimer *timer = panel()->PSTimer;
+        int due = 0;
+        const QMetaObject::Connection watch =
+            QObject::connect(timer, &QTimer::timeout, panel(), [&due, intervals, timer, atLast] {
+                if (!ExchangeRunning() || ++due != intervals)
+                    return;
+                timer->setInterval(kHourMs);
+                if (atLast)
+                    atLast();
+            });
+        timer->setInterval(kIntervalMs);
+        timer->start();
+        servers()->faults().replyDelayMs = (intervals + 10) * kIntervalMs;
+        mark();
+        (void)Dev_GetSwitchesStatus(SwitchTraffic::Command);
+        servers()->faults().replyDelayMs = 0;
+        QObject::disconnect(watch);
+        EXPECT_EQ(due, intervals) << "the poll did not fall due in the exchange as often";
+        settle(100);
+    }
+};
+
+TEST_P(KeptPollTick, ManyIntervalsInASlowExchangeGiveOnePollRightAfterIt)
+{
+    ASSERT_TRUE(openOn(GetParam(), kEight));
+    const Tokens tick = oneTick();
+    ASSERT_FALSE(tick.empty());
+    slowExchangeWithPollDue(4);
+    Tokens expected = ownRead;
+    expected.insert(expected.end(), tick.begin(), tick.end());
+    EXPECT_EQ(log(), expected) << "the exchange, then one poll, whole";
+    EXPECT_EQ(BoxActionQueue::PendingTicks(), 0);
+    expectNothingToldAndNothingLeft();
+}
+
+TEST_P(KeptPollTick, ARelayClickThatRestartsThePollDropsTheTickKeptBeforeIt)
+{
+    ASSERT_TRUE(openOn(GetParam(), kEight));
+    // The click is made in the exchange and runs after it; it switches the poll off and on, so
+    // the next poll is a full interval (now an hour) after it.
+    slowExchangeWithPollDue(2, [this] { QTest::mouseClick(panel()->Check1[0], Qt::LeftButton); });
+    EXPECT_EQ(box().snapshot().stateWord, 0b1) << "the click reached the box";
+    const Tokens sent = log();
+    const std::string whole = ::testing::PrintToString(sent);
+    ASSERT_GT(sent.size(), ownRead.size()) << whole;
+    EXPECT_EQ(Tokens(sent.begin(), sent.begin() + 1), ownRead) << whole;
+    const Tokens afterExchange(sent.begin() + 1, sent.end());
+    EXPECT_EQ(boxsim::CommandsOnly(afterExchange), afterExchange)
+        << "only the click, no poll read: " << whole;
+    EXPECT_TRUE(panel()->PSTimer->isActive());
+    EXPECT_EQ(BoxActionQueue::PendingTicks(), 0);
+    expectNothingToldAndNothingLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, KeptPollTick, ::testing::Values(Road::Telnet, Road::Http),
                          [](const auto &info) { return std::string(RoadName(info.param)); });
 
 // ---- An error in a queued action ---------------------------------------------------------------
