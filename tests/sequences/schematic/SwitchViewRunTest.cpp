@@ -3,6 +3,8 @@
 #include "BoxActions.h"
 #include "CheckBoxControl.h"
 #include "Colors.h"
+#include "DeviceEventPump.h"
+#include "EventLoopPumps.h"
 #include "SchematicFixture.h"
 #include "SchematicViews.h"
 #include "SequenceStore.h"
@@ -108,19 +110,34 @@ TEST_F(SchematicTest, ClosingTheSchematicDuringARunRestartsTheRunWithoutIt)
 
 class SchematicWhileBusy : public SchematicTest, public ::testing::WithParamInterface<Road> {
 protected:
-    // Runs `action` once, in the middle of the next exchange with the box (from the event loop
-    // that the exchange's wait runs, as the operator's click would come).
+    // The operator acts in the middle of the next exchange with the box. Over Telnet the wait
+    // runs the operator's input, so `action` runs there; an HTTP request holds it, and it runs
+    // when the exchange ends, from the pump that delivers the held input, as the program's does.
     void inTheNextExchange(std::function<void()> action)
     {
+        const bool held = GetParam() == Road::Http;
+        if (held)
+            SetEventPump([this](PumpKind kind) {
+                if (kind == PumpKind::DeliverHeldInput && heldInput_) {
+                    const std::function<void()> input = std::move(heldInput_);
+                    heldInput_ = nullptr;
+                    const BoxActionQueue::EventsRunning delivered;
+                    input();
+                }
+                RunProgramPump(kind);
+            });
         watch_ = std::make_unique<QTimer>();
         QTimer *watch = watch_.get();
         watch->setInterval(2);
-        QObject::connect(watch, &QTimer::timeout, watch, [this, watch, action = std::move(action)] {
+        QObject::connect(watch, &QTimer::timeout, watch, [this, watch, held, action = std::move(action)] {
             if (!ExchangeRunning())
                 return;
             watch->stop();
             actedInExchange = true;
-            action();
+            if (held)
+                heldInput_ = action;
+            else
+                action();
         });
         watch->start();
     }
@@ -136,7 +153,23 @@ protected:
     bool actedInExchange = false;
 
 private:
+    static void RunProgramPump(PumpKind kind)
+    {
+        switch (kind) {
+        case PumpKind::RunAll:
+            PumpAllEvents();
+            return;
+        case PumpKind::HoldInput:
+            PumpPendingEvents();
+            return;
+        case PumpKind::DeliverHeldInput:
+            PumpHeldInput();
+            return;
+        }
+    }
+
     std::unique_ptr<QTimer> watch_;
+    std::function<void()> heldInput_;
 };
 
 TEST_P(SchematicWhileBusy, ClosedDuringThePollsRequestItStaysClosed)
