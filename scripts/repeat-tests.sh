@@ -5,7 +5,8 @@
 # and environment), in a process pinned to one core; several run at once, spread over the cores.
 # Environment: REPEAT_JOBS (processes at once, default nproc), REPEAT_CORES (cores to use, as
 # taskset takes them, default 0-(nproc-1)), REPEAT_FILTER (regex on suite names, default all),
-# REPEAT_LOG (log folder, default BUILD_DIR/repeat-logs).
+# REPEAT_LOG (log folder, default BUILD_DIR/repeat-logs), REPEAT_STALL (seconds without output
+# after which a process counts as hung and is ended, default 300).
 # Per suite the log folder holds NAME.out (the output), NAME.result (status, runs, failed runs)
 # and NAME.cases (each failing case, its count and its first failure message).
 set -uo pipefail
@@ -15,6 +16,7 @@ repeats=${2:-20}
 jobs=${REPEAT_JOBS:-$(nproc)}
 filter=${REPEAT_FILTER:-.}
 log=${REPEAT_LOG:-$build/repeat-logs}
+stall=${REPEAT_STALL:-300}
 mkdir -p "$log"
 
 # The sanitizers' settings scripts/test.sh gives the tests.
@@ -29,8 +31,7 @@ done
 
 # One line per test from CTest's JSON listing: name, cost, resource lock, timeout, working
 # folder, environment and command, fields split by \x1e (tabs would merge empty fields), lists
-# joined by \x1f. Property names are upper case; a
-# test's name is any other "name".
+# joined by \x1f. Property names are upper case; a test's name is any other "name".
 list_tests() {
     ctest --test-dir "$build" -N --show-only=json-v1 | awk '
         function flush() { if (name != "") printf "%s\x1e%s\x1e%s\x1e%s\x1e%s\x1e%s\x1e%s\n", name, p["COST"] + 0,
@@ -56,7 +57,7 @@ file_of() { echo "$log/${1//\//_}"; }
 summarize() {
     local name=$1 rc=$2 seconds=$3 file
     file=$(file_of "$name")
-    awk -v rc="$rc" -v name="$name" -v seconds="$seconds" -v cases="$file.cases" '
+    awk -v rc="$rc" -v name="$name" -v seconds="$seconds" -v cases="$file.cases" -v stall="$stall" '
         /^\[==========\] Running [0-9]+ tests? from/ { runs++; failedHere = 0; next }
         /^\[ RUN      \] / { current = $4; open = 1; grab = 0; next }
         /^\[       OK \] / { open = 0; grab = 0; ok++; next }
@@ -73,26 +74,39 @@ summarize() {
             if (rc != 0 && open) {
                 count[current]++; failed++
                 if (!(current in msg)) msg[current] = ""
-                msg[current] = (rc == 124 ? "timed out: " : "process ended (status " rc "): ") msg[current]
+                msg[current] = (rc == 124 ? "timed out: " : rc == "stalled" ? "hung (no output for " stall " s): " \
+                                : "process ended (status " rc "): ") msg[current]
                 if (!failedHere) failedRuns++
             }
             if (rc != 0 && failedRuns == 0) { failedRuns = 1; count["(outside a case)"]++; msg["(outside a case)"] = "status " rc }
             printf "" > cases
             for (c in count) printf "%s\t%d\t%s\n", c, count[c], msg[c] >> cases
-            printf "%s\t%s\t%d\t%d\t%d\t%d\t%s\n", name, (rc == 0 ? "pass" : "FAIL"), runs, failedRuns,
+            printf "%s\t%s\t%d\t%d\t%d\t%s\t%s\n", name, (rc == 0 ? "pass" : "FAIL"), runs, failedRuns,
                    ok + failed, rc, seconds
         }' "$file.out" >"$file.result"
 }
 
-# Runs one suite pinned to core $2, its time-out the suite's own scaled by the repeats.
+# Runs one suite pinned to core $2, its time-out the suite's own scaled by the repeats. GoogleTest
+# flushes its output at every case, so output that stops for $stall seconds is a hung case: the
+# process is ended then rather than at the time-out, hours later.
 run_suite() {
-    local name=$1 core=$2 perRun=${3%.*} workdir=$4 envs=$5 command=$6 start=$SECONDS rc=0
+    local name=$1 core=$2 perRun=${3%.*} workdir=$4 envs=$5 command=$6 start=$SECONDS rc=0 out pid
     local -a env_list cmd_list
     IFS=$'\x1f' read -ra env_list <<<"$envs"
     IFS=$'\x1f' read -ra cmd_list <<<"$command"
-    ( cd "${workdir:-$build}" && env "${env_list[@]}" taskset -c "$core" \
-        timeout "$((${perRun:-600} * repeats))" "${cmd_list[@]}" --gtest_repeat="$repeats" ) \
-        >"$(file_of "$name").out" 2>&1 || rc=$?
+    out=$(file_of "$name").out
+    ( cd "${workdir:-$build}" && exec env "${env_list[@]}" taskset -c "$core" \
+        timeout "$((${perRun:-600} * repeats))" "${cmd_list[@]}" --gtest_repeat="$repeats" ) >"$out" 2>&1 &
+    pid=$!
+    while kill -0 "$pid" 2>/dev/null; do
+        sleep 1
+        if (($(date +%s) - $(stat -c %Y "$out") > stall)); then
+            kill "$pid" # timeout passes it on to the test program
+            wait "$pid"
+            rc=stalled
+        fi
+    done
+    [[ $rc == stalled ]] || wait "$pid" || rc=$?
     summarize "$name" "$rc" "$((SECONDS - start))"
 }
 
