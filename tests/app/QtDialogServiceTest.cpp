@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,7 +16,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Acts on the next modal window once it is up, as the operator would.
+// Acts on the next modal window once it is up, as the operator would. An act must close the
+// window; one that leaves it up fails the test and closes it, instead of leaving the test
+// waiting in the window's loop for ever.
 void WhenModalIsUp(std::function<void(QWidget *)> act)
 {
     auto *poll = new QTimer;
@@ -26,8 +29,14 @@ void WhenModalIsUp(std::function<void(QWidget *)> act)
             return;
         poll->stop();
         poll->deleteLater();
-        if (modal)
-            act(modal);
+        if (!modal)
+            return;
+        act(modal);
+        if (QApplication::activeModalWidget() == modal) {
+            ADD_FAILURE() << "the " << modal->metaObject()->className()
+                          << " stayed up after the operator's act";
+            modal->close();
+        }
     });
     poll->start(10);
 }
@@ -144,7 +153,12 @@ TEST_F(QtDialogServiceTest, FileDialogGivesThePathOrNothing)
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         ASSERT_TRUE(dialog);
         EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
-        dialog->selectFile(path);
+        // Typed into the file name box, as the operator does. selectFile() leaves the box as it
+        // is once the box has the focus, which it gets when the platform activates the dialog:
+        // before or after this runs, as the machine's load has it.
+        auto *fileName = dialog->findChild<QLineEdit *>("fileNameEdit");
+        ASSERT_TRUE(fileName);
+        fileName->setText(path);
         static_cast<QDialog *>(dialog)->accept(); // as the "Open" button does
     });
     EXPECT_EQ(

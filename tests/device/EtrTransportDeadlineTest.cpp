@@ -176,15 +176,13 @@ constexpr long long kLongestPumpGapMs = 1000;
 // AddressSanitizer keeps freed blocks in quarantine, so the resident size grows with every buffer
 // the exchange churns through even when none is kept; the bound stays far below what an unbounded
 // reply grows to (hundreds of megabytes within the wait).
-// GCC tells of AddressSanitizer by __SANITIZE_ADDRESS__, clang only through __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-#define RFSW_TEST_UNDER_ASAN 1
-#elif defined(__has_feature)
+// GCC says so with __SANITIZE_ADDRESS__, Clang (before 17) only through __has_feature.
+#if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define RFSW_TEST_UNDER_ASAN 1
+#define RFSW_TEST_ASAN 1
 #endif
 #endif
-#if defined(RFSW_TEST_UNDER_ASAN)
+#if defined(__SANITIZE_ADDRESS__) || defined(RFSW_TEST_ASAN)
 constexpr long long kMaxGrowthBytes = 64LL * 1024 * 1024;
 #else
 constexpr long long kMaxGrowthBytes = 8LL * 1024 * 1024;
