@@ -2,6 +2,7 @@
 
 #include "BoxActions.h"
 
+#include <QPointer>
 #include <QTimer>
 
 QTimer *AddFormTimer(QObject *form, const char *name, int intervalMs, bool enabled)
@@ -26,6 +27,12 @@ void SetTimerEnabled(QTimer *timer, bool enabled)
 
 void ConnectBoxTimer(QTimer *timer, QObject *receiver, std::function<void()> tick)
 {
+    // A tick kept for later must not reach a window gone meanwhile.
     QObject::connect(timer, &QTimer::timeout, receiver,
-                     [timer, tick = std::move(tick)] { RunBoxTimerTick(timer, tick); });
+                     [timer, window = QPointer<QObject>(receiver), tick = std::move(tick)] {
+                         RunBoxTimerTick(timer, [window, tick] {
+                             if (window)
+                                 tick();
+                         });
+                     });
 }

@@ -92,7 +92,13 @@ void UserSeq2::Command9_Click()
     reportedPrograms_.clear();
     const AliveCheck alive(*this);
     runUnderWay_ = true;
-    runContinuously();
+    try {
+        runContinuously();
+    } catch (...) {
+        if (alive.stillHere())
+            runUnderWay_ = false; // a step's error ends the run; the operator is told of it
+        throw;
+    }
     if (alive.stillHere())
         runUnderWay_ = false;
 }

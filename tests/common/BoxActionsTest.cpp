@@ -410,6 +410,63 @@ TEST_F(BoxActionsTest, ATickKeptDuringAModalWindowOfAnActionRunsAfterTheAction)
     EXPECT_EQ(ran, (std::vector<std::string>{"the window's exchange done", "heat"}));
 }
 
+TEST_F(BoxActionsTest, ARunClickedDuringATickLetsThatTimerTickAtItsEventPoints)
+{
+    // "Continuously" is clicked while the editor's poll reads the box; the run starts when the
+    // tick has ended and its poll must still tick between its steps.
+    QTimer poll;
+    poll.start(3600000);
+    int pollsInRun = 0;
+    const auto run = [&] {
+        for (int step = 0; step < 3; ++step) {
+            InAnExchange([] {});
+            const BoxActionQueue::EventPoint betweenSteps;
+            Delivered([&] { RunBoxTimerTick(&poll, [&] { ++pollsInRun; }); });
+        }
+    };
+    RunBoxTimerTick(&poll, [&] { InAnExchange([&] { Delivered([&] { RunBoxAction(&window, run); }); }); });
+    EXPECT_EQ(pollsInRun, 3);
+
+    // The same when the tick was one kept for later.
+    pollsInRun = 0;
+    InAnExchange([&] {
+        Delivered([&] {
+            RunBoxTimerTick(&poll,
+                            [&] { InAnExchange([&] { Delivered([&] { RunBoxAction(&window, run); }); }); });
+        });
+    });
+    TurnEventLoop();
+    EXPECT_EQ(pollsInRun, 3);
+}
+
+TEST_F(BoxActionsTest, AKeptTickIsTheTimersOwnAlsoWhileAnActionsModalWindowIsOpen)
+{
+    QTimer poll;
+    poll.start(3600000);
+    int ticks = 0;
+    // Kept in the action's exchange; the timer ticks again in the modal window with the box free:
+    // that is the tick, not a second one.
+    RunBoxAction(&window, [&] {
+        InAnExchange([&] { Delivered([&] { RunBoxTimerTick(&poll, [&] { ++ticks; }); }); });
+        const BoxActionQueue::ActionPaused modal;
+        Delivered([&] { RunBoxTimerTick(&poll, [&] { ++ticks; }); });
+    });
+    TurnEventLoop();
+    EXPECT_EQ(ticks, 1);
+
+    // Kept, then switched off and on in the modal window: dropped.
+    ticks = 0;
+    RunBoxAction(&window, [&] {
+        InAnExchange([&] { Delivered([&] { RunBoxTimerTick(&poll, [&] { ++ticks; }); }); });
+        const BoxActionQueue::ActionPaused modal;
+        SetTimerEnabled(&poll, false);
+        SetTimerEnabled(&poll, true);
+    });
+    TurnEventLoop();
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(BoxActionQueue::PendingTicks(), 0);
+}
+
 TEST_F(BoxActionsTest, ATickIsOneUnit)
 {
     // The poll reads a position and sends it back; the operator's click comes during the read.

@@ -180,7 +180,7 @@ bool isTicking(const QTimer *timer)
     return std::find(ticking().begin(), ticking().end(), timer) != ticking().end();
 }
 
-// One tick, whole; then what arrived during it, unless the action it ticked in holds that.
+// One tick, whole: what arrives during it waits until it has ended.
 void runTick(const QTimer *timer, const std::function<void()> &tick)
 {
     struct Ticking {
@@ -188,26 +188,41 @@ void runTick(const QTimer *timer, const std::function<void()> &tick)
         ~Ticking() { ticking().pop_back(); }
     } const marked(timer);
     runAction(tick);
-    BoxActionQueue::RunQueued();
 }
 
-// The ticks kept until now, each once, while ticks may run here; a tick that falls due while
-// they run waits for the next turn. A timer stopped since (its window closed) has none.
+void runQueued(bool withKeptTicks);
+void runPendingTicksNextTurn();
+
+// The ticks kept until now, each once, while ticks may run here; then what arrived during them.
+// One that falls due while they run (kept in a tick's exchange) waits for the next turn of the
+// event loop, so a slow box whose timers fall due in each other's ticks cannot keep this going.
+// A timer stopped since (its window closed) has none.
 void runPendingTicks()
 {
+    static bool running = false;
     Queue &q = queue();
-    const unsigned long long keptUntilNow = lastTickSerial();
-    while (!q.pendingTicks.empty() && q.pendingTicks.front().serial <= keptUntilNow && mayTickNow()) {
-        PendingTick next = std::move(q.pendingTicks.front());
-        q.pendingTicks.pop_front();
-        if (next.timer && next.timer->isActive())
-            runTick(next.timer, next.tick);
+    {
+        const ReentryGuard once(running);
+        if (!once.entered())
+            return; // the outer call goes on with them
+        const unsigned long long keptUntilNow = lastTickSerial();
+        while (!q.pendingTicks.empty() && q.pendingTicks.front().serial <= keptUntilNow && mayTickNow()) {
+            PendingTick next = std::move(q.pendingTicks.front());
+            q.pendingTicks.pop_front();
+            if (next.timer && next.timer->isActive())
+                runTick(next.timer, next.tick);
+        }
     }
+    // A click that came during them runs now, outside this loop: were it a long action (a run),
+    // its event points must let its own kept ticks in.
+    runQueued(false);
+    if (!q.pendingTicks.empty() && mayTickNow())
+        runPendingTicksNextTurn();
 }
 
-// The ticks kept while the box was taken run once the event loop turns with the box free (as the
+// The ticks kept while the box was taken run once the event loop turns with ticks allowed (as the
 // input held during an exchange does), not from inside the queue's own run.
-void runPendingTicksWhenFree()
+void runPendingTicksNextTurn()
 {
     static bool posted = false;
     auto *app = QCoreApplication::instance();
@@ -218,28 +233,27 @@ void runPendingTicksWhenFree()
         app,
         [] {
             posted = false;
-            if (!BoxTaken())
+            if (mayTickNow())
                 runPendingTicks();
         },
         Qt::QueuedConnection);
 }
 
-// What waited for the running action's next event point (activations, steering work), then the
-// ticks that fell due meanwhile: now, at one of its event points.
-void runAtThisEventPoint()
+// What waited for the running action's next event point (activations, steering work): now, at
+// one of its event points.
+void runEventPointWork()
 {
     Queue &q = queue();
     while (atEventPoint()) {
         auto found = std::find_if(q.waiting.begin(), q.waiting.end(),
                                   [](const QueuedAction &waiting) { return waiting.atEventPoints; });
         if (found == q.waiting.end())
-            break;
+            return;
         QueuedAction next = std::move(*found);
         q.waiting.erase(found);
         if (stillWanted(next))
             runAction(next.action);
     }
-    runPendingTicks();
 }
 
 // An action that no running action takes in: now when the box is free, else queued.
@@ -252,6 +266,32 @@ void runOrQueue(QObject *owner, std::function<void()> action, bool atEventPoints
     }
     runAction(action);
     BoxActionQueue::RunQueued();
+}
+void runQueued(bool withKeptTicks)
+{
+    Queue &q = queue();
+    if (q.exchangeDepth > 0)
+        return; // the exchange's end runs them
+    runAfterExchange();
+    if (q.actionRunning) {
+        // At an event point; else the action's end runs them.
+        runEventPointWork();
+        if (withKeptTicks)
+            runPendingTicks();
+        return;
+    }
+    const ReentryGuard draining(q.draining);
+    if (!draining.entered())
+        return; // the outer call goes on with the rest
+    // What an action queues meanwhile (input its waits delivered) runs after it.
+    while (q.exchangeDepth == 0 && !q.actionRunning && !q.waiting.empty()) {
+        QueuedAction next = std::move(q.waiting.front());
+        q.waiting.pop_front();
+        if (stillWanted(next))
+            runAction(next.action);
+        runAfterExchange();
+    }
+    runPendingTicksNextTurn();
 }
 } // namespace
 
@@ -315,6 +355,7 @@ void RunBoxTimerTick(QTimer *timer, std::function<void()> tick)
     }
     forgetPendingTick(timer); // this tick is the one that waited
     runTick(timer, tick);
+    BoxActionQueue::RunQueued(); // what arrived during it, unless the action it ticked in holds that
 }
 
 void DropPendingTick(QTimer *timer)
@@ -358,26 +399,7 @@ bool LeaveExchange()
 
 void RunQueued()
 {
-    Queue &q = queue();
-    if (q.exchangeDepth > 0)
-        return; // the exchange's end runs them
-    runAfterExchange();
-    if (q.actionRunning) {
-        runAtThisEventPoint(); // at an event point; else the action's end runs them
-        return;
-    }
-    const ReentryGuard draining(q.draining);
-    if (!draining.entered())
-        return; // the outer call goes on with the rest
-    // What an action queues meanwhile (input its waits delivered) runs after it.
-    while (q.exchangeDepth == 0 && !q.actionRunning && !q.waiting.empty()) {
-        QueuedAction next = std::move(q.waiting.front());
-        q.waiting.pop_front();
-        if (stillWanted(next))
-            runAction(next.action);
-        runAfterExchange();
-    }
-    runPendingTicksWhenFree();
+    runQueued(true);
 }
 
 EventsRunning::EventsRunning()
@@ -393,7 +415,8 @@ EventsRunning::~EventsRunning()
 EventPoint::EventPoint() : outer_(queue().atEventPoint)
 {
     queue().atEventPoint = true;
-    runAtThisEventPoint();
+    runEventPointWork();
+    runPendingTicks();
 }
 
 EventPoint::~EventPoint()
@@ -401,7 +424,8 @@ EventPoint::~EventPoint()
     queue().atEventPoint = outer_;
 }
 
-// The queue as the paused action left it; the exchange count is not the action's and stays.
+// The queue as the paused action left it; the exchange count and the kept ticks are not the
+// action's and stay.
 struct ActionPaused::Saved {
     Queue queue;
 };
@@ -410,6 +434,8 @@ ActionPaused::ActionPaused() : saved_(std::make_unique<Saved>(Saved{std::move(qu
 {
     queue() = Queue{};
     queue().exchangeDepth = saved_->queue.exchangeDepth;
+    // The kept ticks are the timers', not the action's: the window's own ticks and stops see them.
+    queue().pendingTicks = std::move(saved_->queue.pendingTicks);
 }
 
 ActionPaused::~ActionPaused()
@@ -422,11 +448,8 @@ ActionPaused::~ActionPaused()
         paused.waiting.push_back(std::move(left));
     for (QueuedAction &left : q.afterExchange)
         paused.afterExchange.push_back(std::move(left));
-    std::deque<PendingTick> fellDueInTheWindow = std::move(q.pendingTicks);
+    paused.pendingTicks = std::move(q.pendingTicks);
     q = std::move(paused);
-    for (PendingTick &tick : fellDueInTheWindow)
-        if (tick.timer)
-            keepPendingTick(tick.timer.data(), std::move(tick.tick));
 }
 
 int PendingTicks()

@@ -99,8 +99,9 @@ void EnterExchange();
 // True when the outermost exchange has ended.
 bool LeaveExchange();
 // Runs what waited for the exchange that has just ended, then the waiting actions in arrival
-// order until none is left (an action may queue more); inside a running action only what it lets
-// in (at an event point, the activations).
+// order until none is left (an action may queue more), then hands the kept ticks to the event
+// loop's next turn; inside a running action only what it lets in (at an event point, the
+// activations and steering work, then the kept ticks).
 void RunQueued();
 
 // Marks a wait that lets events run (the program's event pumps): what arrives inside it comes
