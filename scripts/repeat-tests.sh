@@ -61,8 +61,9 @@ summarize() {
         /^\[==========\] Running [0-9]+ tests? from/ { runs++; failedHere = 0; next }
         /^\[ RUN      \] / { current = $4; open = 1; grab = 0; next }
         /^\[       OK \] / { open = 0; grab = 0; ok++; next }
-        /^\[  FAILED  \] [^ ]+ \([0-9]+ ms\)$/ {
-            open = 0; grab = 0; count[$4]++; failed++
+        # A parameterised case adds ", where GetParam() = ..." to its name.
+        /^\[  FAILED  \] [^ ]+(, where .*)? \([0-9]+ ms\)$/ {
+            sub(/,$/, "", $4); open = 0; grab = 0; count[$4]++; failed++
             if (!failedHere) { failedRuns++; failedHere = 1 }
             next }
         open && /: Failure$|ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer/ {

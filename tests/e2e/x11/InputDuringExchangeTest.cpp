@@ -227,6 +227,8 @@ protected:
     }
 };
 
+constexpr int kSlowBoxDeadlineMs = 4000;
+
 TEST_P(TwoClicksTest, BothChoicesEndOnTheBoxAndOnThePanel)
 {
     boxsim::BoxState state = paneltest::BoxFor("VK-2SP4T-A18");
@@ -239,6 +241,14 @@ TEST_P(TwoClicksTest, BothChoicesEndOnTheBoxAndOnThePanel)
     InstallEventLoopPump();
     const QPoint portA3 = portAt(*panel, 0, 3);
     const QPoint portB2 = portAt(*panel, 1, 2);
+    // The box is slow, not silent: every wait for a reply ends with the reply, well inside its
+    // deadline. With the fixture's short command wait (as long as the box's delay) a reply
+    // that a loaded machine delivers late counts as none, and the command is sent again.
+    EthernetTimings patient = EthernetSwitch().Timings();
+    patient.httpStageMs = kSlowBoxDeadlineMs;
+    patient.telnetCommandWaitMs = kSlowBoxDeadlineMs;
+    patient.telnetQueryWaitMs = kSlowBoxDeadlineMs;
+    EthernetSwitch().SetTimings(patient);
     servers()->faults().replyDelayMs = 500;
     mark();
     {
