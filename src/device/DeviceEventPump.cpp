@@ -56,19 +56,22 @@ void PauseHoldingInput(int ms)
     }
 }
 
+void RunEventLoopPump(PumpKind kind)
+{
+    switch (kind) {
+    case PumpKind::RunAll:
+        PumpAllEvents();
+        break;
+    case PumpKind::HoldInput:
+        PumpPendingEvents();
+        break;
+    case PumpKind::DeliverHeldInput:
+        PumpHeldInput();
+        break;
+    }
+}
+
 void InstallEventLoopPump()
 {
-    SetEventPump([](PumpKind kind) {
-        switch (kind) {
-        case PumpKind::RunAll:
-            PumpAllEvents();
-            break;
-        case PumpKind::HoldInput:
-            PumpPendingEvents();
-            break;
-        case PumpKind::DeliverHeldInput:
-            PumpHeldInput();
-            break;
-        }
-    });
+    SetEventPump([](PumpKind kind) { RunEventLoopPump(kind); });
 }

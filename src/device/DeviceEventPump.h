@@ -37,3 +37,5 @@ void PauseHoldingInput(int ms);
 // The pump of the running program: RunAll, HoldInput and DeliverHeldInput run PumpAllEvents,
 // PumpPendingEvents and PumpHeldInput on the application's event loop.
 void InstallEventLoopPump();
+// What that pump does in a wait of `kind` (a test pump that wraps the program's calls it).
+void RunEventLoopPump(PumpKind kind);

@@ -4,7 +4,6 @@
 #include "CheckBoxControl.h"
 #include "Colors.h"
 #include "DeviceEventPump.h"
-#include "EventLoopPumps.h"
 #include "SchematicFixture.h"
 #include "SchematicViews.h"
 #include "SequenceStore.h"
@@ -124,7 +123,7 @@ protected:
                     const BoxActionQueue::EventsRunning delivered;
                     input();
                 }
-                RunProgramPump(kind);
+                RunEventLoopPump(kind);
             });
         watch_ = std::make_unique<QTimer>();
         QTimer *watch = watch_.get();
@@ -153,21 +152,6 @@ protected:
     bool actedInExchange = false;
 
 private:
-    static void RunProgramPump(PumpKind kind)
-    {
-        switch (kind) {
-        case PumpKind::RunAll:
-            PumpAllEvents();
-            return;
-        case PumpKind::HoldInput:
-            PumpPendingEvents();
-            return;
-        case PumpKind::DeliverHeldInput:
-            PumpHeldInput();
-            return;
-        }
-    }
-
     std::unique_ptr<QTimer> watch_;
     std::function<void()> heldInput_;
 };
