@@ -183,10 +183,12 @@ protected:
     }
     void bringBoxBack()
     {
-        if (road() == Road::Usb)
+        if (road() == Road::Usb) {
             bus.replug(usbPath());
-        else
-            servers()->faults().silent = false;
+            return;
+        }
+        servers()->faults().silent = false;
+        servers()->faults().replyDelayMs = 0;
     }
     std::string usbPath()
     {
@@ -268,6 +270,14 @@ TEST_P(LostBoxDuringRun, WithoutDwellsThePollStillFindsTheLostBoxMidRun)
         // after it, before a step is sent to the silent box (over HTTP that step's lost answer
         // would end the program).
         servers()->faults().replyDelayMs = 3 * kPollMs;
+        // Waits far longer than the slow replies, so a loaded machine cannot turn one into a
+        // lost answer (over HTTP, a step's lost answer ends the program).
+        EthernetTimings patient = ShortWindowTimings();
+        patient.telnetCommandWaitMs = 1500;
+        patient.telnetQueryWaitMs = 1200;
+        patient.httpStageMs = 2000;
+        EthernetSwitch().SetTimings(patient);
+        EthernetPollSwitch().SetTimings(patient);
         atCommandsInExchange_ = {{3, [this] { loseBox(); }}};
         watchExchanges();
     }
