@@ -119,6 +119,26 @@ TEST(BoxServersHttp, FailFirstDropsThatManyRequestsUnanswered)
     EXPECT_EQ(Received(model), std::vector<std::string>{"SETA=1"}) << "lost requests never reach the box";
 }
 
+TEST(BoxServersHttp, SilentAfterCommandsAnswersQueriesAndThatManyCommandsThenNothing)
+{
+    BoxModel model(TestBox());
+    BoxServers servers(model, {.http = 0});
+    servers.faults().silentAfterCommands = 1;
+    TestSocket client = ConnectTcp(servers.ports().http);
+    ASSERT_TRUE(
+        SendText(client, HttpGet("/swPORT?", true) + HttpGet("/SETP=6", true) + HttpGet("/swPORT?", true)));
+    std::string leftover;
+    EXPECT_EQ(ReadHttpReply(client, kReplyWaitMs, &leftover).body, "0\r\n") << "a query does not count";
+    EXPECT_EQ(ReadHttpReply(client, kReplyWaitMs, &leftover).body, "1\r\n") << "the last command answered";
+    EXPECT_EQ(leftover, "");
+    EXPECT_EQ(ReadUntil(
+                  client, [](const std::string &t) { return !t.empty(); }, kSilenceWaitMs),
+              "")
+        << "silent from then on";
+    EXPECT_TRUE(servers.faults().silent);
+    EXPECT_EQ(Received(model), (std::vector<std::string>{"swPORT?", "SETP=6", "swPORT?"}));
+}
+
 TEST(BoxServersHttp, MalformedRequestGetsBadRequestAndTheEnd)
 {
     BoxModel model(TestBox());

@@ -265,21 +265,19 @@ TEST_P(LostBoxDuringRun, WithoutDwellsThePollStillFindsTheLostBoxMidRun)
     if (c.road == Road::Usb) {
         atCommands({{2, [this] { loseBox(); }}});
     } else {
-        // A slow box falls silent in the middle of step 3's exchange, once it has taken step 3
-        // (whose answer still comes): the poll falls due in that exchange and must run right
-        // after it, before a step is sent to the silent box (over HTTP that step's lost answer
-        // would end the program).
+        // A slow box answers step 3 and then falls silent: the poll falls due in step 3's
+        // exchange and must run right after it, before a step is sent to the silent box (over
+        // HTTP that step's lost answer would end the program).
         servers()->faults().replyDelayMs = 3 * kPollMs;
         // Waits far longer than the slow replies, so a loaded machine cannot turn one into a
-        // lost answer (over HTTP, a step's lost answer ends the program).
+        // lost answer.
         EthernetTimings patient = ShortWindowTimings();
         patient.telnetCommandWaitMs = 1500;
         patient.telnetQueryWaitMs = 1200;
         patient.httpStageMs = 2000;
         EthernetSwitch().SetTimings(patient);
         EthernetPollSwitch().SetTimings(patient);
-        atCommandsInExchange_ = {{3, [this] { loseBox(); }}};
-        watchExchanges();
+        atCommands({{2, [this] { servers()->faults().silentAfterCommands = 1; }}});
     }
     bool runGoesOnAtPrompt = false;
     bool heldWhilePrompting = false;

@@ -36,6 +36,14 @@ bool TakeOne(std::atomic<int> &counter)
     return left > 0;
 }
 
+// A command (not a query) was answered: the box falls silent when it was the last one it answers.
+void CountAnsweredCommand(std::string_view text, NetworkFaults &faults)
+{
+    const bool query = !text.empty() && text.back() == '?';
+    if (!query && TakeOne(faults.silentAfterCommands) && faults.silentAfterCommands.load() == 0)
+        faults.silent = true;
+}
+
 bool SendAll(int fd, std::string_view data)
 {
     while (!data.empty()) {
@@ -357,8 +365,10 @@ void BoxServers::Impl::serveHttp(Connection &connection)
         waitBeforeReply();
         const std::string reply = commands.answer(command, TextChannel::Http, options(true));
         const std::string body = reply + std::string(kLineEnd);
-        if (!SendAll(connection.fd.get(), HttpResponse("200 OK", body, request.keepAlive)) ||
-            !request.keepAlive)
+        const bool sent = SendAll(connection.fd.get(), HttpResponse("200 OK", body, request.keepAlive));
+        if (sent)
+            CountAnsweredCommand(command, faults);
+        if (!sent || !request.keepAlive)
             connection.closed = true;
     }
 }
@@ -382,6 +392,7 @@ void BoxServers::Impl::serveTelnet(Connection &connection, std::string_view byte
             connection.closed = true;
             return;
         }
+        CountAnsweredCommand(line, faults);
     }
 }
 

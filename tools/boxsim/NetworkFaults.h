@@ -11,6 +11,9 @@ struct NetworkFaults {
     std::atomic<int> telnetRefuseOpens{0};  // refuse the next N Telnet connections
     std::atomic<bool> sshRefuseLogin{false};
     std::atomic<int> replyDelayMs{0}; // a slow box: each reply is sent this long after its request
+    // The box answers this many more commands (texts that are no query: they do not end in "?")
+    // over HTTP or Telnet, then falls silent: a box lost right after a command was answered.
+    std::atomic<int> silentAfterCommands{0};
     // Not a fault: accept only the exact spelling of each command text, so that a client
     // sending ":ETHERNET:CONFIG:IP:" where ":ETHERNET:Config:IP:" belongs is caught.
     std::atomic<bool> strictLetterCase{false};
