@@ -85,19 +85,23 @@ protected:
     }
 
     // Each stage's action runs once the box has received `commands` commands since the mark, at
-    // the first moment after that where no exchange is under way: between the run's steps or in
-    // a dwell, where the run lets its timers tick.
+    // the first moment after that where no exchange is under way (between the run's steps or in
+    // a dwell, where the run lets its timers tick), or, asked for, in the middle of an exchange
+    // (the operator's click landing inside a row's command).
     struct Stage {
         std::size_t commands;
         std::function<void()> action;
     };
-    void atCommands(std::vector<Stage> stages)
+    enum class StageMoment { OutsideExchanges, InAnExchange };
+    void atCommands(std::vector<Stage> stages, StageMoment moment = StageMoment::OutsideExchanges)
     {
         stages_ = std::move(stages);
         stageWatch_ = std::make_unique<QTimer>();
         stageWatch_->setInterval(2);
-        QObject::connect(stageWatch_.get(), &QTimer::timeout, stageWatch_.get(), [this] {
-            if (stages_.empty() || ExchangeRunning() || commands().size() < stages_.front().commands)
+        const bool inExchange = moment == StageMoment::InAnExchange;
+        QObject::connect(stageWatch_.get(), &QTimer::timeout, stageWatch_.get(), [this, inExchange] {
+            if (stages_.empty() || ExchangeRunning() != inExchange ||
+                commands().size() < stages_.front().commands)
                 return;
             const std::function<void()> action = std::move(stages_.front().action);
             stages_.erase(stages_.begin());
@@ -123,26 +127,7 @@ protected:
         watch->start();
     }
 
-    // Each stage's action runs inside an exchange, once the box has received its command count
-    // since the mark (the operator's click landing in the middle of a row's command).
-    std::vector<Stage> atCommandsInExchange_;
-    void watchExchanges()
-    {
-        exchangeWatch_ = std::make_unique<QTimer>();
-        exchangeWatch_->setInterval(2);
-        QObject::connect(exchangeWatch_.get(), &QTimer::timeout, exchangeWatch_.get(), [this] {
-            if (atCommandsInExchange_.empty() || !ExchangeRunning() ||
-                commands().size() < atCommandsInExchange_.front().commands)
-                return;
-            const std::function<void()> action = std::move(atCommandsInExchange_.front().action);
-            atCommandsInExchange_.erase(atCommandsInExchange_.begin());
-            action();
-        });
-        exchangeWatch_->start();
-    }
-
 private:
-    std::unique_ptr<QTimer> exchangeWatch_;
     std::vector<Stage> stages_;
     std::unique_ptr<QTimer> stageWatch_;
     std::unique_ptr<QTimer> onceWatch_;
@@ -556,15 +541,16 @@ TEST_F(RunTimersTest, ViewSwitchesDuringARunReadsTheBoxBetweenRowsOnly)
     mark();
     QPointer<UserSeq2> ed = editor();
     const QString viewName = QString::fromLatin1(WindowNames::kSwitchView_2SP6T);
-    // Ticked in the middle of row 1's first command, unticked in the middle of row 1's second
-    // command of the next cycle.
+    // Ticked in an exchange of row 1 once its first command is answered, unticked in an exchange
+    // of the next cycle.
     bool shownWhileRunning = false;
-    atCommandsInExchange_ = {{1, [&] { ed->Check3->setTicked(true); }},
-                             {6, [&] {
-                                  shownWhileRunning = Forms().isLoaded(viewName) && ed->SwitchVisible;
-                                  ed->Check3->setTicked(false);
-                              }}};
-    watchExchanges();
+    atCommands({{1, [&] { ed->Check3->setTicked(true); }},
+                {6,
+                 [&] {
+                     shownWhileRunning = Forms().isLoaded(viewName) && ed->SwitchVisible;
+                     ed->Check3->setTicked(false);
+                 }}},
+               StageMoment::InAnExchange);
     servers()->faults().replyDelayMs = 100;
     click(ed->Command9);
     servers()->faults().replyDelayMs = 0;

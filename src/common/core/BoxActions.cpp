@@ -36,13 +36,20 @@ struct Queue {
     bool draining = false;     // RunQueued is emptying the queue
     std::deque<QueuedAction> waiting;
     std::deque<QueuedAction> afterExchange; // RunBetweenExchanges
-    std::deque<PendingTick> pendingTicks;   // one per timer, in the order they fell due
 };
 
 Queue &queue()
 {
     static Queue q;
     return q;
+}
+
+// The kept ticks, one per timer, in the order they fell due. They are the timers', not the
+// running action's: a modal window that pauses the action sees them and may run or drop them.
+std::deque<PendingTick> &pendingTicks()
+{
+    static std::deque<PendingTick> ticks;
+    return ticks;
 }
 
 std::function<void(const std::string &)> &errorHandler()
@@ -147,12 +154,6 @@ bool mayTickNow()
     return !BoxTaken() || atEventPoint();
 }
 
-void forgetPendingTick(const QTimer *timer)
-{
-    auto &pending = queue().pendingTicks;
-    std::erase_if(pending, [timer](const PendingTick &p) { return p.timer == timer || !p.timer; });
-}
-
 unsigned long long &lastTickSerial()
 {
     static unsigned long long serial = 0;
@@ -161,7 +162,7 @@ unsigned long long &lastTickSerial()
 
 void keepPendingTick(QTimer *timer, std::function<void()> tick)
 {
-    auto &pending = queue().pendingTicks;
+    auto &pending = pendingTicks();
     const bool kept = std::any_of(pending.begin(), pending.end(),
                                   [timer](const PendingTick &p) { return p.timer == timer; });
     if (!kept)
@@ -200,15 +201,15 @@ void runPendingTicksNextTurn();
 void runPendingTicks()
 {
     static bool running = false;
-    Queue &q = queue();
+    auto &pending = pendingTicks();
     {
         const ReentryGuard once(running);
         if (!once.entered())
             return; // the outer call goes on with them
         const unsigned long long keptUntilNow = lastTickSerial();
-        while (!q.pendingTicks.empty() && q.pendingTicks.front().serial <= keptUntilNow && mayTickNow()) {
-            PendingTick next = std::move(q.pendingTicks.front());
-            q.pendingTicks.pop_front();
+        while (!pending.empty() && pending.front().serial <= keptUntilNow && mayTickNow()) {
+            PendingTick next = std::move(pending.front());
+            pending.pop_front();
             if (next.timer && next.timer->isActive())
                 runTick(next.timer, next.tick);
         }
@@ -216,7 +217,7 @@ void runPendingTicks()
     // A click that came during them runs now, outside this loop: were it a long action (a run),
     // its event points must let its own kept ticks in.
     runQueued(false);
-    if (!q.pendingTicks.empty() && mayTickNow())
+    if (!pending.empty() && mayTickNow())
         runPendingTicksNextTurn();
 }
 
@@ -226,7 +227,7 @@ void runPendingTicksNextTurn()
 {
     static bool posted = false;
     auto *app = QCoreApplication::instance();
-    if (posted || !app || queue().pendingTicks.empty())
+    if (posted || !app || pendingTicks().empty())
         return;
     posted = true;
     QMetaObject::invokeMethod(
@@ -267,6 +268,7 @@ void runOrQueue(QObject *owner, std::function<void()> action, bool atEventPoints
     runAction(action);
     BoxActionQueue::RunQueued();
 }
+
 void runQueued(bool withKeptTicks)
 {
     Queue &q = queue();
@@ -353,14 +355,14 @@ void RunBoxTimerTick(QTimer *timer, std::function<void()> tick)
         keepPendingTick(timer, std::move(tick));
         return;
     }
-    forgetPendingTick(timer); // this tick is the one that waited
+    DropPendingTick(timer); // this tick is the one that waited
     runTick(timer, tick);
     BoxActionQueue::RunQueued(); // what arrived during it, unless the action it ticked in holds that
 }
 
 void DropPendingTick(QTimer *timer)
 {
-    forgetPendingTick(timer);
+    std::erase_if(pendingTicks(), [timer](const PendingTick &p) { return p.timer == timer || !p.timer; });
 }
 
 void RunBetweenExchanges(QObject *owner, std::function<void()> work)
@@ -424,8 +426,7 @@ EventPoint::~EventPoint()
     queue().atEventPoint = outer_;
 }
 
-// The queue as the paused action left it; the exchange count and the kept ticks are not the
-// action's and stay.
+// The queue as the paused action left it; the exchange count is not the action's and stays.
 struct ActionPaused::Saved {
     Queue queue;
 };
@@ -434,8 +435,6 @@ ActionPaused::ActionPaused() : saved_(std::make_unique<Saved>(Saved{std::move(qu
 {
     queue() = Queue{};
     queue().exchangeDepth = saved_->queue.exchangeDepth;
-    // The kept ticks are the timers', not the action's: the window's own ticks and stops see them.
-    queue().pendingTicks = std::move(saved_->queue.pendingTicks);
 }
 
 ActionPaused::~ActionPaused()
@@ -448,18 +447,18 @@ ActionPaused::~ActionPaused()
         paused.waiting.push_back(std::move(left));
     for (QueuedAction &left : q.afterExchange)
         paused.afterExchange.push_back(std::move(left));
-    paused.pendingTicks = std::move(q.pendingTicks);
     q = std::move(paused);
 }
 
 int PendingTicks()
 {
-    return static_cast<int>(queue().pendingTicks.size());
+    return static_cast<int>(pendingTicks().size());
 }
 
 void ResetForTests()
 {
     queue() = Queue{};
+    pendingTicks().clear();
 }
 
 } // namespace BoxActionQueue
