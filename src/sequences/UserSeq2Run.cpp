@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -90,17 +91,14 @@ void UserSeq2::Command9_Click()
     if (table_.rows() < 3)
         return;
     reportedPrograms_.clear();
-    const AliveCheck alive(*this);
     runUnderWay_ = true;
-    try {
-        runContinuously();
-    } catch (...) {
-        if (alive.stillHere())
-            runUnderWay_ = false; // a step's error ends the run; the operator is told of it
-        throw;
-    }
-    if (alive.stillHere())
-        runUnderWay_ = false;
+    // Also when a step's error ends the run (the operator is told of it) or the editor has gone.
+    const QPointer<UserSeq2> self(this);
+    const auto runEnded = qScopeGuard([self] {
+        if (self)
+            self->runUnderWay_ = false;
+    });
+    runContinuously();
 }
 
 void UserSeq2::runContinuously()
