@@ -8,10 +8,11 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config ccache qt6-base-dev libgl-dev fonts-liberation2
           libhidapi-dev libcurl4-openssl-dev libssl-dev libssh-dev)
 if [[ ${1:-} == --tests ]]; then
-    # GoogleTest and Google Benchmark; Xvfb and XTest for the tests that need a real X server;
+    # GoogleTest and Google Benchmark; Xvfb, XTest and a reparenting window manager (openbox)
+    # for the tests that need a real X server;
     # ip and unshare for the LAN search in a network namespace; clang for the fuzz targets and
     # clang-format for the formatting check.
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb libxtst-dev iproute2 util-linux clang clang-format)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb libxtst-dev openbox iproute2 util-linux clang clang-format)
 fi
 
 is_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }

@@ -17,6 +17,13 @@ void DialogForm::ShowModal()
     exec();
 }
 
+void DialogForm::setVisible(bool visible)
+{
+    reshown_.beforeSetVisible(*this, visible, [this] { destroy(); });
+    QDialog::setVisible(visible);
+    reshown_.afterSetVisible(*this);
+}
+
 void DialogForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

@@ -1,5 +1,6 @@
 #pragma once
 #include "FormBase.h"
+#include "ReshownWindow.h"
 
 #include <QDialog>
 
@@ -15,8 +16,14 @@ public:
     // Shows the window modally and waits until it is hidden or unloaded.
     void ShowModal();
 
+    // Every show and hide of the window; a window shown again gets a new native window.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    ReshownWindow reshown_;
 };

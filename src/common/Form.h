@@ -1,5 +1,6 @@
 #pragma once
 #include "FormBase.h"
+#include "ReshownWindow.h"
 
 #include <QWidget>
 
@@ -20,7 +21,13 @@ class Form : public QWidget, public FormBase {
 public:
     Form();
 
+    // Every show and hide of the window; a window shown again gets a new native window.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    ReshownWindow reshown_;
 };

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -13,7 +14,9 @@
 
 namespace {
 std::unique_ptr<QProcess> xvfb;
+std::unique_ptr<QProcess> windowManager;
 QString problem;
+QString windowManagerProblem;
 bool available = false;
 
 bool displayAnswers(const QByteArray &name)
@@ -33,6 +36,67 @@ struct Connection {
             XCloseDisplay(display);
     }
 };
+// Only one client at a time may redirect the root window's children: a window manager does.
+bool windowManagerHoldsDisplay()
+{
+    Connection c;
+    if (!c.display)
+        return false;
+    static bool refused = false;
+    refused = false;
+    const XErrorHandler previous = XSetErrorHandler([](Display *, XErrorEvent *error) {
+        refused = refused || error->error_code == BadAccess;
+        return 0;
+    });
+    XSelectInput(c.display, DefaultRootWindow(c.display), SubstructureRedirectMask);
+    XSync(c.display, False);
+    XSetErrorHandler(previous);
+    return refused;
+}
+
+long wmStateOf(Display *display, Window window)
+{
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char *data = nullptr;
+    long state = 0;
+    if (XGetWindowProperty(display, window, wmState, 0, 2, False, wmState, &type, &format, &count, &left,
+                           &data) == Success &&
+        data && format == 32 && count >= 1)
+        state = reinterpret_cast<long *>(data)[0];
+    if (data)
+        XFree(data);
+    return state;
+}
+
+// A manager takes the display before it is ready for windows: openbox drops a window mapped in
+// its first moments. A small window of our own, mapped until the manager takes it in (WM_STATE
+// Normal), tells that it is; one that waits too long is made anew.
+bool windowManagerTakesWindows(const QProcess &manager)
+{
+    Connection c;
+    if (!c.display)
+        return false;
+    for (int probe = 0; probe < 20 && manager.state() != QProcess::NotRunning; ++probe) {
+        const Window window =
+            XCreateSimpleWindow(c.display, DefaultRootWindow(c.display), 0, 0, 10, 10, 0, 0, 0);
+        XMapWindow(c.display, window);
+        XSync(c.display, False);
+        bool taken = false;
+        for (int tries = 0; tries < 20 && !taken; ++tries) {
+            QThread::msleep(25);
+            taken = wmStateOf(c.display, window) == 1;
+        }
+        XDestroyWindow(c.display, window);
+        XSync(c.display, False);
+        if (taken)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 bool StartX11Display()
@@ -81,6 +145,7 @@ bool StartX11Display()
 
 void StopX11Display()
 {
+    StopWindowManager();
     if (!xvfb)
         return;
     xvfb->terminate();
@@ -102,6 +167,85 @@ bool X11DisplayStartedHere()
 QString X11DisplayProblem()
 {
     return problem;
+}
+
+bool StartWindowManager(const QString &program)
+{
+    windowManagerProblem.clear();
+    if (!available) {
+        windowManagerProblem = QStringLiteral("no X server");
+        return false;
+    }
+    if (windowManagerHoldsDisplay())
+        return true;
+    if (!xvfb) {
+        windowManagerProblem = QStringLiteral("the display $DISPLAY names has no window manager");
+        return false;
+    }
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) {
+        windowManagerProblem = program + QStringLiteral(" is not installed (Debian package ") + program + ')';
+        return false;
+    }
+    windowManager = std::make_unique<QProcess>();
+    // Its complaints about menus and themes are no test's business.
+    windowManager->setStandardOutputFile(QProcess::nullDevice());
+    windowManager->setStandardErrorFile(QProcess::nullDevice());
+    windowManager->start(path, {});
+    bool holds = false;
+    for (int tries = 0; tries < 200 && !holds && windowManager->state() != QProcess::NotRunning; ++tries) {
+        holds = windowManagerHoldsDisplay();
+        if (!holds)
+            QThread::msleep(25);
+    }
+    if (holds && windowManagerTakesWindows(*windowManager))
+        return true;
+    StopWindowManager();
+    windowManagerProblem = program + (holds ? QStringLiteral(" took the display but no window")
+                                            : QStringLiteral(" did not take the display"));
+    return false;
+}
+
+void StopWindowManager()
+{
+    if (!windowManager)
+        return;
+    windowManager->terminate();
+    if (!windowManager->waitForFinished(3000))
+        windowManager->kill();
+    windowManager.reset();
+}
+
+QString WindowManagerProblem()
+{
+    return windowManagerProblem;
+}
+
+X11WindowState QueryX11WindowState(unsigned long window)
+{
+    X11WindowState state;
+    Connection c;
+    if (!c.display || window == 0)
+        return state;
+    static bool failed = false;
+    failed = false;
+    const XErrorHandler previous = XSetErrorHandler([](Display *, XErrorEvent *) {
+        failed = true; // a window gone meanwhile
+        return 0;
+    });
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(c.display, window, &attributes) && !failed)
+        state.viewable = attributes.map_state == IsViewable;
+    int x = 0;
+    int y = 0;
+    Window child = None;
+    if (XTranslateCoordinates(c.display, window, DefaultRootWindow(c.display), 0, 0, &x, &y, &child) &&
+        !failed)
+        state.origin = QPoint(x, y);
+    state.wmState = wmStateOf(c.display, window);
+    XSync(c.display, False);
+    XSetErrorHandler(previous);
+    return state;
 }
 
 void XTestTypeKey(const char *keysym)

@@ -16,6 +16,26 @@ bool X11DisplayAvailable();
 bool X11DisplayStartedHere();
 QString X11DisplayProblem();
 
+// A window manager on the display, for the tests that check what the operator sees: started on
+// the Xvfb StartX11Display() started (`program` is a command such as "openbox"), taken as it is
+// on a display given by $DISPLAY. True once a manager holds the display; else
+// WindowManagerProblem() says why. StopWindowManager() ends one this program started.
+bool StartWindowManager(const QString &program);
+void StopWindowManager();
+QString WindowManagerProblem();
+
+// A top-level window as the X server and the window manager have it: mapped and viewable (on
+// screen), the state the manager set in its WM_STATE property (1 Normal, 3 Iconic; 0 Withdrawn
+// or no property at all, as when the manager has let the window go), and where its client area
+// is on the screen.
+struct X11WindowState {
+    bool viewable = false;
+    long wmState = 0;
+    QPoint origin;
+    bool onScreen() const { return viewable && wmState == 1; }
+};
+X11WindowState QueryX11WindowState(unsigned long window);
+
 // The operator, through the XTest extension: a key typed, a click at a widget's middle. Sent on a
 // connection of its own, as a person's input arrives from outside the program.
 void XTestTypeKey(const char *keysym);
