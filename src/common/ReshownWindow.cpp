@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,6 +12,15 @@ namespace {
 bool windowManagersWithdraw()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Asked of the window itself, not of the widget's created flag: a change of window flags
+// (keeping a window above the others) clears that flag and then takes up the same native window
+// again.
+bool hasNativeWindow(const QWidget &window)
+{
+    const QWindow *native = window.windowHandle();
+    return native && native->handle();
 }
 
 // Sits on a hidden window's old native window until that is dropped, and keeps the moves and
@@ -40,14 +50,22 @@ void ReshownWindow::beforeSetVisible(QWidget &window, bool visible,
 {
     if (!visible || !mapped_ || window.isVisible() || !window.isWindow())
         return;
-    if (!window.testAttribute(Qt::WA_WState_Created) || !windowManagersWithdraw())
+    if (!hasNativeWindow(window) || !windowManagersWithdraw())
         return;
+    // Once Qt knows the window's frame, the client area's place is exact: the new window asks
+    // for it frame left out, which every manager honours alike. Before that (the window hidden
+    // before it was framed) Qt holds the place the program asked for, frame included, and makes
+    // the new window as it made the first.
+    const QRect client = window.geometry();
+    const bool framed = window.pos() != client.topLeft();
     dropNativeWindow();
+    if (framed)
+        window.setGeometry(client);
 }
 
 void ReshownWindow::afterSetVisible(QWidget &window)
 {
-    if (!window.testAttribute(Qt::WA_WState_Created)) {
+    if (!hasNativeWindow(window)) {
         mapped_ = false; // a native window made anew has not been shown yet
         return;
     }

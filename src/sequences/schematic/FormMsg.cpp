@@ -53,7 +53,11 @@ bool FormMsg::AskBeside(const QWidget &view, const QString &question)
 void FormMsg::showEvent(QShowEvent *event)
 {
     DialogForm::showEvent(event);
-    placeBesideView(); // the frame's size is known once the window is shown
+    // Placed again once the frame's size is known. Under an X11 window manager it is not known
+    // yet when a window is shown: the place taken before the show stands (it knew the frame from
+    // the last question), and a move by a frame not yet there would put it off by the frame.
+    if (frameGeometry() != geometry())
+        placeBesideView();
 }
 
 void FormMsg::placeBesideView()

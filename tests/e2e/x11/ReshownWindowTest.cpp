@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "FormRegistry.h"
 #include "WindowManagerSuite.h"
+#include "WindowRoutines.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -124,6 +125,28 @@ TEST_F(ReshownWindowTest, AnActivationThatHidesAndShowsItsWindowRunsOnce)
     }
 }
 
+// Keeping a window above the others changes its flags, which hides it and shows it again.
+TEST_F(ReshownWindowTest, AWindowPutAboveTheOthersAndBackStaysOnScreenAtItsPlace)
+{
+    PlainForm form;
+    form.setFixedSize(320, 200);
+    form.move(300, 200);
+    form.show();
+    X11WindowState seen;
+    ASSERT_TRUE(WaitUntilOnScreen(form, seen)) << Describe(seen);
+    x11test::RunEventsFor(50);
+    const QPoint origin = QueryX11WindowState(form.winId()).origin;
+    for (int round = 0; round < 10; ++round) {
+        if (round % 2 == 0)
+            SetTopMost(&form);
+        else
+            SetNotTopMost(&form);
+        ASSERT_TRUE(WaitUntilOnScreen(form, seen)) << "round " << round << ": " << Describe(seen);
+        EXPECT_EQ(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint), round % 2 == 0) << "round " << round;
+        EXPECT_EQ(seen.origin, origin) << "round " << round;
+    }
+}
+
 // A window the program never placed keeps the place the window manager gave it.
 TEST_F(ReshownWindowTest, AWindowTheManagerPlacedKeepsItsPlace)
 {
@@ -185,9 +208,9 @@ TEST_F(ReshownWindowTest, AWindowHiddenRightAfterItsShowStaysOffScreen)
         const WId window = shown.winId();
         shown.hide();
         x11test::RunEventsFor(150);
+        // Not viewable is off screen; fluxbox leaves WM_STATE Normal on a window it has withdrawn.
         const X11WindowState seen = QueryX11WindowState(window);
         EXPECT_FALSE(seen.viewable) << "round " << round << ": " << Describe(seen);
-        EXPECT_NE(seen.wmState, 1) << "round " << round << ": " << Describe(seen);
     }
 }
 

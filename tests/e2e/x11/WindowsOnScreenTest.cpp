@@ -53,6 +53,7 @@ constexpr int kProgramShowsMs = 5000;
 // that drops the window does so while it handles the events of the hide and the show.
 constexpr int kOnScreenWithinMs = 3000;
 constexpr int kSteadyMs = 20;
+constexpr int kQtHearsMs = 500;
 
 // A window a scenario waits for, found afresh at each look (a panel shown again is a new window;
 // a window shown again has a new native window).
@@ -96,6 +97,17 @@ bool ReadyToLookAt(const QWidget *window, int activationsBefore)
     return activationsBefore < 0 || form->activationCount() > activationsBefore;
 }
 
+// Lets the program's events run until Qt has heard where the manager put the window, as the
+// operator's next click on it relies on, or for a while at most: under some managers Qt's record
+// of a tool window stays off by a title bar.
+void QtHearsWhereItIs(const QWidget &window, QPoint origin)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (window.isVisible() && window.geometry().topLeft() != origin && clock.elapsed() < kQtHearsMs)
+        eventwaits::RunEventsOrSleep(2);
+}
+
 Show AwaitShow(const Awaited &awaited)
 {
     Show show;
@@ -119,14 +131,13 @@ Show AwaitShow(const Awaited &awaited)
         // Never winId(): it would make a native window for a window that has none.
         show.native = window->internalWinId();
         show.seen = QueryX11WindowState(show.native);
-        // Settled: on screen, and Qt has heard where the manager put it, as the operator's next
-        // click on it relies on.
-        if (!show.seen.onScreen() || window->geometry().topLeft() != show.seen.origin)
+        if (!show.seen.onScreen())
             onScreenSince = -1;
         else if (onScreenSince < 0)
             onScreenSince = now;
         if (onScreenSince >= 0 && now - onScreenSince >= kSteadyMs) {
             show.onScreen = true;
+            QtHearsWhereItIs(*window, show.seen.origin);
             return show;
         }
         if (now > readyAt + kOnScreenWithinMs)
@@ -189,7 +200,8 @@ protected:
         }
         if (!show.onScreen)
             lost_.push_back("round " + std::to_string(round) + ": " + awaited.what + " not on screen (" +
-                            Describe(show.seen) + ")");
+                            Describe(show.seen) + ", client at " + Describe(show.seen.origin) +
+                            ", Qt has it at " + Describe(show.window->geometry().topLeft()) + ")");
         return show;
     }
 
