@@ -1,5 +1,9 @@
 #include "X11Display.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -13,6 +17,8 @@
 #include <sys/stat.h>
 
 namespace {
+constexpr int kWindowManagerStartMs = 30000;
+
 std::unique_ptr<QProcess> xvfb;
 std::unique_ptr<QProcess> windowManager;
 QString problem;
@@ -36,6 +42,13 @@ struct Connection {
             XCloseDisplay(display);
     }
 };
+// Without an event loop QProcess hears of its child's end only when asked.
+bool stillRunning(QProcess &process)
+{
+    process.waitForFinished(0);
+    return process.state() != QProcess::NotRunning;
+}
+
 // Only one client at a time may redirect the root window's children: a window manager does.
 bool windowManagerHoldsDisplay()
 {
@@ -75,12 +88,12 @@ long wmStateOf(Display *display, Window window)
 // A manager takes the display before it is ready for windows: openbox drops a window mapped in
 // its first moments. A small window of our own, mapped until the manager takes it in (WM_STATE
 // Normal), tells that it is; one that waits too long is made anew.
-bool windowManagerTakesWindows(const QProcess &manager)
+bool windowManagerTakesWindows(QProcess &manager)
 {
     Connection c;
     if (!c.display)
         return false;
-    for (int probe = 0; probe < 20 && manager.state() != QProcess::NotRunning; ++probe) {
+    for (int probe = 0; probe < 20 && stillRunning(manager); ++probe) {
         const Window window =
             XCreateSimpleWindow(c.display, DefaultRootWindow(c.display), 0, 0, 10, 10, 0, 0, 0);
         XMapWindow(c.display, window);
@@ -188,21 +201,37 @@ bool StartWindowManager(const QString &program)
         return false;
     }
     windowManager = std::make_unique<QProcess>();
-    // Its complaints about menus and themes are no test's business.
+    // What it says goes to a file, read only when it fails to come up.
+    const QString log =
+        QDir::temp().filePath(QStringLiteral("rfsw-wm-%1.log").arg(QCoreApplication::applicationPid()));
     windowManager->setStandardOutputFile(QProcess::nullDevice());
-    windowManager->setStandardErrorFile(QProcess::nullDevice());
+    windowManager->setStandardErrorFile(log);
     windowManager->start(path, {});
+    windowManager->waitForStarted(5000);
+    // A loaded machine (the whole test run at once) can take seconds to start it.
+    QElapsedTimer clock;
+    clock.start();
     bool holds = false;
-    for (int tries = 0; tries < 200 && !holds && windowManager->state() != QProcess::NotRunning; ++tries) {
+    while (!holds && clock.elapsed() < kWindowManagerStartMs && stillRunning(*windowManager)) {
         holds = windowManagerHoldsDisplay();
         if (!holds)
             QThread::msleep(25);
     }
-    if (holds && windowManagerTakesWindows(*windowManager))
+    if (holds && windowManagerTakesWindows(*windowManager)) {
+        QFile::remove(log);
         return true;
+    }
+    const bool ended = !stillRunning(*windowManager);
     StopWindowManager();
-    windowManagerProblem = program + (holds ? QStringLiteral(" took the display but no window")
-                                            : QStringLiteral(" did not take the display"));
+    QFile said(log);
+    const QString words =
+        said.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(said.readAll()).trimmed() : QString();
+    said.remove();
+    windowManagerProblem = program +
+                           (holds   ? QStringLiteral(" took the display but no window")
+                            : ended ? QStringLiteral(" ended at its start")
+                                    : QStringLiteral(" did not take the display")) +
+                           (words.isEmpty() ? QString() : QStringLiteral(": ") + words);
     return false;
 }
 
