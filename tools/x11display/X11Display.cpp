@@ -14,7 +14,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 constexpr int kWindowManagerStartMs = 30000;
@@ -124,35 +123,33 @@ bool StartX11Display()
         problem = QStringLiteral("Xvfb is not installed (Debian package xvfb)");
         return false;
     }
-    for (int number = 140; number < 200; ++number) {
-        struct stat info {};
-        if (::stat(QStringLiteral("/tmp/.X11-unix/X%1").arg(number).toLocal8Bit().constData(), &info) == 0)
-            continue;
-        const QByteArray name = ":" + QByteArray::number(number);
-        xvfb = std::make_unique<QProcess>();
-        xvfb->start(program,
-                    {QString::fromLatin1(name), QStringLiteral("-screen"), QStringLiteral("0"),
-                     QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                     // Else it starts afresh whenever its last client leaves, and the probe
-                     // below would leave it in the middle of that.
-                     QStringLiteral("-noreset")});
-        if (!xvfb->waitForStarted(5000)) {
-            xvfb.reset();
-            continue;
-        }
-        for (int tries = 0; tries < 100 && xvfb->state() == QProcess::Running; ++tries) {
-            if (displayAnswers(name)) {
-                qputenv("DISPLAY", name);
-                available = true;
-                return true;
-            }
-            QThread::msleep(50);
-        }
-        xvfb->kill();
-        xvfb->waitForFinished(2000);
-        xvfb.reset();
+    // Xvfb picks a free display itself and says which once it listens: test programs started
+    // at once (several suites repeated side by side) never meet on one display.
+    xvfb = std::make_unique<QProcess>();
+    xvfb->setStandardErrorFile(QProcess::nullDevice());
+    xvfb->start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                          QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp"),
+                          // Else it starts afresh whenever its last client leaves, and the probes
+                          // of the display would leave it in the middle of that.
+                          QStringLiteral("-noreset")});
+    QByteArray said;
+    if (xvfb->waitForStarted(5000)) {
+        while (!said.contains('\n') && xvfb->waitForReadyRead(20000))
+            said += xvfb->readAllStandardOutput();
     }
-    problem = QStringLiteral("Xvfb did not start on any display :140 to :199");
+    bool numbered = false;
+    const int number = said.trimmed().toInt(&numbered);
+    const QByteArray name = ":" + QByteArray::number(number);
+    if (numbered && displayAnswers(name)) {
+        qputenv("DISPLAY", name);
+        available = true;
+        return true;
+    }
+    xvfb->kill();
+    xvfb->waitForFinished(2000);
+    xvfb.reset();
+    problem = QStringLiteral("Xvfb did not start");
     return false;
 }
 
