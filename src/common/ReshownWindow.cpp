@@ -53,7 +53,7 @@ void ReshownWindow::beforeSetVisible(QWidget &window, bool visible,
     if (!hasNativeWindow(window) || !windowManagersWithdraw())
         return;
     // Once Qt knows the window's frame, the client area's place is exact: the new window asks
-    // for it frame left out, which every manager honours alike. Before that (the window hidden
+    // for it frame left out, which openbox, fluxbox and icewm honour alike. Before that (the window hidden
     // before it was framed) Qt holds the place the program asked for, frame included, and makes
     // the new window as it made the first.
     const QRect client = window.geometry();
