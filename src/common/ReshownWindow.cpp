@@ -74,7 +74,7 @@ void ReshownWindow::afterSetVisible(QWidget &window)
         return;
     }
     QWindow *native = window.windowHandle();
-    if (mapped_ && native && window.isWindow() && windowManagersWithdraw() &&
+    if (mapped_ && window.isWindow() && windowManagersWithdraw() &&
         !native->findChild<WithdrawnWindowMoves *>(QString(), Qt::FindDirectChildrenOnly))
         new WithdrawnWindowMoves(native, &window);
 }

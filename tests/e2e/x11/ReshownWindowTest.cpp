@@ -3,6 +3,7 @@
 // window the program hides right after showing it stays off screen.
 #include "DialogForm.h"
 #include "EventLoopPumps.h"
+#include "EventWaits.h"
 #include "Form.h"
 #include "FormRegistry.h"
 #include "WindowManagerSuite.h"
@@ -74,7 +75,7 @@ TEST_F(ReshownWindowTest, AWindowHiddenRightAfterItsFirstShowAndShownAgainIsOnSc
         PlainForm form;
         placed(form);
         form.show();
-        x11test::RunEventsFor(round % 4);
+        eventwaits::Settle(round % 4);
         HideAndShowAgain(form);
         X11WindowState seen;
         if (!WaitUntilOnScreen(form, seen)) {
@@ -118,7 +119,7 @@ TEST_F(ReshownWindowTest, AnActivationThatHidesAndShowsItsWindowRunsOnce)
         const QPointer<HidingPanel> panel = Forms().form<HidingPanel>(QStringLiteral("HidingPanel"));
         X11WindowState seen;
         ASSERT_TRUE(WaitUntilOnScreen(*panel, seen)) << "round " << round << ": " << Describe(seen);
-        x11test::RunEventsFor(300);
+        eventwaits::Settle(300);
         EXPECT_EQ(panel->activations, 1) << "round " << round;
         EXPECT_TRUE(QueryX11WindowState(panel->winId()).onScreen()) << "round " << round;
         panel->Unload();
@@ -134,7 +135,7 @@ TEST_F(ReshownWindowTest, AWindowPutAboveTheOthersAndBackStaysOnScreenAtItsPlace
     form.show();
     X11WindowState seen;
     ASSERT_TRUE(WaitUntilOnScreen(form, seen)) << Describe(seen);
-    x11test::RunEventsFor(50);
+    eventwaits::Settle(50);
     const QPoint origin = QueryX11WindowState(form.winId()).origin;
     for (int round = 0; round < 10; ++round) {
         if (round % 2 == 0)
@@ -159,7 +160,7 @@ TEST_F(ReshownWindowTest, AWindowTheManagerPlacedKeepsItsPlace)
     form.resize(300, 200);
     form.show();
     ASSERT_TRUE(WaitUntilOnScreen(form, seen)) << Describe(seen);
-    x11test::RunEventsFor(100);
+    eventwaits::Settle(100);
     const QPoint origin = QueryX11WindowState(form.winId()).origin;
 
     for (int round = 0; round < 5; ++round) {
@@ -207,7 +208,7 @@ TEST_F(ReshownWindowTest, AWindowHiddenRightAfterItsShowStaysOffScreen)
         QCoreApplication::processEvents();
         const WId window = shown.winId();
         shown.hide();
-        x11test::RunEventsFor(150);
+        eventwaits::Settle(150);
         // Not viewable is off screen; fluxbox leaves WM_STATE Normal on a window it has withdrawn.
         const X11WindowState seen = QueryX11WindowState(window);
         EXPECT_FALSE(seen.viewable) << "round " << round << ": " << Describe(seen);

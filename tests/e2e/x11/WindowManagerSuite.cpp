@@ -1,8 +1,6 @@
 #include "WindowManagerSuite.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include "EventWaits.h"
 
 namespace x11test {
 
@@ -49,27 +47,12 @@ void WindowManagerSuite::SetUp()
 
 bool WaitUntilOnScreen(QWidget &window, X11WindowState &seen, int limitMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        seen = window.isVisible() ? QueryX11WindowState(window.winId()) : X11WindowState{};
-        if (window.isVisible() && seen.onScreen())
-            return true;
-        if (clock.elapsed() > limitMs)
-            return false;
-        QThread::msleep(2);
-    }
-}
-
-void RunEventsFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
+    return eventwaits::WaitFor(
+        [&] {
+            seen = window.isVisible() ? QueryX11WindowState(window.winId()) : X11WindowState{};
+            return window.isVisible() && seen.onScreen();
+        },
+        limitMs);
 }
 
 std::string Describe(const X11WindowState &state)

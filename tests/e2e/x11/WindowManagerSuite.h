@@ -32,9 +32,6 @@ protected:
 // left in `seen`.
 bool WaitUntilOnScreen(QWidget &window, X11WindowState &seen, int limitMs = 3000);
 
-// Lets the program's events run for `ms`.
-void RunEventsFor(int ms);
-
 // "viewable 1, WM_STATE 1" for a failure message.
 std::string Describe(const X11WindowState &state);
 
