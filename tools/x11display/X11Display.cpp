@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 #include <QThread>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -17,6 +16,7 @@
 
 namespace {
 constexpr int kWindowManagerStartMs = 30000;
+constexpr int kWindowManagerAttempts = 3;
 
 std::unique_ptr<QProcess> xvfb;
 std::unique_ptr<QProcess> windowManager;
@@ -41,6 +41,42 @@ struct Connection {
             XCloseDisplay(display);
     }
 };
+// Catches the X errors of the requests made while it lives (Xlib would end the program on one),
+// and tells which it saw. One at a time: Xlib's handler is a plain function.
+class XErrorTrap {
+public:
+    explicit XErrorTrap(Display *display) : display_(display), previous_(XSetErrorHandler(&note))
+    {
+        seen() = 0;
+    }
+    ~XErrorTrap() { XSetErrorHandler(previous_); }
+    XErrorTrap(const XErrorTrap &) = delete;
+    XErrorTrap &operator=(const XErrorTrap &) = delete;
+
+    // The first error of the requests so far, 0 for none; waits for their answers.
+    int firstError()
+    {
+        XSync(display_, False);
+        return seen();
+    }
+
+private:
+    static int &seen()
+    {
+        static int code = 0;
+        return code;
+    }
+    static int note(Display *, XErrorEvent *error)
+    {
+        if (seen() == 0)
+            seen() = error->error_code;
+        return 0;
+    }
+
+    Display *display_;
+    XErrorHandler previous_;
+};
+
 // Without an event loop QProcess hears of its child's end only when asked.
 bool stillRunning(QProcess &process)
 {
@@ -54,16 +90,9 @@ bool windowManagerHoldsDisplay()
     Connection c;
     if (!c.display)
         return false;
-    static bool refused = false;
-    refused = false;
-    const XErrorHandler previous = XSetErrorHandler([](Display *, XErrorEvent *error) {
-        refused = refused || error->error_code == BadAccess;
-        return 0;
-    });
+    XErrorTrap trap(c.display);
     XSelectInput(c.display, DefaultRootWindow(c.display), SubstructureRedirectMask);
-    XSync(c.display, False);
-    XSetErrorHandler(previous);
-    return refused;
+    return trap.firstError() == BadAccess;
 }
 
 long wmStateOf(Display *display, Window window)
@@ -179,24 +208,10 @@ QString X11DisplayProblem()
     return problem;
 }
 
-bool StartWindowManager(const QString &program)
+namespace {
+// Starts the manager and waits until it takes windows: empty then, else what went wrong.
+QString launchWindowManager(const QString &path, const QString &program)
 {
-    windowManagerProblem.clear();
-    if (!available) {
-        windowManagerProblem = QStringLiteral("no X server");
-        return false;
-    }
-    if (windowManagerHoldsDisplay())
-        return true;
-    if (!xvfb) {
-        windowManagerProblem = QStringLiteral("the display $DISPLAY names has no window manager");
-        return false;
-    }
-    const QString path = QStandardPaths::findExecutable(program);
-    if (path.isEmpty()) {
-        windowManagerProblem = program + QStringLiteral(" is not installed (Debian package ") + program + ')';
-        return false;
-    }
     windowManager = std::make_unique<QProcess>();
     // What it says goes to a file, read only when it fails to come up.
     const QString log =
@@ -216,19 +231,48 @@ bool StartWindowManager(const QString &program)
     }
     if (holds && windowManagerTakesWindows(*windowManager)) {
         QFile::remove(log);
-        return true;
+        return {};
     }
     const bool ended = !stillRunning(*windowManager);
+    const int exitCode = windowManager->exitCode();
     StopWindowManager();
     QFile said(log);
     const QString words =
         said.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(said.readAll()).trimmed() : QString();
     said.remove();
-    windowManagerProblem = program +
-                           (holds   ? QStringLiteral(" took the display but no window")
-                            : ended ? QStringLiteral(" ended at its start")
-                                    : QStringLiteral(" did not take the display")) +
-                           (words.isEmpty() ? QString() : QStringLiteral(": ") + words);
+    return program +
+           (holds   ? QStringLiteral(" took the display but no window")
+            : ended ? QStringLiteral(" ended at its start (exit code %1)").arg(exitCode)
+                    : QStringLiteral(" did not take the display")) +
+           (words.isEmpty() ? QString() : QStringLiteral(": ") + words);
+}
+
+} // namespace
+
+bool StartWindowManager(const QString &program)
+{
+    windowManagerProblem.clear();
+    if (!available) {
+        windowManagerProblem = QStringLiteral("no X server");
+        return false;
+    }
+    if (windowManagerHoldsDisplay())
+        return true;
+    if (!xvfb) {
+        windowManagerProblem = QStringLiteral("the display $DISPLAY names has no window manager");
+        return false;
+    }
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) {
+        windowManagerProblem = program + QStringLiteral(" is not installed (Debian package ") + program + ')';
+        return false;
+    }
+    // Now and then openbox ends at its start on a display free for a while: it is tried again.
+    for (int attempt = 0; attempt < kWindowManagerAttempts; ++attempt) {
+        windowManagerProblem = launchWindowManager(path, program);
+        if (windowManagerProblem.isEmpty())
+            return true;
+    }
     return false;
 }
 
@@ -239,7 +283,14 @@ void StopWindowManager()
     windowManager->terminate();
     if (!windowManager->waitForFinished(3000))
         windowManager->kill();
+    windowManager->waitForFinished(3000);
     windowManager.reset();
+    // The X server lets the display go a moment after the manager ends; a manager started before
+    // that finds it held and ends at once.
+    QElapsedTimer clock;
+    clock.start();
+    while (windowManagerHoldsDisplay() && clock.elapsed() < 3000)
+        QThread::msleep(10);
 }
 
 QString WindowManagerProblem()
@@ -253,24 +304,17 @@ X11WindowState QueryX11WindowState(unsigned long window)
     Connection c;
     if (!c.display || window == 0)
         return state;
-    static bool failed = false;
-    failed = false;
-    const XErrorHandler previous = XSetErrorHandler([](Display *, XErrorEvent *) {
-        failed = true; // a window gone meanwhile
-        return 0;
-    });
+    XErrorTrap trap(c.display); // a window gone meanwhile
     XWindowAttributes attributes{};
-    if (XGetWindowAttributes(c.display, window, &attributes) && !failed)
+    if (XGetWindowAttributes(c.display, window, &attributes) && trap.firstError() == 0)
         state.viewable = attributes.map_state == IsViewable;
     int x = 0;
     int y = 0;
     Window child = None;
     if (XTranslateCoordinates(c.display, window, DefaultRootWindow(c.display), 0, 0, &x, &y, &child) &&
-        !failed)
+        trap.firstError() == 0)
         state.origin = QPoint(x, y);
     state.wmState = wmStateOf(c.display, window);
-    XSync(c.display, False);
-    XSetErrorHandler(previous);
     return state;
 }
 
